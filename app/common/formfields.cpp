@@ -157,9 +157,10 @@ BOOL CheckFields(CFormWidget* pForm, std::span<const CFieldDesc> fields)
             DDX_TextNumber(&dx, field.nID, dValue);
             if (!dx.m_bFailed && hasRange(field)) DDV_DoubleRange(&dx, dValue, field.dMin, field.dMax);
         } else if (field.kind == FieldKind::Integer) {
-            long lValue = 0;
-            DDX_TextInt(&dx, field.nID, lValue);
-            if (!dx.m_bFailed && hasRange(field)) DDV_LongRange(&dx, lValue, long(field.dMin), long(field.dMax));
+            // The record holds an int: beyond it the int's range is the field's.
+            int nValue = 0;
+            if (hasRange(field)) DDX_TextInt(&dx, field.nID, nValue, long(field.dMin), long(field.dMax));
+            else DDX_TextInt(&dx, field.nID, nValue);
         }
         if (dx.m_bFailed) return FALSE;
     }

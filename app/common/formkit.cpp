@@ -511,16 +511,12 @@ void DDX_TextInt(CDataExchange* pDX, UINT nID, long& lValue)
     }
 }
 
-// A whole number beyond an int is no int.
-void DDX_TextInt(CDataExchange* pDX, UINT nID, int& nValue)
+// A whole number outside [lMin, lMax] (at most an int's range) gets the range prompt.
+void DDX_TextInt(CDataExchange* pDX, UINT nID, int& nValue, long lMin, long lMax)
 {
     long lValue = nValue;
     DDX_TextInt(pDX, nID, lValue);
     if (!pDX->m_bSaveAndValidate || pDX->m_bFailed) return;
-    if (lValue < INT_MIN || lValue > INT_MAX) {
-        AfxMessageBox(AFX_IDP_PARSE_INT, MB_ICONEXCLAMATION, AFX_IDP_PARSE_INT);
-        pDX->Fail();
-        return;
-    }
-    nValue = int(lValue);
+    DDV_LongRange(pDX, lValue, std::max<long>(lMin, INT_MIN), std::min<long>(lMax, INT_MAX));
+    if (!pDX->m_bFailed) nValue = int(lValue);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QWidget>
+#include <climits>
 #include <map>
 #include <span>
 #include <vector>
@@ -160,7 +161,7 @@ CString GetDlgItemTextNoComma(CFormWidget* pDlg, UINT nID);
 void DDX_TextNumber(CDataExchange* pDX, UINT nID, double& dValue);
 // The same for a whole number.
 void DDX_TextInt(CDataExchange* pDX, UINT nID, long& lValue);
-void DDX_TextInt(CDataExchange* pDX, UINT nID, int& nValue);
+void DDX_TextInt(CDataExchange* pDX, UINT nID, int& nValue, long lMin = INT_MIN, long lMax = INT_MAX);
 
 // The whole text as a finite number (blanks around it allowed).
 BOOL ParseNumber(const CString& str, double& dValue);

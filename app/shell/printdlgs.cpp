@@ -96,9 +96,7 @@ BOOL CPrintRangeDlg::OnInitDialog()
 
 void CPrintRangeDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_TextInt(pDX, IDC_PRINT_COPIES, m_nCopies);
-    if (pDX->m_bFailed) return;
-    DDV_LongRange(pDX, m_nCopies, 1, 99);
+    DDX_TextInt(pDX, IDC_PRINT_COPIES, m_nCopies, 1, 99);
     for (auto [nID, pn] : {std::pair{IDC_PRINT_YEAR, &m_nYear}, {IDC_PRINT_DAY, &m_nDay}, {IDC_PRINT_MONTH, &m_nMonth}}) {
         if (pDX->m_bFailed) return;
         DDX_TextInt(pDX, nID, *pn);

@@ -113,7 +113,7 @@ Sample Filled()
     Sample s;
     s.dRate = 12.5;
     s.nCount = 3;
-    s.lBig = 3000000000L;
+    s.lBig = 2147483647L;
     s.nCategory = 2;
     s.bNoPrint = 0;
     s.nMethod = 9;
@@ -129,7 +129,8 @@ Sample Filled()
 } // namespace
 
 // Texts that are no finite number get the parse prompt; a decimal field's
-// range prompt says 数値 with its real bounds, a whole-number field's 整数.
+// range prompt says 数値 with its real bounds, a whole-number field's 整数;
+// a whole number beyond an int gets the field's range, else the int's.
 TEST(FormMechanisms, NumberTextsAndTheirPrompts)
 {
     const struct {
@@ -148,7 +149,9 @@ TEST(FormMechanisms, NumberTextsAndTheirPrompts)
         {2, "12.5", "整数を入力してください。"},
         {2, "51", "1 から 50 までの整数を入力してください。"},
         {2, "1,2", nullptr},
-        {3, "3,000,000,000", nullptr},
+        {3, "2,147,483,647", nullptr},
+        {3, "2,147,483,648", "-2147483648 から 2147483647 までの整数を入力してください。"},
+        {2, "3000000000", "1 から 50 までの整数を入力してください。"},
     };
     for (const auto& c : cases) {
         ScriptedMessageBoxes boxes;
@@ -166,7 +169,7 @@ TEST(FormMechanisms, NumberTextsAndTheirPrompts)
 }
 
 // Offsets, value tables and a box whose tick stores 0; nested rows by a
-// template; whole numbers beyond int in a long.
+// template; the largest int in a long.
 TEST(FormMechanisms, MappingsRowsAndNestedRecords)
 {
     SampleForm form;
@@ -178,7 +181,7 @@ TEST(FormMechanisms, MappingsRowsAndNestedRecords)
     EXPECT_EQ(form.GetDlgItemText(100), "1,500,000");
     EXPECT_EQ(form.GetDlgItemText(102), "2.25");
     EXPECT_EQ(form.GetDlgItemText(103), "20");
-    EXPECT_EQ(form.GetDlgItemText(3), "3,000,000,000");
+    EXPECT_EQ(form.GetDlgItemText(3), "2,147,483,647");
     EXPECT_DOUBLE_EQ(FieldTotal(&form, std::vector<UINT>{100, 102, 104}), 1500002.25);
 
     Sample out;
@@ -188,7 +191,7 @@ TEST(FormMechanisms, MappingsRowsAndNestedRecords)
     EXPECT_EQ(out.nMethod, 9);
     EXPECT_EQ(out.aLines[0].dAmount, 1500000);
     EXPECT_EQ(out.aLines[1].nYears, 20);
-    EXPECT_EQ(out.lBig, 3000000000L);
+    EXPECT_EQ(out.lBig, 2147483647L);
 
     form.CheckDlgButton(5, FALSE);
     form.SetCurSel(4, 2);

@@ -1,0 +1,261 @@
+// Table-driven checks of an entry window: each row names a control, the tab
+// it is on (or the button that opens its dialog), the member of the project
+// it edits, a value to type and, for numbers, the edges the field accepts and
+// the message it gives one step outside. One run per window types every row,
+// stores, checks every member and that nothing else of the project moved,
+// reopens the window and reads the controls back, cancels typed values, and
+// tries the edges, texts at their byte limit and whole numbers beyond an int.
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "app/common/formfields.h"
+#include "app/common/formpages.h"
+#include "file/filedata.h"
+#include "file/filetax.h"
+#include "screentest.h"
+
+enum class Input {
+    Edit,   // text typed and the field left
+    Combo,  // entry pszValue (an index) picked
+    Check,  // pszValue "1" checks, "0" clears
+    Radio,  // the radio button nID clicked
+};
+
+using MemberRef = CFieldRef (*)(CTavrinProjectDoc&);
+
+// A member of one of the project's records: the document's getter, then a
+// path of members and array indexes as for the form kit's binders.
+template <auto Getter, auto... Steps>
+CFieldRef DocMember(CTavrinProjectDoc& doc)
+{
+    return Path<Steps...>(*(doc.*Getter)(), 0);
+}
+
+struct FieldRow {
+    UINT nID = 0;
+    int nTab = -1;          // the tab that shows the control; -1 for the window's own controls
+    UINT nDialogID = 0;     // non-zero: the button (on tab nTab) whose dialog holds the control
+    Input input = Input::Edit;
+    MemberRef member = nullptr;
+    const char* pszMember = "";  // the member's name in failure messages
+    const char* pszValue = "";   // what the user types or picks, as the control shows it again
+    double dStored = 0;          // the member afterwards (numbers, choices, checks)
+    const char* pszShown = nullptr;  // what the control shows when it is not pszValue
+    // Numbers: accepted edges, and one step outside each with the message it gets.
+    const char* pszLowest = nullptr;
+    const char* pszHighest = nullptr;
+    const char* pszBelow = nullptr;
+    const char* pszAbove = nullptr;
+    const char* pszRangeMessage = nullptr;
+    bool bWhole = false;  // a whole number: beyond an int it gets the int range message
+    int nMaxBytes = 0;    // texts: the byte limit
+};
+
+struct WindowTable {
+    const char* pszName;
+    UINT nWindowID;
+    std::span<const FieldRow> rows;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const WindowTable& t) { return os << t.pszName; }
+
+constexpr const char* kIntRangeMessage = "-2147483648 から 2147483647 までの整数を入力してください。";
+constexpr const char* kBeyondInt = "2147483648";
+
+class FieldTableTest : public ScreenTest, public ::testing::WithParamInterface<WindowTable> {
+protected:
+    using Value = std::variant<CString, double>;
+
+    std::span<const FieldRow> Rows() const { return GetParam().rows; }
+    static std::string Name(const FieldRow& row)
+    {
+        return std::to_string(row.nID) + " " + row.pszMember;
+    }
+
+    void OpenWindow()
+    {
+        Open(GetParam().nWindowID);
+        ASSERT_NE(Active(), nullptr) << GetParam().pszName;
+        ASSERT_EQ(Active()->m_nCommandID, int(GetParam().nWindowID));
+    }
+    CTavrinFormParentView* View() const { return Active() ? Active()->GetActiveView() : nullptr; }
+
+    // Shows tab nTab of the window's tab control.
+    void ShowTab(int nTab)
+    {
+        if (nTab < 0) return;
+        CTavrinFormParentView* view = View();
+        ASSERT_NE(view, nullptr);
+        auto* tab = view->findChild<CPageTabCtrl*>();
+        ASSERT_NE(tab, nullptr) << "no tab control";
+        tab->TabBar()->setCurrentIndex(nTab);
+        Pump();
+        ASSERT_EQ(tab->GetCurSel(), nTab) << "the tab change was refused";
+    }
+    // The visible form (view, page or pane) of pRoot that holds control nID.
+    static CFormWidget* FormOf(QWidget* pRoot, UINT nID)
+    {
+        auto* self = dynamic_cast<CFormWidget*>(pRoot);
+        if (self && self->GetDlgItem(nID) && pRoot->isVisible()) return self;
+        for (CFormWidget* form : pRoot->findChildren<CFormWidget*>())
+            if (form->isVisible() && form->GetDlgItem(nID)) return form;
+        return self && self->GetDlgItem(nID) ? self : nullptr;
+    }
+
+    // The row's control takes its value (or pszText for an edit).
+    static void Enter(CFormWidget* pForm, const FieldRow& row, const char* pszText)
+    {
+        switch (row.input) {
+        case Input::Edit: Type(pForm, row.nID, pszText); break;
+        case Input::Combo: Choose(pForm, row.nID, std::atoi(pszText)); break;
+        case Input::Check: {
+            auto* button = qobject_cast<QAbstractButton*>(pForm->GetDlgItem(row.nID));
+            ASSERT_NE(button, nullptr) << row.nID;
+            if (button->isChecked() != (std::atoi(pszText) != 0)) Click(pForm, row.nID);
+            break;
+        }
+        case Input::Radio: Click(pForm, row.nID); break;
+        }
+    }
+    static CString Shown(const FieldRow& row) { return row.pszShown ? row.pszShown : row.pszValue; }
+    // What the row's control shows, in the terms of pszValue.
+    static CString Showing(CFormWidget* pForm, const FieldRow& row)
+    {
+        switch (row.input) {
+        case Input::Edit: return pForm->GetDlgItemText(row.nID);
+        case Input::Combo: {
+            CString str;
+            str.Format("%d", pForm->GetCurSel(row.nID));
+            return str;
+        }
+        case Input::Check: return pForm->IsDlgButtonChecked(row.nID) ? "1" : "0";
+        case Input::Radio: return pForm->IsDlgButtonChecked(row.nID) ? row.pszValue : "(not checked)";
+        }
+        return CString();
+    }
+
+    // Runs act on the rows of one place (the window, a tab, or a dialog
+    // opened there): act gets the form holding each control. A dialog is
+    // ended with OK when bOK, and closed by cancel when it is still open.
+    template <class Act>
+    void AtPlace(int nTab, UINT nDialogID, bool bOK, Act act)
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowTab(nTab));
+        if (nDialogID == 0) {
+            act([this](UINT nID) { return FormOf(View(), nID); });
+            return;
+        }
+        CFormWidget* opener = FormOf(View(), nDialogID);
+        ASSERT_NE(opener, nullptr) << "no button " << nDialogID;
+        bool bShown = false;
+        WhenModalShown([&](QWidget* modal) {
+            bShown = true;
+            auto* dlg = dynamic_cast<CFormDialog*>(modal);
+            if (!dlg) {
+                ADD_FAILURE() << "not a form dialog";
+                modal->close();
+                return;
+            }
+            act([dlg](UINT nID) { return dlg->GetDlgItem(nID) ? static_cast<CFormWidget*>(dlg) : nullptr; });
+            if (bOK) dlg->OnOK();
+            // A dialog that refused its OK (or one only read) is closed here.
+            if (dlg->IsModalRunning()) dlg->EndDialog(IDCANCEL);
+        });
+        Click(opener, nDialogID);
+        EXPECT_TRUE(bShown) << "button " << nDialogID << " opened no dialog";
+    }
+    // The rows of each place in table order, a place at a time.
+    template <class Each>
+    void ForEachPlace(bool bOK, Each each)
+    {
+        std::vector<std::pair<int, UINT>> places;
+        for (const FieldRow& row : Rows())
+            if (std::find(places.begin(), places.end(), std::pair{row.nTab, row.nDialogID}) == places.end())
+                places.push_back({row.nTab, row.nDialogID});
+        for (const auto& [nTab, nDialogID] : places) {
+            AtPlace(nTab, nDialogID, bOK, [&](auto formOf) {
+                for (const FieldRow& row : Rows()) {
+                    if (row.nTab != nTab || row.nDialogID != nDialogID) continue;
+                    CFormWidget* form = formOf(row.nID);
+                    if (!form) {
+                        ADD_FAILURE() << "no control for " << Name(row);
+                        continue;
+                    }
+                    each(form, row);
+                }
+            });
+        }
+    }
+
+    static Value Read(const CFieldRef& ref)
+    {
+        if (CString* const* p = std::get_if<CString*>(&ref)) return **p;
+        if (double* const* p = std::get_if<double*>(&ref)) return **p;
+        if (int* const* p = std::get_if<int*>(&ref)) return double(**p);
+        return double(*std::get<long*>(ref));
+    }
+    static void Write(const CFieldRef& ref, const Value& value)
+    {
+        if (CString* const* p = std::get_if<CString*>(&ref)) **p = std::get<CString>(value);
+        else if (double* const* p = std::get_if<double*>(&ref)) **p = std::get<double>(value);
+        else if (int* const* p = std::get_if<int*>(&ref)) **p = int(std::get<double>(value));
+        else *std::get<long*>(ref) = long(std::get<double>(value));
+    }
+    Value Member(const FieldRow& row) const { return Read(row.member(*m_pDoc)); }
+    // The member after the row's control showed pszText (an edit) or took the row's value.
+    Value Expected(const FieldRow& row, const char* pszText = nullptr) const
+    {
+        if (row.input != Input::Edit) return row.dStored;
+        const CString str = pszText ? pszText : row.pszValue;
+        if (std::holds_alternative<CString*>(row.member(*m_pDoc))) return str;
+        return pszText ? CommaStrToDouble(str) : row.dStored;
+    }
+    static std::string Text(const Value& value)
+    {
+        if (const CString* p = std::get_if<CString>(&value)) return CP932ToUtf8(*p);
+        return std::to_string(std::get<double>(value));
+    }
+
+    // Every record of the project and its tax-rate table as the files hold them.
+    QByteArray Image()
+    {
+        const QString project = m_dir.filePath(QStringLiteral("image.prj"));
+        const QString tax = m_dir.filePath(QStringLiteral("image.tax"));
+        CFileDataClass data;
+        CFileTaxClass taxes;
+        EXPECT_TRUE(data.WriteProject(CFileDataClass::kKindProject, CString(project.toLocal8Bit().constData()),
+                                      &m_pDoc->m_objDataClass, &m_pDoc->m_objOptionClass));
+        EXPECT_TRUE(taxes.WriteTax(CString(tax.toLocal8Bit().constData()), &m_pDoc->m_objTaxClass));
+        QFile a(project);
+        QFile b(tax);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return {};
+        return a.readAll() + b.readAll();
+    }
+    // OK on the window's toolbar: the messages it gave.
+    std::vector<CString> StoreWithOK()
+    {
+        m_boxes.m_texts.clear();
+        EXPECT_NO_FATAL_FAILURE(Toolbar(ID_DATA_SAVE));
+        return m_boxes.m_texts;
+    }
+
+    // The row's control takes pszText and its dialog, then its window, OK:
+    // the messages the first refusing one gave.
+    std::vector<CString> Try(const FieldRow& row, const char* pszText)
+    {
+        m_boxes.m_texts.clear();
+        AtPlace(row.nTab, row.nDialogID, true, [&](auto formOf) {
+            if (CFormWidget* form = formOf(row.nID)) Enter(form, row, pszText);
+            else ADD_FAILURE() << "no control for " << Name(row);
+        });
+        if (!m_boxes.m_texts.empty()) return m_boxes.m_texts;
+        return StoreWithOK();
+    }
+
+    QTemporaryDir m_dir;
+};

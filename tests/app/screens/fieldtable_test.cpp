@@ -1,0 +1,123 @@
+// The runs of the window tables (fieldtable.h); the tables instantiate them
+// per window family.
+#include "../fieldtable.h"
+
+// Every row typed and stored: each member holds its value, nothing else of
+// the project moved, and the reopened window shows every value again.
+TEST_P(FieldTableTest, EveryFieldIsStoredAndShownAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const QByteArray before = Image();
+    std::vector<Value> old;
+    for (const FieldRow& row : Rows()) old.push_back(Member(row));
+
+    ForEachPlace(true, [](CFormWidget* form, const FieldRow& row) { Enter(form, row, row.pszValue); });
+    EXPECT_EQ(StoreWithOK(), std::vector<CString>{});
+    for (const FieldRow& row : Rows()) EXPECT_EQ(Member(row), Expected(row)) << Name(row) << ": " << Text(Member(row));
+
+    // With the old values put back the project is what it was.
+    std::vector<Value> stored;
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        stored.push_back(Member(Rows()[i]));
+        Write(Rows()[i].member(*m_pDoc), old[i]);
+    }
+    EXPECT_TRUE(Image() == before) << "a member no row names changed";
+    for (size_t i = 0; i < Rows().size(); ++i) Write(Rows()[i].member(*m_pDoc), stored[i]);
+
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ForEachPlace(false, [](CFormWidget* form, const FieldRow& row) {
+        EXPECT_EQ(CP932ToUtf8(Showing(form, row)), CP932ToUtf8(Shown(row))) << Name(row);
+    });
+}
+
+// Values typed and left, then キャンセル: the project keeps what it had and
+// the window shows it again.
+TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    std::vector<CString> shown;
+    ForEachPlace(false, [&shown](CFormWidget* form, const FieldRow& row) { shown.push_back(Showing(form, row)); });
+    const QByteArray before = Image();
+
+    ForEachPlace(true, [](CFormWidget* form, const FieldRow& row) { Enter(form, row, row.pszValue); });
+    ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
+    EXPECT_TRUE(Image() == before) << "キャンセル stored something";
+
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    size_t i = 0;
+    ForEachPlace(false, [&](CFormWidget* form, const FieldRow& row) {
+        if (i < shown.size()) {
+            EXPECT_EQ(CP932ToUtf8(Showing(form, row)), CP932ToUtf8(shown[i])) << Name(row);
+        }
+        ++i;
+    });
+}
+
+// The lowest and the highest value of every number are stored; one step
+// outside, and a whole number beyond an int, get the field's message and
+// the window stays.
+TEST_P(FieldTableTest, EdgesAreTakenAndOneStepOutsideRefused)
+{
+    for (const bool bHighest : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ForEachPlace(true, [bHighest](CFormWidget* form, const FieldRow& row) {
+            const char* psz = bHighest ? row.pszHighest : row.pszLowest;
+            if (psz) Enter(form, row, psz);
+        });
+        EXPECT_EQ(StoreWithOK(), std::vector<CString>{}) << (bHighest ? "highest" : "lowest");
+        for (const FieldRow& row : Rows()) {
+            const char* psz = bHighest ? row.pszHighest : row.pszLowest;
+            if (psz) {
+                EXPECT_EQ(Member(row), Expected(row, psz)) << Name(row) << " " << psz;
+            }
+        }
+    }
+
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    const QByteArray before = Image();
+    for (const FieldRow& row : Rows()) {
+        std::vector<std::pair<const char*, const char*>> outside;
+        if (row.pszBelow) outside.push_back({row.pszBelow, row.pszRangeMessage});
+        if (row.pszAbove) outside.push_back({row.pszAbove, row.pszRangeMessage});
+        if (row.bWhole) outside.push_back({kBeyondInt, row.pszRangeMessage ? row.pszRangeMessage : kIntRangeMessage});
+        for (const auto& [pszText, pszMessage] : outside) {
+            EXPECT_EQ(Try(row, pszText), std::vector<CString>{pszMessage}) << Name(row) << " " << pszText;
+            ASSERT_TRUE(Active() && Active()->m_nCommandID == int(GetParam().nWindowID))
+                << Name(row) << " " << pszText << " closed the window";
+            // The field back to a value it takes.
+            AtPlace(row.nTab, row.nDialogID, true, [&](auto formOf) {
+                if (CFormWidget* form = formOf(row.nID)) Enter(form, row, row.pszValue);
+            });
+        }
+    }
+    m_boxes.m_texts.clear();
+    ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
+    EXPECT_TRUE(Image() == before) << "a refused value was stored";
+}
+
+// A text of exactly its byte limit in full-width characters is stored; one
+// byte more is refused with the length message.
+TEST_P(FieldTableTest, TextsTakeTheirByteLimitInFullWidth)
+{
+    for (const FieldRow& row : Rows()) {
+        if (row.nMaxBytes < 2) continue;
+        CString full;
+        for (int i = 0; i < row.nMaxBytes / 2; ++i) full += "漢";
+        CString over = full + (row.nMaxBytes % 2 ? "漢" : "A");
+        CString message;
+        message.Format("半角%d文字（全角ではその半分）以内で入力してください。", row.nMaxBytes);
+        for (const auto& [text, bTaken] : {std::pair{over, false}, std::pair{full, true}}) {
+            ASSERT_NO_FATAL_FAILURE(OpenWindow());
+            const std::vector<CString> messages = Try(row, text);
+            if (bTaken) {
+                EXPECT_EQ(messages, std::vector<CString>{}) << Name(row);
+                EXPECT_EQ(Member(row), Value(text)) << Name(row);
+            } else {
+                EXPECT_EQ(messages, std::vector<CString>{message}) << Name(row);
+                ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
+            }
+        }
+    }
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FieldTableTest);
