@@ -29,7 +29,9 @@ int CFormDialog::DoModal()
 void CFormDialog::EndDialog(int nResult)
 {
     m_nResult = nResult;
-    if (m_pLoop) m_pLoop->quit();
+    if (!m_pLoop) return;
+    m_pLoop->quit();
+    m_pLoop = nullptr;
 }
 
 void CFormDialog::OnControlNotify(UINT nID, UINT nCode)

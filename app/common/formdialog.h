@@ -16,6 +16,7 @@ public:
     // OnInitDialog, then the dialog until EndDialog; its result (IDOK, IDCANCEL).
     int DoModal();
     void EndDialog(int nResult);
+    // Shown by DoModal and not ended yet.
     BOOL IsModalRunning() const { return m_pLoop != nullptr; }
     // What the last EndDialog gave (IDCANCEL before any).
     int GetResult() const { return m_nResult; }

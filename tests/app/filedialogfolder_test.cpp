@@ -6,19 +6,15 @@
 
 namespace {
 
-// Runs act on the toolkit's file dialog once it is on the screen; a dialog
-// still not found at the ceiling is left to the test's own failure.
-void WhenFileDialogShown(std::function<void(QFileDialog*)> act, QDeadlineTimer ceiling = QDeadlineTimer(kWaitCeilingMs))
+// Runs act on the toolkit's file dialog once it is on the screen, again while
+// the dialog stays (it ignores an accept until its file list has loaded).
+void WhenFileDialogShown(std::function<void(QFileDialog*)> act)
 {
-    QTimer::singleShot(10, [act, ceiling] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dlg = qobject_cast<QFileDialog*>(widget); dlg && dlg->isVisible()) {
-                act(dlg);
-                return;
-            }
-        }
-        if (!ceiling.hasExpired()) WhenFileDialogShown(act, ceiling);
-    });
+    WhenModalShown(
+        [act](QWidget* modal) {
+            if (auto* dlg = qobject_cast<QFileDialog*>(modal)) act(dlg);
+        },
+        true);
 }
 
 class FileDialogFolderTest : public ProjectDocTest {

@@ -25,6 +25,7 @@
 #include "platform/qtstring.h"
 #include "platform/recorddc.h"
 #include "shelltest.h"
+#include "waitfor.h"
 
 // One printed page: its texts (UTF-8) and the window origins it drew at.
 struct CPrintedPage {
@@ -136,6 +137,9 @@ inline void AnswerPrintDialog(std::function<void(CPrintRangeDlg*)> fn)
         timer->deleteLater();
         if (fn) fn(dlg);
         dlg->OnOK();
+        if (!StillOpen(dlg)) return;
+        ADD_FAILURE() << "the print dialog refused OK: closed";
+        CloseModal(dlg);
     });
     timer->start(0);
 }

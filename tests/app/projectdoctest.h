@@ -99,16 +99,22 @@ private:
 
 // Runs act on the next modal dialog of type Dialog once it is on the screen
 // and active, so that its initial focus has arrived; a dialog still not active
-// at the ceiling is acted on as it is, one that never came is left.
+// at the ceiling is acted on as it is, one that never came is left. A dialog
+// still open after act is closed and the test fails.
 template <class Dialog>
 void WhenShown(std::function<void(Dialog*)> act, QDeadlineTimer ceiling = QDeadlineTimer(kWaitCeilingMs))
 {
     QTimer::singleShot(10, [act, ceiling] {
         auto* dlg = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dlg && (dlg->isActiveWindow() || ceiling.hasExpired()))
+        if (dlg && (dlg->isActiveWindow() || ceiling.hasExpired())) {
+            const QPointer<QWidget> shown(dlg);
             act(dlg);
-        else if (!ceiling.hasExpired())
+            if (!shown || !StillOpen(shown)) return;
+            ADD_FAILURE() << "the dialog stayed open after the test's action: closed";
+            CloseModal(shown);
+        } else if (!ceiling.hasExpired()) {
             WhenShown<Dialog>(act, ceiling);
+        }
     });
 }
 

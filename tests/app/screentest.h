@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
 
 #include "app/common/formdialog.h"
 #include "app/common/numbertext.h"
@@ -16,6 +18,15 @@
 #include "platform/qtstring.h"
 #include "resultwindowtest.h"
 #include "tests/support/render.h"
+
+// A page, pane or control a step needs: a missing one (a page change was
+// refused, say) fails the test here instead of crashing the whole suite.
+template <class T>
+T* Must(T* p, const char* pszWhat)
+{
+    if (!p) throw std::runtime_error(std::string("missing ") + pszWhat);
+    return p;
+}
 
 class ScreenTest : public ResultWindowTest {
 protected:
@@ -44,6 +55,7 @@ protected:
     // The user types into an edit of pForm and leaves it (Tab to the next control).
     static void Type(CFormWidget* pForm, UINT nID, const CString& strText)
     {
+        ASSERT_NE(pForm, nullptr) << nID;
         QWidget* item = pForm->GetDlgItem(nID);
         ASSERT_NE(item, nullptr) << nID;
         item->setFocus(Qt::TabFocusReason);
@@ -55,6 +67,7 @@ protected:
     // The user picks entry nIndex of a combo box.
     static void Choose(CFormWidget* pForm, UINT nID, int nIndex)
     {
+        ASSERT_NE(pForm, nullptr) << nID;
         auto* combo = qobject_cast<QComboBox*>(pForm->GetDlgItem(nID));
         ASSERT_NE(combo, nullptr) << nID;
         combo->setCurrentIndex(nIndex);
@@ -64,6 +77,7 @@ protected:
     // The user clicks a button, check box or radio button.
     static void Click(CFormWidget* pForm, UINT nID)
     {
+        ASSERT_NE(pForm, nullptr) << nID;
         auto* button = qobject_cast<QAbstractButton*>(pForm->GetDlgItem(nID));
         ASSERT_NE(button, nullptr) << nID;
         button->click();

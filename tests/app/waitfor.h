@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
+
+#include "app/common/formdialog.h"
 
 constexpr int kWaitCeilingMs = 60000;
 
@@ -31,14 +36,47 @@ bool WaitFor(Done done, int nCeilingMs = kWaitCeilingMs)
     return true;
 }
 
-// Runs act on the next modal window once it is on the screen; one that never
-// came before the ceiling is left.
-inline void WhenModalShown(std::function<void(QWidget*)> act, QDeadlineTimer ceiling = QDeadlineTimer(kWaitCeilingMs))
+// Closes a modal window as its cancel would.
+inline void CloseModal(QWidget* pModal)
 {
-    QTimer::singleShot(10, [act, ceiling] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            act(modal);
-        else if (!ceiling.hasExpired())
-            WhenModalShown(act, ceiling);
+    if (auto* form = dynamic_cast<CFormDialog*>(pModal))
+        form->EndDialog(IDCANCEL);
+    else if (auto* dialog = qobject_cast<QDialog*>(pModal))
+        dialog->reject();
+    else
+        pModal->close();
+}
+
+// Whether a modal window is still running (not ended or closed).
+inline bool StillOpen(QWidget* pModal)
+{
+    if (auto* form = dynamic_cast<CFormDialog*>(pModal)) return form->IsModalRunning();
+    return pModal->isVisible() && QApplication::activeModalWidget() == pModal;
+}
+
+// Runs act on the next modal window once it is on the screen. A window still
+// open after act (its action did not take) is closed and the test fails, so
+// no test waits on a dialog for good; with bRetry act runs again first, every
+// few milliseconds up to the ceiling (for a dialog that ignores an action
+// until it has settled). A window that never came before the ceiling is left
+// to the test's own checks.
+inline void WhenModalShown(std::function<void(QWidget*)> act, bool bRetry = false,
+                           QDeadlineTimer ceiling = QDeadlineTimer(kWaitCeilingMs))
+{
+    QTimer::singleShot(10, [act, bRetry, ceiling] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (!ceiling.hasExpired()) WhenModalShown(act, bRetry, ceiling);
+            return;
+        }
+        const QPointer<QWidget> shown(modal);
+        act(modal);
+        if (!shown || !StillOpen(shown)) return;
+        if (bRetry && !ceiling.hasExpired()) {
+            WhenModalShown(act, bRetry, ceiling);
+            return;
+        }
+        ADD_FAILURE() << "the dialog stayed open after the test's action: closed";
+        CloseModal(shown);
     });
 }

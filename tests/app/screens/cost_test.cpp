@@ -37,7 +37,7 @@ protected:
         return view->Page(n);
     }
     CString TabText(int n) const { return view->TabCtrl()->GetItemText(n); }
-    bool Visible(CFormWidget* pForm, UINT nID) const { return pForm->GetDlgItem(nID)->isVisibleTo(pForm); }
+    bool Visible(CFormWidget* pForm, UINT nID) const { return Must(pForm->GetDlgItem(nID), "control")->isVisibleTo(pForm); }
 
     CDataCostView* view = nullptr;
 };

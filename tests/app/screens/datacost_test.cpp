@@ -53,11 +53,11 @@ protected:
         m_view->TabCtrl()->TabBar()->setCurrentIndex(nTab);
         Pump();
     }
-    CFormPage* DepreciationPage() const { return m_view->Page(0); }
+    CFormPage* DepreciationPage() const { return Must(m_view->Page(0), "depreciation page"); }
     CFormPage* CapitalPage()
     {
         ShowTab(1);
-        return m_view->Page(1);
+        return Must(m_view->Page(1), "capital page");
     }
     // A capital expenditure typed on its page.
     void TypePay(int k, const char* pszYear, const char* pszAmount, int nSource)
@@ -93,8 +93,8 @@ TEST_F(DataExpenseTest, OpensWithTheSampleOnBothPages)
     EXPECT_EQ(m_view->TabCtrl()->GetItemText(1), "資本的支出");
     EXPECT_EQ(m_view->GetCurSel(IDC_INPUT_METHOD), 1);
     EXPECT_EQ(m_view->GetDlgItemText(IDC_COST), "504,000");
-    EXPECT_FALSE(m_view->GetDlgItem(IDC_COST)->isHidden());
-    EXPECT_TRUE(m_view->GetDlgItem(IDC_BOOK_VALUE)->isHidden());
+    EXPECT_FALSE(Must(m_view->GetDlgItem(IDC_COST), "control")->isHidden());
+    EXPECT_TRUE(Must(m_view->GetDlgItem(IDC_BOOK_VALUE), "control")->isHidden());
     CFormPage* page = DepreciationPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetDlgItemText(1019), "本体");
@@ -106,10 +106,10 @@ TEST_F(DataExpenseTest, OpensWithTheSampleOnBothPages)
     Shot("screen_expense");
     CFormPage* capital = CapitalPage();
     ASSERT_NE(capital, nullptr);
-    EXPECT_TRUE(capital->GetDlgItem(LoanButtonID(0))->isHidden());
+    EXPECT_TRUE(Must(capital->GetDlgItem(LoanButtonID(0)), "control")->isHidden());
     Choose(capital, PaySourceID(0), kLoanSource);
-    EXPECT_FALSE(capital->GetDlgItem(LoanButtonID(0))->isHidden());
-    EXPECT_TRUE(capital->GetDlgItem(LoanButtonID(1))->isHidden());
+    EXPECT_FALSE(Must(capital->GetDlgItem(LoanButtonID(0)), "control")->isHidden());
+    EXPECT_TRUE(Must(capital->GetDlgItem(LoanButtonID(1)), "control")->isHidden());
     Shot("screen_expense_capital");
 }
 
@@ -225,8 +225,8 @@ TEST_F(DataExpenseTest, InputMethodColumns)
     EXPECT_EQ(page->GetDlgItemText(20042), "千円");
     EXPECT_EQ(page->GetDlgItemText(1157), "千円");
     EXPECT_EQ(page->GetDlgItemText(kAmountIDs[0]), "0");
-    EXPECT_TRUE(m_view->GetDlgItem(IDC_COST)->isHidden());
-    EXPECT_TRUE(m_view->GetDlgItem(IDC_COMPRESSION)->isHidden());
+    EXPECT_TRUE(Must(m_view->GetDlgItem(IDC_COST), "control")->isHidden());
+    EXPECT_TRUE(Must(m_view->GetDlgItem(IDC_COMPRESSION), "control")->isHidden());
     Type(page, kAmountIDs[0], "300000");
     EXPECT_EQ(page->GetDlgItemText(kAmountIDs[0]), "300,000");
     EXPECT_EQ(page->GetDlgItemText(IDC_TOTAL), "300,000");
@@ -261,7 +261,7 @@ TEST_F(DataExpenseTest, CostPerTsubo)
 // The book value shows only for ratio input with a compression entry.
 TEST_F(DataExpenseTest, CompressionBookValue)
 {
-    const auto shown = [this] { return !m_view->GetDlgItem(IDC_BOOK_VALUE)->isHidden(); };
+    const auto shown = [this] { return !Must(m_view->GetDlgItem(IDC_BOOK_VALUE), "control")->isHidden(); };
     EXPECT_FALSE(shown());
     Click(m_view, IDC_COMPRESSION);
     EXPECT_TRUE(shown());
@@ -479,8 +479,8 @@ TEST_F(DataExpenseTest, ReloadRereadsEveryPage)
     record.m_aCapitalPay[0].nYear = 2;
     m_view->ReloadData();
     EXPECT_EQ(m_view->GetDlgItemText(IDC_COST), "480,000");
-    EXPECT_EQ(m_view->Page(1)->GetDlgItemText(PayYearID(0)), "2");
-    EXPECT_EQ(m_view->Page(1)->GetDlgItemText(PayAmountID(0)), "0");
+    EXPECT_EQ(Must(m_view->Page(1), "capital page")->GetDlgItemText(PayYearID(0)), "2");
+    EXPECT_EQ(Must(m_view->Page(1), "capital page")->GetDlgItemText(PayAmountID(0)), "0");
     ShowTab(0);
     EXPECT_EQ(DepreciationPage()->GetDlgItemText(10011), "47");
     EXPECT_EQ(DepreciationPage()->GetDlgItemText(kAmountIDs[0]), "70");

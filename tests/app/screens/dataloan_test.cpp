@@ -165,10 +165,10 @@ TEST_F(DataLoanTest, FormFieldsStoreAndShortLoanVisibility)
 {
     Record().m_objShortLoan = {1, 2.5, 0};
     m_view->ReloadData();
-    EXPECT_TRUE(m_view->GetDlgItem(10034)->isVisibleTo(m_view));
+    EXPECT_TRUE(Must(m_view->GetDlgItem(10034), "control")->isVisibleTo(m_view));
     Click(m_view, 1301);
-    EXPECT_FALSE(m_view->GetDlgItem(10034)->isVisibleTo(m_view));
-    EXPECT_FALSE(m_view->GetDlgItem(1300)->isVisibleTo(m_view));
+    EXPECT_FALSE(Must(m_view->GetDlgItem(10034), "control")->isVisibleTo(m_view));
+    EXPECT_FALSE(Must(m_view->GetDlgItem(1300), "control")->isVisibleTo(m_view));
     Type(m_view, 10034, "abc"); // hidden: never checked
     Type(m_view, 10030, "12345.5");
     EXPECT_EQ(m_view->GetDlgItemText(10030), "12,345.5");

@@ -180,7 +180,7 @@ TEST_F(OptionTest, RegistrationPaidAtCompletion)
 {
     m_pDoc->GetOptionExpenseManage()->m_aManage[21].nPayment = 0;
     COptionFormView* view = OpenOption(20302);
-    EXPECT_FALSE(view->GetDlgItem(10046)->isVisible());
+    EXPECT_FALSE(Must(view->GetDlgItem(10046), "control")->isVisible());
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(m_pDoc->GetOptionExpenseManage()->m_aManage[21].nPayment, 2);
 }

@@ -25,7 +25,7 @@ protected:
         ASSERT_NE(view, nullptr);
         Pump();
     }
-    CDataOtherIncomePage* Page(int n) const { return view->Page(n); }
+    CDataOtherIncomePage* Page(int n) const { return Must(view->Page(n), "page"); }
     void ClickTab(int n)
     {
         view->TabCtrl()->TabBar()->setCurrentIndex(n);
@@ -42,7 +42,7 @@ TEST_F(ProRestOtherTest, OpensOnTheFirstIncome)
 {
     EXPECT_EQ(Caption(), m_pDoc->GetTitle() + "－その他の条件");
     ASSERT_NE(Page(0), nullptr);
-    EXPECT_EQ(Page(1), nullptr) << "pages are made when first shown";
+    EXPECT_EQ(view->Page(1), nullptr) << "pages are made when first shown";
     EXPECT_EQ(TabText(0), "駐車場");
     EXPECT_EQ(TabText(1), "その他の収入２");
     EXPECT_EQ(FocusedId(), 10030u);
@@ -84,7 +84,7 @@ TEST_F(ProRestOtherTest, RefusingPageKeepsItsTab)
     Type(Page(0), 1086, "12a");
     ClickTab(1);
     EXPECT_EQ(view->TabCtrl()->GetCurSel(), 0);
-    EXPECT_EQ(Page(1), nullptr);
+    EXPECT_EQ(view->Page(1), nullptr);
     ASSERT_EQ(m_boxes.m_texts.size(), 1u);
     EXPECT_EQ(m_boxes.m_texts[0], "数値を入力してください。");
     Toolbar(ID_DATA_SAVE);

@@ -25,7 +25,7 @@ protected:
         ASSERT_NE(view, nullptr);
         Pump();
     }
-    CFormWidget* Page(int n) const { return view->Page(n); }
+    CFormWidget* Page(int n) const { return Must(view->Page(n), "page"); }
     void ClickTab(int n)
     {
         view->TabCtrl()->TabBar()->setCurrentIndex(n);
@@ -53,7 +53,7 @@ TEST_F(RentalBasicTest, OpensOnTheFirstCategory)
     EXPECT_EQ(view->GetDlgItemText(10030), m_pDoc->GetDataRentalBasic(0)->m_strName);
     EXPECT_EQ(view->GetDlgItemText(10031), "2");
     ASSERT_NE(Page(0), nullptr);
-    EXPECT_EQ(Page(1), nullptr) << "pages are made when first shown";
+    EXPECT_EQ(view->Page(1), nullptr) << "pages are made when first shown";
     const char* const names[] = {"screen_rentalbasic_occupancy", "screen_rentalbasic_turnover", "screen_rentalbasic_rent",
                                  "screen_rentalbasic_deposit", "screen_rentalbasic_tax"};
     for (int n = 0; n < 5; ++n) {
@@ -62,9 +62,9 @@ TEST_F(RentalBasicTest, OpensOnTheFirstCategory)
         Shot(names[n]);
     }
     ClickTab(3);
-    EXPECT_TRUE(Page(3)->GetDlgItem(10036)->isVisible());
+    EXPECT_TRUE(Must(Page(3)->GetDlgItem(10036), "control")->isVisible());
     Choose(Page(3), 10038, 2);
-    EXPECT_FALSE(Page(3)->GetDlgItem(10036)->isVisible()) << "a lump sum has no grace period";
+    EXPECT_FALSE(Must(Page(3)->GetDlgItem(10036), "control")->isVisible()) << "a lump sum has no grace period";
     Shot("screen_rentalbasic_deposit_lumpsum");
 }
 

@@ -69,7 +69,7 @@ TEST_F(RentalTypeTest, InputMethods)
     } cases[] = {{2, true, "面積：", "坪"}, {3, true, "台数：", "台"}, {0, false, "", ""}, {1, true, "戸数：", "戸"}};
     for (const auto& c : cases) {
         Choose(view, 10004, c.nMethod);
-        EXPECT_EQ(view->GetDlgItem(10005)->isVisibleTo(view), c.bCount) << c.nMethod;
+        EXPECT_EQ(Must(view->GetDlgItem(10005), "control")->isVisibleTo(view), c.bCount) << c.nMethod;
         if (c.bCount) {
             EXPECT_EQ(view->GetDlgItemText(20024), c.pszLabel);
             EXPECT_EQ(view->GetDlgItemText(20025), c.pszUnit);

@@ -20,7 +20,7 @@ protected:
         ASSERT_NE(view, nullptr);
         Pump();
     }
-    CDataRestOtherMoneyPage* Page(int n) const { return view->Page(n); }
+    CDataRestOtherMoneyPage* Page(int n) const { return Must(view->Page(n), "page"); }
     void ClickTab(int n)
     {
         view->TabCtrl()->TabBar()->setCurrentIndex(n);
@@ -37,7 +37,7 @@ TEST_F(RestOtherTest, OpensOnTheFirstLine)
 {
     EXPECT_EQ(Caption(), m_pDoc->GetTitle() + "－プロジェクト以外の条件");
     ASSERT_NE(Page(0), nullptr);
-    EXPECT_EQ(Page(1), nullptr) << "pages are made when first shown";
+    EXPECT_EQ(view->Page(1), nullptr) << "pages are made when first shown";
     EXPECT_EQ(TabText(0), "給与所得");
     EXPECT_EQ(TabText(1), "ﾌﾟﾛｼﾞｪｸﾄ外の項目２");
     EXPECT_EQ(Page(0)->GetDlgItemText(10031), "給与所得");
@@ -78,7 +78,7 @@ TEST_F(RestOtherTest, RefusingPageKeepsItsTab)
     EXPECT_EQ(view->TabCtrl()->GetCurSel(), 0);
     ASSERT_EQ(m_boxes.m_texts.size(), 1u) << m_boxes.m_texts.back();
     EXPECT_EQ(m_boxes.m_texts[0], "数値を入力してください。");
-    EXPECT_EQ(Page(1), nullptr);
+    EXPECT_EQ(view->Page(1), nullptr);
     Toolbar(ID_DATA_SAVE);
     EXPECT_NE(ActiveViewAs<CDataRestOtherView>(), nullptr) << "the window stays";
     EXPECT_FALSE(m_pDoc->m_abDataModified[10]);

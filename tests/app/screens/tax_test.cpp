@@ -77,7 +77,7 @@ protected:
         Pump();
         return view->Page(n);
     }
-    CFormPage* Page(int n) const { return view->Page(n); }
+    CFormPage* Page(int n) const { return Must(view->Page(n), "page"); }
     CString Text(int nTab, UINT nID) const { return Page(nTab)->GetDlgItemText(nID); }
     const CDataTaxClass& Record() const { return *m_pDoc->GetDataTax(); }
     // Clicks the back-calculation button; act runs in the open dialog.
@@ -118,7 +118,7 @@ TEST_F(TaxTest, OpensOnTheLandValue)
     ASSERT_EQ(view->TabCtrl()->GetItemCount(), 8);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(view->TabCtrl()->GetItemText(i), labels[i]);
     ASSERT_NE(Page(0), nullptr);
-    EXPECT_EQ(Page(1), nullptr) << "pages are made when first shown";
+    EXPECT_EQ(view->Page(1), nullptr) << "pages are made when first shown";
     EXPECT_EQ(FocusedId(), 10030u);
     EXPECT_EQ(view->GetDlgItemText(1019), m_pDoc->GetDataBasic()->astrFileName[0]);
     EXPECT_EQ(Text(0, 10031), "50,000");

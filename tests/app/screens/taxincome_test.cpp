@@ -82,7 +82,7 @@ TEST_F(TaxIncomeTest, OpensWithTheFirstFiveRows)
     }
     EXPECT_EQ(pane->GetDlgItemText(IDC_REDUCTION_RATE), FormatNumber(-1, Record().m_adReduction[0], TRUE));
     EXPECT_EQ(pane->GetDlgItemText(IDC_REDUCTION_YEAR), FormatNumber(-1, Record().m_anReductionYear[0], TRUE));
-    EXPECT_TRUE(pane->GetDlgItem(IDC_REDUCTION_LIMIT)->isVisible());
+    EXPECT_TRUE(Must(pane->GetDlgItem(IDC_REDUCTION_LIMIT), "control")->isVisible());
     Shot("screen_taxincome");
 }
 

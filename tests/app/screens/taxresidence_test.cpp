@@ -56,13 +56,13 @@ TEST_F(TaxResidenceTest, ThreeTabs)
               FormatNumber(-1, m_pDoc->GetTaxPrefectural()->m_aStep[0].m_dRate, TRUE));
     EXPECT_EQ(prefectural->GetDlgItemText(IDC_REDUCTION_RATE),
               FormatNumber(-1, m_pDoc->GetTaxIncome()->m_adReduction[2], TRUE));
-    EXPECT_TRUE(prefectural->GetDlgItem(IDC_REDUCTION_YEAR)->isVisible());
+    EXPECT_TRUE(Must(prefectural->GetDlgItem(IDC_REDUCTION_YEAR), "control")->isVisible());
     Shot("screen_taxresidence_prefectural");
     ClickTab(1);
     ASSERT_NE(view->BracketPane(1), nullptr);
     EXPECT_EQ(view->BracketPane(1)->GetDlgItemText(IDC_RATE),
               FormatNumber(-1, m_pDoc->GetTaxVillage()->m_aStep[0].m_dRate, TRUE));
-    EXPECT_FALSE(view->BracketPane(1)->GetDlgItem(IDC_REDUCTION_YEAR)->isVisible());
+    EXPECT_FALSE(Must(view->BracketPane(1)->GetDlgItem(IDC_REDUCTION_YEAR), "control")->isVisible());
     Shot("screen_taxresidence_village");
     ClickTab(2);
     ASSERT_NE(view->CorporationPane(), nullptr);

@@ -81,7 +81,7 @@ protected:
         view->TabCtrl()->TabBar()->setCurrentIndex(n);
         Pump();
     }
-    CFormPage* Pane(int nTab) const { return view->Pane(nTab); }
+    CFormPage* Pane(int nTab) const { return Must(view->Pane(nTab), "pane"); }
     void KeyFrom(QWidget* pItem, bool bBack)
     {
         pItem->setFocus(Qt::TabFocusReason);
@@ -107,7 +107,7 @@ TEST_F(TaxStandardTest, ThreePanesShowTheRecord)
     EXPECT_EQ(Caption(), "税率－課税標準額");
     CFormPage* house = Pane(kHouse);
     ASSERT_NE(house, nullptr);
-    EXPECT_EQ(Pane(kNonHouse), nullptr) << "panes are made when first shown";
+    EXPECT_EQ(view->Pane(kNonHouse), nullptr) << "panes are made when first shown";
     EXPECT_EQ(house->GetDlgItemText(Pane::LowerID(0)), "0");
     EXPECT_EQ(house->GetDlgItemText(Pane::UpperID(2)), "0.6");
     EXPECT_EQ(house->GetDlgItemText(Pane::LowerID(3)), "0.6");
@@ -122,18 +122,18 @@ TEST_F(TaxStandardTest, ThreePanesShowTheRecord)
     ASSERT_NE(nonHouse, nullptr);
     EXPECT_EQ(nonHouse->GetDlgItemText(Pane::LowerID(6)), "0.7");
     EXPECT_EQ(nonHouse->GetDlgItemText(10034), "70");
-    EXPECT_TRUE(nonHouse->GetDlgItem(1185)->isVisible());
+    EXPECT_TRUE(Must(nonHouse->GetDlgItem(1185), "control")->isVisible());
     Shot("screen_taxstandard_nonhouse");
 
     ClickTab(kPriceFall);
     CFormPage* fall = Pane(kPriceFall);
     ASSERT_NE(fall, nullptr);
     EXPECT_EQ(fall->GetCurSel(IDC_USE), 1);
-    EXPECT_FALSE(fall->GetDlgItem(IDC_DROP_RATE)->isVisible());
+    EXPECT_FALSE(Must(fall->GetDlgItem(IDC_DROP_RATE), "control")->isVisible());
     Shot("screen_taxstandard_pricefall_off");
     Choose(fall, IDC_USE, 0);
-    EXPECT_TRUE(fall->GetDlgItem(IDC_DROP_RATE)->isVisible());
-    EXPECT_TRUE(fall->GetDlgItem(IDC_ADJUST_RATE)->isVisible());
+    EXPECT_TRUE(Must(fall->GetDlgItem(IDC_DROP_RATE), "control")->isVisible());
+    EXPECT_TRUE(Must(fall->GetDlgItem(IDC_ADJUST_RATE), "control")->isVisible());
     Shot("screen_taxstandard_pricefall_on");
     Choose(fall, IDC_USE, 1);
     Toolbar(ID_DATA_SAVE);
@@ -305,7 +305,7 @@ TEST_F(TaxStandardTest, HiddenConditionsAreStoredUnchecked)
     Type(fall, IDC_DROP_RATE, "nan");
     Type(fall, IDC_HOUSE_LEVEL, "0.9");
     Choose(fall, IDC_USE, 1);
-    EXPECT_FALSE(fall->GetDlgItem(IDC_HOUSE_LEVEL)->isVisible());
+    EXPECT_FALSE(Must(fall->GetDlgItem(IDC_HOUSE_LEVEL), "control")->isVisible());
     Toolbar(ID_DATA_SAVE);
     ASSERT_FALSE(IsOpen());
     EXPECT_TRUE(m_boxes.m_texts.empty());
