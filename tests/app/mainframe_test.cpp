@@ -238,12 +238,13 @@ TEST_F(MainFrameTest, Screenshot)
     SaveArtifact((onScreen ? frame.screen()->grabWindow(0) : frame.grab()).toImage(), "shell_mainframe_splash");
     EXPECT_TRUE(WaitFor([] { return CSplashWnd::Current() == nullptr; }));
     frame.m_pItemBox->SelectTab(ITEMBOX_REPORT);
-    QTest::qWait(50);
+    Pump();
     SaveArtifact((onScreen ? frame.screen()->grabWindow(0) : frame.grab()).toImage(), "shell_mainframe_report");
     if (!onScreen) return;
     QMenu* file = frame.menuBar()->actions().first()->menu();
     file->popup(frame.mapToGlobal(frame.menuBar()->actionGeometry(frame.menuBar()->actions().first()).bottomLeft()));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file, kWaitCeilingMs));
+    Pump();
     SaveArtifact(frame.screen()->grabWindow(0).toImage(), "shell_mainframe_filemenu");
     file->close();
 }
@@ -297,7 +298,8 @@ TEST_F(MainFrameTest, BasicConditionsScreenshot)
     m_frame.resize(1024, 740);
     m_frame.show();
     CDataBasicFrame* form = OpenBasicConditions(new CTavrinProjectDoc);
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form, kWaitCeilingMs));
+    Pump();
     EXPECT_EQ(form->GetActiveView()->font().family(), QStringLiteral("IPAGothic"));
     EXPECT_EQ(m_frame.MDIClient()->currentSubWindow()->windowTitle(), ToQString("駅前ビル計画－基本条件"));
     const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
@@ -315,7 +317,8 @@ TEST_F(MainFrameTest, SplashHiddenBeforeItsOwnerAppearsStaysHidden)
     ASSERT_NE(CSplashWnd::Current(), nullptr);
     CSplashWnd::HideSplashScreen();
     frame.show();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, kWaitCeilingMs));
+    Pump();
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     const QWidgetList widgets = QApplication::topLevelWidgets();
     EXPECT_FALSE(std::any_of(widgets.begin(), widgets.end(), [](QWidget* w) {

@@ -6,6 +6,7 @@
 
 #include "app/common/ownerdrawlist.h"
 #include "platform/qtstring.h"
+#include "waitfor.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ public:
     std::vector<UINT> commands;
 };
 
-void Pump()
-{
-    QTest::qWait(10);
-}
 
 TEST(OwnerDrawList, TextThatDoesNotFitEndsInDots)
 {

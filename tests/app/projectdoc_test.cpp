@@ -233,7 +233,7 @@ TEST_F(ProjectDocTest, CommandLineFileOpensOnceAndCalculatesWithoutAsking)
     m_app.m_bOpeningCommandLine = FALSE;
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(m_boxes.m_texts.empty());
-    for (int i = 0; i < 100 && doc->m_nCalcResult == 0 && m_boxes.m_texts.empty(); ++i) QTest::qWait(5);
+    WaitFor([&] { return doc->m_nCalcResult != 0 || !m_boxes.m_texts.empty(); });
     const qint64 ms = timer.elapsed();
     std::printf("command-line project opened and calculated in %lld ms (result %d, %zu messages)\n",
                 static_cast<long long>(ms), doc->m_nCalcResult, m_boxes.m_texts.size());

@@ -11,6 +11,7 @@
 #include "app/shell/commandids.h"
 #include "app/shell/itembox.h"
 #include "app/shell/textoutputdlg.h"
+#include "waitfor.h"
 #include "app/shell/windowcommands.h"
 #include "platform/qtstring.h"
 #include "tests/support/render.h"
@@ -43,7 +44,8 @@ TEST(ItemBox, ItemsOfWindowsNotBuiltLookDisabledAndSaySo)
     box.resize(160, 900);
     box.show();
     box.SelectTab(ITEMBOX_DATA);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWaitCeilingMs));
+    Pump();
     for (int row : {5, 4}) QTest::mouseClick(data->viewport(), Qt::LeftButton, {}, data->visualItemRect(data->item(row)).center());
     EXPECT_EQ(clicked, std::vector<UINT>{ID_DATA_BASIC + 4});
     SaveArtifact(box.grab().toImage(), "shell_itembox_pending");
@@ -84,7 +86,8 @@ TEST(CalcProgress, TheDonePartIsYellowAndTheRestWhite)
     dlg.show();
     dlg.SetProgress(7003, 3 * 3);
     dlg.m_pBar->SetPercent(60);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, kWaitCeilingMs));
+    Pump();
     SaveArtifact(dlg.grab().toImage(), "shell_calcprogress");
 }
 

@@ -10,6 +10,7 @@
 #include "option/optionmanage.h"
 #include "platform/resource.h"
 #include "result/calc/calcseries.h"
+#include "../parttexts.h"
 #include "../screentest.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(DataExpenseTest, ShareMessages)
             continue;
         }
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0], LoadText(c.nMessage));
+        EXPECT_EQ(Messages()[0], WrittenText(c.nMessage));
         EXPECT_EQ(m_boxes.m_types[0] & MB_ICONSTOP, UINT(MB_ICONSTOP));
         EXPECT_EQ(FocusedId(), c.nFocus);
         EXPECT_EQ(ActiveViewAs<CDataExpenseView>(), m_view) << "the window stays";

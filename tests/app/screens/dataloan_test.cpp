@@ -5,6 +5,7 @@
 #include "app/data/dataloanview.h"
 #include "result/calc/calcseries.h"
 #include "result/calc/consumption.h"
+#include "../parttexts.h"
 #include "../screentest.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(DataLoanTest, LoanPeriodsRefusedAndAccepted)
             ASSERT_EQ(m_boxes.m_texts.size(), 1u);
         } else if (c.nMessageID) {
             ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-            EXPECT_EQ(m_boxes.m_texts[0], LoadText(c.nMessageID));
+            EXPECT_EQ(m_boxes.m_texts[0], WrittenText(c.nMessageID));
         } else {
             EXPECT_TRUE(m_boxes.m_texts.empty());
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/data/dataoutlineview.h"
+#include "../parttexts.h"
 #include "../screentest.h"
 #include "tax/taxbusiness.h"
 
@@ -73,7 +74,7 @@ TEST_F(DataOutlineTest, EachRuleRefusesTheStoreWithItsMessageAndFocus)
         m_boxes.m_types.clear();
         Toolbar(ID_DATA_SAVE);
         ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-        EXPECT_EQ(m_boxes.m_texts[0], c.nMessageID ? LoadText(c.nMessageID) : CString("工事期間は 120ヶ月までです。"));
+        EXPECT_EQ(m_boxes.m_texts[0], c.nMessageID ? WrittenText(c.nMessageID) : CString("工事期間は 120ヶ月までです。"));
         EXPECT_EQ(m_boxes.m_types[0], UINT(MB_ICONSTOP));
         EXPECT_EQ(FocusedId(), c.nFocus);
         EXPECT_EQ(ActiveViewAs<CDataOutlineView>(), m_view);

@@ -12,6 +12,7 @@
 #include "app/shell/filedialogs.h"
 #include "platform/resource.h"
 #include "result/calc/yearbalance.h"
+#include "parttexts.h"
 #include "screentest.h"
 #include "tax/taxconsumption.h"
 #include "tax/taxlicense.h"
@@ -473,7 +474,7 @@ TEST_F(TaxTest, BackCalcRefusesAZeroDivisor)
     BackCalc([this, &bStayed](CLandValueBackCalcDlg& dlg) {
         Enter(dlg, "140", "100", TRUE, FALSE);
         ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-        EXPECT_EQ(m_boxes.m_texts[0], LoadText(10050));
+        EXPECT_EQ(m_boxes.m_texts[0], WrittenText(10050));
         // Still open once the dialog's loop runs again.
         QTimer::singleShot(0, [dialog = QPointer<CLandValueBackCalcDlg>(&dlg), &bStayed] {
             bStayed = dialog && dialog->IsModalRunning();

@@ -29,15 +29,15 @@ protected:
 
 struct WindowCase {
     UINT nID;
-    UINT nNameID;
+    const char* pszCaption;
     const char* shot;
 };
 
 const WindowCase kWindows[] = {
-    {20200, 250, "tax_municipal"},    {20201, 251, "tax_cityplan"},     {20203, 253, "tax_business"},
-    {20204, 254, "tax_businessplace"}, {20205, 255, "tax_depreciation"}, {20206, 256, "tax_consumption"},
-    {20207, 257, "tax_landprice"},    {20208, 258, "tax_license"},      {20209, 259, "tax_realtyget"},
-    {20210, 260, "tax_corporation"},  {20213, 263, "tax_transfer"},
+    {20200, "税率－固定資産税", "tax_municipal"},    {20201, "税率－都市計画税", "tax_cityplan"},     {20203, "税率－事業税", "tax_business"},
+    {20204, "税率－面積換算係数", "tax_businessplace"}, {20205, "税率－減価償却", "tax_depreciation"}, {20206, "税率－消費税", "tax_consumption"},
+    {20207, "税率－地価税", "tax_landprice"},    {20208, "税率－登録免許税", "tax_license"},      {20209, "税率－不動産\n取得税", "tax_realtyget"},
+    {20210, "税率－法人税", "tax_corporation"},  {20213, "税率－繰越欠損", "tax_transfer"},
 };
 
 TEST_F(TaxRateScreenTest, EveryWindowOpensWithItsCaptionAndStoresUnchangedWithoutFlag)
@@ -45,7 +45,7 @@ TEST_F(TaxRateScreenTest, EveryWindowOpensWithItsCaptionAndStoresUnchangedWithou
     for (const WindowCase& c : kWindows) {
         SCOPED_TRACE(c.shot);
         ASSERT_NE(OpenForm(c.nID), nullptr);
-        EXPECT_EQ(Caption(), LoadText(249) + LoadText(161) + LoadText(c.nNameID));
+        EXPECT_EQ(Caption(), CString(c.pszCaption));
         Shot(c.shot);
         Toolbar(ID_DATA_SAVE);
         EXPECT_FALSE(IsOpen(c.nID));
@@ -98,13 +98,13 @@ TEST_F(TaxRateScreenTest, ZeroFractionNeedsConsent)
     m_boxes.m_answers.push_back(IDNO);
     Toolbar(ID_DATA_SAVE);
     ASSERT_TRUE(IsOpen(20200));
-    EXPECT_EQ(m_boxes.m_texts.back(), LoadText(10018));
+    EXPECT_EQ(m_boxes.m_texts.back(), CString("住宅用地特例の分子または分母が 0になっているため、住宅用地特例の計算を行うことはできません。"));
     EXPECT_EQ(FocusedId(), 10003u);
     m_boxes.m_answers.push_back(IDYES);
     Type(form, 10007, "0");
     m_boxes.m_answers.push_back(IDNO);
     Toolbar(ID_DATA_SAVE);
-    EXPECT_EQ(m_boxes.m_texts.back(), LoadText(10019));
+    EXPECT_EQ(m_boxes.m_texts.back(), CString("新築住宅特例の分子または分母が 0になっているため、新築住宅特例の計算を行うことはできません。"));
     EXPECT_EQ(FocusedId(), 10007u);
     m_boxes.m_answers.push_back(IDYES);
     m_boxes.m_answers.push_back(IDYES);
@@ -190,7 +190,8 @@ TEST_F(TaxRateScreenTest, AreaFactorAboveZero)
         Type(form, 10003, text);
         Toolbar(ID_DATA_SAVE);
         ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-        EXPECT_EQ(m_boxes.m_texts[0], LoadText(10020));
+        EXPECT_EQ(m_boxes.m_texts[0], CString("１坪あたりの面積変換係数が 0になっています。この係数が 0の場合、変換計算時にエラーが起こる可能性があり"
+                                               "ますので、0より大きい数値を入力してください。"));
         EXPECT_EQ(FocusedId(), 10003u);
         EXPECT_TRUE(IsOpen(20204));
         EXPECT_EQ(m_pDoc->GetTaxBusinessPlace()->m_dSquareMeterPerTsubo, dOld);

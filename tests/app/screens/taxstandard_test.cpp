@@ -9,6 +9,7 @@
 #include "file/filetax.h"
 #include "data/datatax.h"
 #include "result/calc/yearbalance.h"
+#include "parttexts.h"
 #include "screentest.h"
 #include "tests/support/tempfile.h"
 
@@ -198,7 +199,7 @@ TEST_F(TaxStandardTest, BurdenLevelCases)
         } else {
             ASSERT_TRUE(IsOpen());
             ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-            EXPECT_EQ(m_boxes.m_texts[0], LoadText(c.nMessageID));
+            EXPECT_EQ(m_boxes.m_texts[0], WrittenText(c.nMessageID));
             EXPECT_EQ(FocusedId(), c.nFocusID);
             EXPECT_FALSE(m_pDoc->m_abTaxModified[2]);
             EXPECT_TRUE(SameLevels(Record(), before));
