@@ -109,9 +109,10 @@ void BuildLandownerApartment(CProjectInMemory& p)
     outline.aLand[1] = {330.58, 0.0, 0.0};
     outline.aBuilding[0] = {0.0, 110.0, 97.0};
     outline.aBuilding[1] = {0.0, 363.64, 320.66};
-    // The whole building is housing, its corridors and stairs with it: the
-    // share the acquisition tax and the new-house deduction of 12 million per
-    // dwelling of 40 to 240 m2 (common parts included) are taken on.
+    // The whole building is housing, its corridors and stairs with it, as
+    // its special-housing share says (Local Tax Act, real-estate acquisition
+    // tax: a new rental dwelling of 40 to 240 m2 with its share of the common
+    // parts takes 12 million off the value; 45 m2 each here).
     outline.aHouse[0].dHouse = 110.0;
     outline.aHouse[1].dHouse = 363.64;
     outline.nHouseCount = 8;
@@ -200,8 +201,10 @@ void BuildCompanyBuilding(CProjectInMemory& project)
     NameCategory(project, 3, "事務所");
     SetCost(d.m_pDataCost->m_aCostItem[3], 0, 350.0, 0.0); // fire and earthquake insurance
 
-    // Brokerage on the land of 90,000 at the legal maximum: 3 % plus 60,
-    // before the 10 % consumption tax (real-estate brokerage fee rules).
+    // Brokerage on the land of 90,000 at the legal maximum: 3 % plus 60
+    // before the 10 % consumption tax, 3,036 with it (ceiling of brokerage
+    // fees under the Building Lots and Buildings Transaction Business Act,
+    // for a price over 4 million yen).
     d.m_pDataExpenseOther->m_aExpenseMoney[5].dAmount = 2760.0;
 
     // The land is bought with 20,000 of the company's funds and loan 6; the
