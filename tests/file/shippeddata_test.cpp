@@ -9,6 +9,7 @@
 #include "file/filedata.h"
 #include "file/filetax.h"
 #include "platform/msgbox.h"
+#include "result/calc/consumption.h"
 #include "tax/taxconsumption.h"
 #include "tax/taxpersonal.h"
 #include "tests/file/projectfiles.h"
@@ -35,6 +36,12 @@ std::string SystemPath(const CString& str)
     if (parted.first == actual.end() && parted.second == expected.end()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual.size() << " bytes against " << expected.size()
                                          << ", first differing at offset " << (parted.first - actual.begin());
+}
+
+BOOL ReadShipped(CProjectInMemory& project, const char* pszName)
+{
+    CFileDataClass file;
+    return file.ReadProject(DataFile(pszName), &project.m_data, &project.m_option);
 }
 
 BOOL ReadStandardTable(CTaxClassObject& tax)
@@ -192,4 +199,86 @@ TEST_F(ShippedData, ApartmentTemplateKeepsItsMinimumCashUnaided)
         EXPECT_GE(project.Year(y)->m_dCashOnHand, 3000.0) << "year " << y;
         EXPECT_EQ(project.Year(y)->m_dShortLoanBalance, 0.0) << "year " << y;
     }
+}
+
+namespace {
+
+// The categories each shipped project names, by what its lines hold.
+struct CategoryNames {
+    const char* pszFileName;
+    const char* apszName[CDataRentalTypeClass::kCategoryCount];
+};
+const CategoryNames kCategoryNames[] = {
+    {"TEST.prj", {"住宅", "店舗", "駐車場"}},
+    {"個人地主のアパート.ETD", {"住宅", "", "駐車場"}},
+    {"中小法人の賃貸ビル.ETD", {"住宅", "", "駐車場", "事務所"}},
+};
+
+// A construction fund of the last calculation with its consumption tax:
+// 6 the land, 11 the brokerage, 25 the building's acquisition tax.
+double FundValue(const CProjectInMemory& project, int nFund)
+{
+    const auto* p = static_cast<CConsumptionExpenseClass*>(project.m_calc.m_pExpenseArray->GetAt(nFund));
+    return p->m_dNetMoney + p->m_dTaxMoney;
+}
+
+} // namespace
+
+// Every category a rental line uses has the name of what it holds, on the
+// rental lines' record and the option records; the others have none.
+TEST_F(ShippedData, ProjectsNameTheirCategories)
+{
+    ASSERT_EQ(std::size(kCategoryNames), ShippedProjects().size());
+    for (const CategoryNames& expected : kCategoryNames) {
+        SCOPED_TRACE(expected.pszFileName);
+        CProjectInMemory project;
+        ASSERT_TRUE(ReadShipped(project, expected.pszFileName));
+        const CDataRentalTypeClass& type = *project.m_data.m_pDataRentalType;
+        for (int c = 0; c < CDataRentalTypeClass::kCategoryCount; ++c) {
+            const CString strName = expected.apszName[c] ? expected.apszName[c] : "";
+            bool bUsed = false;
+            for (int i = 0; i < CDataRentalTypeClass::kTermCount; ++i) bUsed |= type.GetTerm(i)->m_nCategory == c;
+            EXPECT_EQ(bUsed, !strName.IsEmpty()) << "category " << c;
+            EXPECT_EQ(type.m_astrName[c], strName) << "category " << c;
+            EXPECT_EQ(project.m_data.m_apDataRentalBasic[c]->m_strName, strName) << "category " << c;
+            EXPECT_EQ(project.m_option.m_pOptionAdvance->m_astrTypeName[c], strName) << "category " << c;
+        }
+    }
+}
+
+// The apartment is housing throughout, as its special-housing share says:
+// eight dwellings each under the new-house deduction pay no acquisition tax
+// on the building.
+TEST_F(ShippedData, ApartmentBuildingPaysNoAcquisitionTax)
+{
+    CProjectInMemory project;
+    ASSERT_TRUE(ReadShipped(project, "個人地主のアパート.ETD"));
+    ASSERT_TRUE(ReadStandardTable(project.m_tax));
+    ASSERT_TRUE(project.CalculateAll(30));
+    const tagDATAOUTLINE& outline = *project.m_data.m_pDataOutline;
+    EXPECT_DOUBLE_EQ(outline.aHouse[0].dHouse / outline.aBuilding[0].dPlanBuild,
+                     project.m_data.m_pDataTax->m_objSpecialHouse.dHouseRatio * 0.01);
+    EXPECT_GT(FundValue(project, 24), 0.0); // its registration tax
+    EXPECT_EQ(FundValue(project, 25), 0.0);
+}
+
+// The company keeps a cash cushion it states, borrowing short when the
+// cash would fall below it, and pays at most the legal brokerage on its land:
+// 3 % of the price plus 60, with consumption tax.
+TEST_F(ShippedData, CompanyTemplateKeepsCashAndPaysLegalBrokerage)
+{
+    CProjectInMemory project;
+    ASSERT_TRUE(ReadShipped(project, "中小法人の賃貸ビル.ETD"));
+    ASSERT_TRUE(ReadStandardTable(project.m_tax));
+    ASSERT_TRUE(project.CalculateAll(30));
+    const double dMinimum = project.m_data.m_pDataProRestOther->dMinimumCash;
+    EXPECT_GT(dMinimum, 0.0);
+    EXPECT_EQ(project.m_data.m_pDataSupply->m_objShortLoan.nUse, 1);
+    for (int y = 0; y <= 30; ++y) EXPECT_GE(project.Year(y)->m_dCashOnHand, dMinimum) << "year " << y;
+
+    const double dLand = FundValue(project, 6);
+    EXPECT_DOUBLE_EQ(dLand, 90000.0);
+    const double dBrokerage = FundValue(project, 11);
+    EXPECT_GT(dBrokerage, 0.0);
+    EXPECT_LE(dBrokerage, (dLand * 0.03 + 60.0) * 1.10 + 1e-6);
 }

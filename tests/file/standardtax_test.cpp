@@ -123,9 +123,10 @@ TEST_F(StandardTax, HeadlineValuesAreTheSources)
 
 namespace {
 
-// Next year's level of non-residential land under the law, the value
-// unchanged: over 0.7 down to 0.7, from 0.6 held, below 0.6 up by 0.05 of
-// the value to at most 0.6 and at least 0.2.
+// This year's standard of non-residential land under the law, in shares of
+// this year's value, from the level of last year's standard to it: over 0.7
+// down to 0.7, from 0.6 held, below 0.6 up by 0.05 to at most 0.6 and at
+// least 0.2.
 double LawLevel(double dLevel)
 {
     if (dLevel > 0.7) return 0.7;
@@ -142,27 +143,47 @@ double TableLevel(CTaxStandardMoneyClass& levels, double dLevel)
     return dLevel * dFactor;
 }
 
+// Yearly changes of the land's value the walk is taken over: rising,
+// flat and falling.
+constexpr double kValueChanges[] = {0.02, 0.01, 0.0, -0.01, -0.02};
+
+// The table's standard minus the law's, in shares of the value: lowest
+// and highest over 30 years of every start level from 0.100 to 0.700.
+struct Gaps {
+    double dBelow = 0.0;
+    double dAbove = 0.0;
+};
+
+Gaps WalkAgainstTheLaw(CTaxStandardMoneyClass& levels, double dValueChange)
+{
+    Gaps gaps;
+    for (int nStart = 100; nStart <= 700; ++nStart) {
+        double dTable = nStart / 1000.0; // standards in shares of the first year's value
+        double dLaw = dTable;
+        double dValue = 1.0;
+        for (int nYear = 1; nYear <= 30; ++nYear) {
+            dValue *= 1.0 + dValueChange;
+            dTable = TableLevel(levels, dTable / dValue) * dValue;
+            dLaw = LawLevel(dLaw / dValue) * dValue;
+            const double dGap = (dTable - dLaw) / dValue;
+            gaps.dBelow = std::min(gaps.dBelow, dGap);
+            gaps.dAbove = std::max(gaps.dAbove, dGap);
+        }
+    }
+    return gaps;
+}
+
 } // namespace
 
-// Levels 0.10 to 0.70 walked for 30 years at a constant value: the table's
-// level never passes the law's, so never ends above 0.6 from below, and
-// lags it by at most 0.105, by at most 0.05 after ten years.
+// Levels 0.10 to 0.70 walked for 30 years with the value rising, flat and
+// falling: the table's standard stays within 0.063 of the value of the
+// law's on either side, half the 0.126 the bands before these lagged by.
 TEST_F(StandardTax, BusinessLandLevelsFollowTheLaw)
 {
     CTaxStandardMoneyClass& levels = *m_tax.m_pTaxStandardMoney;
-    for (int nStart = 100; nStart <= 700; ++nStart) {
-        double dTable = nStart / 1000.0;
-        double dLaw = dTable;
-        for (int nYear = 1; nYear <= 30; ++nYear) {
-            dTable = TableLevel(levels, dTable);
-            dLaw = LawLevel(dLaw);
-            const double dLag = dLaw - dTable;
-            const double dBound = nYear <= 10 ? 0.105 : 0.05;
-            if (dLag < -1e-9 || dLag > dBound + 1e-9) {
-                ADD_FAILURE() << "level " << nStart / 1000.0 << " in year " << nYear << ": table " << dTable
-                              << ", law " << dLaw;
-                break;
-            }
-        }
+    for (double dChange : kValueChanges) {
+        const Gaps gaps = WalkAgainstTheLaw(levels, dChange);
+        EXPECT_GE(gaps.dBelow, -0.063) << "value change " << dChange;
+        EXPECT_LE(gaps.dAbove, 0.063) << "value change " << dChange;
     }
 }

@@ -1,5 +1,7 @@
 #include "tools/makedata/shippeddata.h"
 
+#include <iterator>
+
 #include "tests/result/exampleproject.h"
 
 // Prices and rates of 2025, in thousand yen:
@@ -25,6 +27,35 @@ void SetConstructionRent(CProjectInMemory& project)
     project.m_data.m_pDataBasic->bLandRentConstructRatioSet = 1;
 }
 
+// The standard names of the first four running costs, which the expense
+// window stores as it shows them.
+void NameStandardCosts(CProjectInMemory& project)
+{
+    const char* apszName[] = {"管理費", "地代", "修理費", "火災保険料"};
+    for (int i = 0; i < int(std::size(apszName)); ++i) {
+        project.m_data.m_pDataCost->m_aCostItem[i].m_strOtherName = apszName[i];
+        project.m_option.m_pOptionBusinessRate->m_astrExpenseName[i] = apszName[i];
+        project.m_option.m_pOptionConsumptionCost->m_astrItemName[i + 1] = apszName[i];
+    }
+}
+
+// What the windows store on every project as they open.
+void SetScreenDefaults(CProjectInMemory& project)
+{
+    SetConstructionRent(project);
+    NameStandardCosts(project);
+}
+
+// The name of rental category nCategory wherever the program shows it, as
+// reading a project file spreads it.
+void NameCategory(CProjectInMemory& project, int nCategory, const char* pszName)
+{
+    project.m_data.m_apDataRentalBasic[nCategory]->m_strName = pszName;
+    project.m_data.m_pDataRentalType->m_astrName[nCategory] = pszName;
+    project.m_option.m_pOptionAdvance->m_astrTypeName[nCategory] = pszName;
+    project.m_option.m_pOptionConsumptionIncome->m_astrTypeName[nCategory] = pszName;
+}
+
 // Building fixtures acquired since 2016-04 depreciate straight-line only.
 void SetFixturesStraightLine(CDataClassObject& data)
 {
@@ -36,7 +67,7 @@ void SetFixturesStraightLine(CDataClassObject& data)
 void BuildSample(CProjectInMemory& project)
 {
     BuildExampleProject(project);
-    SetConstructionRent(project);
+    SetScreenDefaults(project);
     CDataClassObject& d = project.m_data;
     // 1,388 m2 at 330 before tax, 10 % tax on top.
     d.m_pDataExpense->m_objConstructionCost.dAmount = 504000.0;
@@ -46,6 +77,9 @@ void BuildSample(CProjectInMemory& project)
     SetRentalLine(type, 1, {0, "2LDK", 1, 8, 155.0, 8.0, 0.0, 155.0, 0.0, 155.0});
     SetRentalLine(type, 2, {1, "店舗", 1, 2, 480.0, 20.0, 0.0, 0.0, 5760.0, 0.0});
     SetRentalLine(type, 3, {2, "駐車場", 3, 10, 18.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    NameCategory(project, 0, "住宅");
+    NameCategory(project, 1, "店舗");
+    NameCategory(project, 2, "駐車場");
     SetCost(d.m_pDataCost->m_aCostItem[3], 0, 600.0, 0.0); // fire and earthquake insurance
     SetCost(d.m_pDataCost->m_aCostItem[5], 0, 35000.0, 0.0, 12, 12);
     d.m_pDataCost->m_aCostItem[5].m_strOtherName = "大規模修繕";
@@ -60,7 +94,7 @@ void BuildSample(CProjectInMemory& project)
 // 40 m2 with six parking spaces on 330 m2 of family land.
 void BuildLandownerApartment(CProjectInMemory& p)
 {
-    SetConstructionRent(p);
+    SetScreenDefaults(p);
     CDataClassObject& d = p.m_data;
     CDataBasicClass& basic = *d.m_pDataBasic;
     basic.strProjectName = "個人地主のアパート";
@@ -75,14 +109,20 @@ void BuildLandownerApartment(CProjectInMemory& p)
     outline.aLand[1] = {330.58, 0.0, 0.0};
     outline.aBuilding[0] = {0.0, 110.0, 97.0};
     outline.aBuilding[1] = {0.0, 363.64, 320.66};
-    outline.aHouse[0].dHouse = 97.0;
-    outline.aHouse[1].dHouse = 320.66;
+    // The whole building is housing, its corridors and stairs with it, as
+    // its special-housing share says (Local Tax Act, real-estate acquisition
+    // tax: a new rental dwelling of 40 to 240 m2 with its share of the common
+    // parts takes 12 million off the value; 45 m2 each here).
+    outline.aHouse[0].dHouse = 110.0;
+    outline.aHouse[1].dHouse = 363.64;
     outline.nHouseCount = 8;
 
     // 2,150 yen per m2 a month, common fee 3.
     CDataRentalTypeClass& type = *d.m_pDataRentalType;
     SetRentalLine(type, 0, {0, "1LDK", 1, 8, 86.0, 3.0, 0.0, 86.0, 0.0, 86.0});
     SetRentalLine(type, 1, {2, "駐車場", 3, 6, 8.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    NameCategory(p, 0, "住宅");
+    NameCategory(p, 2, "駐車場");
     // Two-year contracts, a third of the tenants change at each end; 95 %
     // let for ten years, then 92 %; rents 1 % lower every third year.
     CDataRentalBasicClass& flats = *d.m_apDataRentalBasic[0];
@@ -146,7 +186,7 @@ void BuildLandownerApartment(CProjectInMemory& p)
 void BuildCompanyBuilding(CProjectInMemory& project)
 {
     BuildSampleProject(project, {ProjectKind::kCorporation, ProjectKind::kAutoLoan, 30});
-    SetConstructionRent(project);
+    SetScreenDefaults(project);
     CDataClassObject& d = project.m_data;
     d.m_pDataBasic->strProjectName = "中小法人の賃貸ビル";
     // 330 per m2 before tax: 1,090 per tsubo.
@@ -156,16 +196,33 @@ void BuildCompanyBuilding(CProjectInMemory& project)
     SetRentalLine(type, 0, {0, "1LDK", 1, 12, 95.0, 5.0, 0.0, 95.0, 0.0, 95.0});
     SetRentalLine(type, 1, {3, "事務所", 2, 40, 14.0, 1.5, 0.0, 0.0, 140.0, 0.0});
     SetRentalLine(type, 2, {2, "駐車場", 3, 6, 20.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    NameCategory(project, 0, "住宅");
+    NameCategory(project, 2, "駐車場");
+    NameCategory(project, 3, "事務所");
     SetCost(d.m_pDataCost->m_aCostItem[3], 0, 350.0, 0.0); // fire and earthquake insurance
 
+    // Brokerage on the land of 90,000 at the legal maximum: 3 % plus 60
+    // before the 10 % consumption tax, 3,036 with it (ceiling of brokerage
+    // fees under the Building Lots and Buildings Transaction Business Act,
+    // for a price over 4 million yen).
+    d.m_pDataExpenseOther->m_aExpenseMoney[5].dAmount = 2760.0;
+
+    // The land is bought with 20,000 of the company's funds and loan 6; the
+    // land-purchase loan of the funding screen serves individuals only. The
+    // company keeps 5,000 in cash: its funds leave more than that at
+    // completion, and a shortfall loan at 2.5 % tops the cash up later.
     CDataSupplyClass& supply = *d.m_pDataSupply;
-    supply.m_objFund.dOwnFund = 40000.0;
+    supply.m_nLandPurchaseLoan = 0;
+    supply.m_objFund.dLandOwnFund = 0.0;
+    supply.m_objFund.dOwnFund = 100000.0;
+    supply.m_objShortLoan = {1, 2.5, 0};
+    d.m_pDataProRestOther->dMinimumCash = 5000.0;
     SetLoan(supply.m_aLoan[0], 180000.0, 0, {{1, 30, 2.0}}, 0, 0);
     supply.m_aLoan[0].nSpecialFromYear = 0;
     supply.m_aLoan[0].nSpecialToYear = 0;
     supply.m_aLoan[0].dSpecialAmount = 0.0;
     supply.m_aLoan[0].m_strBankName = "地方銀行";
-    SetLoan(supply.m_aLoan[5], 0.0, 1, {{1, 25, 2.2}}, 0, 0);
+    SetLoan(supply.m_aLoan[5], 70000.0, 1, {{1, 25, 2.2}}, 0, 0);
     supply.m_aLoan[5].m_strBankName = "地方銀行";
     SetLoan(supply.m_aLoan[6], 8000.0, 1, {{1, 10, 2.4}});
     supply.m_aLoan[6].m_strBankName = "信用金庫";

@@ -72,13 +72,15 @@ constexpr Level kHouseLevels[] = {
 };
 // Non-residential land (burden-level rules of land): over 0.7 the base is
 // 70 % of this year's value, 0.6 to 0.7 holds, below 0.6 last year's base
-// rises by 5 % of the value up to 0.6 (at least 0.2). Each factor is the
-// law's rise at its band's upper end, never reaching past 0.6; the bounds
-// keep the 30-year walk of every level within 0.105 of the law's, and levels
-// from 0.55 hold: after ten years none is more than 0.05 below 0.6.
+// rises by 5 % of the value up to 0.6 (at least 0.2). The table can only
+// multiply last year's base, so each factor balances the law's rise across
+// its band, under and over it: a level from 0.1 to 0.7 walked for 30 years,
+// the value rising or falling by up to 2 % a year or flat, stays within
+// 0.043 of the value of the law's base either way (bands that never passed
+// the law lagged it by up to 0.126, and held levels from 0.55 below 0.6).
 constexpr Level kBusinessLevels[] = {
-    {0.0, 0, 0.127, 0, 1.5748},   {0.127, 0, 0.204, 0, 1.245}, {0.204, 0, 0.261, 0, 1.1915},
-    {0.261, 0, 0.418, 0, 1.1196}, {0.418, 0, 0.55, 0, 1.0909}, {0.55, 0, 0.7, 1, 1.0},
+    {0.0, 0, 0.128, 0, 1.7232},   {0.128, 0, 0.25, 0, 1.3054}, {0.25, 0, 0.426, 0, 1.138},
+    {0.426, 0, 0.501, 0, 1.103}, {0.501, 0, 0.569, 0, 1.0966}, {0.569, 0, 0.7, 1, 1.0},
     {0.7, 1, 0.0, 0, 70.0},
 };
 

@@ -109,11 +109,11 @@ TEST_F(RentalBasicTest, StoreDerivesTheDepositSchedules)
     Choose(Page(3), 10033, 0);
     Choose(Page(3), 10035, 1);
     Type(Page(3), 1019, "20");
-    Type(view, 10030, "店舗");
+    Type(view, 10030, "倉庫");
     Type(view, 10030, "");
     EXPECT_EQ(view->GetDlgItemText(10030), "　");
     Choose(view, 10030, 1);
-    Type(view, 10030, "住宅");
+    Type(view, 10030, "事務所");
     m_pDoc->GetOptionConsumptionIncome()->m_nInterestTax = 1;  // changed elsewhere meanwhile
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(ActiveViewAs<CDataRentalBasicView>(), nullptr) << "the window closed";
@@ -131,8 +131,8 @@ TEST_F(RentalBasicTest, StoreDerivesTheDepositSchedules)
     EXPECT_EQ(m_pDoc->GetDataRentalType()->m_astrName[0], "　");
     EXPECT_EQ(m_pDoc->GetOptionAdvance()->m_astrTypeName[0], "　");
     EXPECT_EQ(m_pDoc->GetOptionConsumptionIncome()->m_astrTypeName[0], "　");
-    EXPECT_EQ(m_pDoc->GetDataRentalType()->m_astrName[1], "住宅");
-    EXPECT_EQ(m_pDoc->GetOptionAdvance()->m_astrTypeName[1], "住宅");
+    EXPECT_EQ(m_pDoc->GetDataRentalType()->m_astrName[1], "事務所");
+    EXPECT_EQ(m_pDoc->GetOptionAdvance()->m_astrTypeName[1], "事務所");
     EXPECT_EQ(m_pDoc->GetOptionConsumptionIncome()->m_nInterestTax, 1);
     EXPECT_TRUE(m_pDoc->m_abDataModified[7]);
 }

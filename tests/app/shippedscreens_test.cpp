@@ -1,0 +1,132 @@
+// Each project of the Data folder opened in the program: every entry window
+// stored as it opened leaves the records and every figure of the
+// calculation as they were.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "file/filedata.h"
+#include "projectdoctest.h"
+#include "screentest.h"
+#include "tools/makedata/shippeddata.h"
+
+namespace {
+
+// The entry windows: data, tax rates, options.
+std::vector<UINT> EntryWindows()
+{
+    std::vector<UINT> ids;
+    for (UINT n = 0; n < CTavrinProjectDoc::kDataWindows; ++n) ids.push_back(20000 + n);
+    for (UINT n = 0; n < CTavrinProjectDoc::kTaxWindows; ++n) ids.push_back(20200 + n);
+    for (UINT n = 0; n < CTavrinProjectDoc::kOptionWindows; ++n) ids.push_back(20300 + n);
+    return ids;
+}
+
+// A line of the export (code page 932) with a cell holding only a
+// full-width space, as a text box left empty keeps it, read as the empty
+// cell it shows.
+std::string BlanksCleared(std::string line)
+{
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string out;
+    for (size_t nStart = 0;;) {
+        const size_t nEnd = line.find('\t', nStart);
+        const std::string cell = line.substr(nStart, nEnd - nStart);
+        out += cell == "　" ? std::string() : cell;
+        if (nEnd == std::string::npos) return out;
+        out += '\t';
+        nStart = nEnd + 1;
+    }
+}
+
+// Success when both exports show the same; else the first line where they part.
+::testing::AssertionResult SameLines(const QByteArray& before, const QByteArray& after)
+{
+    std::istringstream a(before.toStdString()), b(after.toStdString());
+    std::string lineA, lineB;
+    for (int n = 1;; ++n) {
+        const bool bA = bool(std::getline(a, lineA)), bB = bool(std::getline(b, lineB));
+        if (!bA && !bB) return ::testing::AssertionSuccess();
+        if (!bA || !bB || BlanksCleared(lineA) != BlanksCleared(lineB))
+            return ::testing::AssertionFailure() << "line " << n << ": \"" << CP932ToUtf8(lineA.c_str()) << "\" became \""
+                                                 << CP932ToUtf8(lineB.c_str()) << "\"";
+    }
+}
+
+// Success when both files hold the same bytes; else the first offset where they part.
+::testing::AssertionResult SameBytes(const QByteArray& before, const QByteArray& after)
+{
+    if (before == after) return ::testing::AssertionSuccess();
+    const auto parted = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    return ::testing::AssertionFailure() << before.size() << " bytes became " << after.size()
+                                         << ", first differing at offset " << (parted.first - before.begin());
+}
+
+class ShippedScreens : public ScreenTest {
+protected:
+    // The shipped file in a document of its own, the basic-conditions window open.
+    void OpenShipped(const ShippedProject& shipped)
+    {
+        while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+        Pump();
+        m_app.m_nCalcYear = shipped.nYears;
+        m_pDoc = new CTavrinProjectDoc;
+        m_boxes.m_answers.push_back(IDNO);
+        ASSERT_TRUE(m_pDoc->OnOpenDocument(ShippedFile(shipped.pszFileName)));
+        m_frame.OpenBasicConditions(m_pDoc);
+        Pump();
+        m_boxes.m_texts.clear();
+    }
+    // The project's records as the file writer sees them.
+    QByteArray Records(const char* pszName)
+    {
+        const CString strPath = FromQString(m_dir.filePath(QString::fromLatin1(pszName)));
+        CFileDataClass file;
+        EXPECT_TRUE(file.WriteProject(CFileDataClass::kKindProject, strPath, &m_pDoc->m_objDataClass,
+                                      &m_pDoc->m_objOptionClass));
+        return FileBytes(ToQString(strPath));
+    }
+    // Calculates the project and exports every table.
+    QByteArray Figures(const char* pszName)
+    {
+        Calculate();
+        const CString strPath = FromQString(m_dir.filePath(QString::fromLatin1(pszName)));
+        EXPECT_TRUE(m_pDoc->m_objCalc.SaveTextFile(strPath, "事務所", "令和7年3月1日", 0));
+        return FileBytes(ToQString(strPath));
+    }
+    // Opens window nID and stores it untouched.
+    void StoreUnchanged(UINT nID)
+    {
+        CTavrinFormParentFrame* frame = Open(nID);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->m_nCommandID, int(nID));
+        Toolbar(ID_DATA_SAVE);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ShippedScreens, EveryWindowStoredUnchangedKeepsEveryFigure)
+{
+    for (const ShippedProject& shipped : ShippedProjects()) {
+        SCOPED_TRACE(CP932ToUtf8(shipped.pszFileName));
+        OpenShipped(shipped);
+        if (HasFatalFailure()) return;
+        // A calculation stores the open basic-conditions window and writes
+        // the automatic loan back: the records are taken after it.
+        const QByteArray figures = Figures("before.txt");
+        const QByteArray records = Records("before.prj");
+        ASSERT_FALSE(figures.isEmpty());
+        for (UINT nID : EntryWindows()) {
+            SCOPED_TRACE(nID);
+            StoreUnchanged(nID);
+            EXPECT_TRUE(m_boxes.m_texts.empty());
+            EXPECT_TRUE(SameBytes(records, Records("after.prj")));
+        }
+        EXPECT_TRUE(SameLines(figures, Figures("after.txt")));
+    }
+}
