@@ -60,6 +60,10 @@ struct WindowTable {
     const char* pszName;
     UINT nWindowID;
     std::span<const FieldRow> rows;
+    // The dialogs store into the project on their own OK, so the window's
+    // キャンセル cannot drop what they took: the runs that expect nothing
+    // stored leave them with their キャンセル instead.
+    bool bDialogsStoreAtOnce = false;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const WindowTable& t) { return os << t.pszName; }
@@ -91,7 +95,10 @@ protected:
         if (nTab < 0) return;
         CTavrinFormParentView* view = View();
         ASSERT_NE(view, nullptr);
-        auto* tab = view->findChild<CPageTabCtrl*>();
+        // The tab control has no meta-object of its own: findChild would take any widget.
+        CPageTabCtrl* tab = nullptr;
+        for (QWidget* child : view->findChildren<QWidget*>())
+            if ((tab = dynamic_cast<CPageTabCtrl*>(child))) break;
         ASSERT_NE(tab, nullptr) << "no tab control";
         tab->TabBar()->setCurrentIndex(nTab);
         Pump();

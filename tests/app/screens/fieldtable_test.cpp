@@ -39,7 +39,8 @@ TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
     ForEachPlace(false, [&shown](CFormWidget* form, const FieldRow& row) { shown.push_back(Showing(form, row)); });
     const QByteArray before = Image();
 
-    ForEachPlace(true, [](CFormWidget* form, const FieldRow& row) { Enter(form, row, row.pszValue); });
+    ForEachPlace(!GetParam().bDialogsStoreAtOnce,
+                 [](CFormWidget* form, const FieldRow& row) { Enter(form, row, row.pszValue); });
     ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
     EXPECT_TRUE(Image() == before) << "キャンセル stored something";
 
@@ -84,7 +85,8 @@ TEST_P(FieldTableTest, EdgesAreTakenAndOneStepOutsideRefused)
             EXPECT_EQ(Try(row, pszText), std::vector<CString>{pszMessage}) << Name(row) << " " << pszText;
             ASSERT_TRUE(Active() && Active()->m_nCommandID == int(GetParam().nWindowID))
                 << Name(row) << " " << pszText << " closed the window";
-            // The field back to a value it takes.
+            // The field back to a value it takes (a dialog that stores at once dropped it already).
+            if (row.nDialogID && GetParam().bDialogsStoreAtOnce) continue;
             AtPlace(row.nTab, row.nDialogID, true, [&](auto formOf) {
                 if (CFormWidget* form = formOf(row.nID)) Enter(form, row, row.pszValue);
             });
