@@ -24,6 +24,8 @@ enum class Input {
     Combo,  // entry pszValue (an index) picked
     Check,  // pszValue "1" checks, "0" clears
     Radio,  // the radio button nID clicked
+    Shown,  // nothing entered: a member the window derives from the rows above
+            // (a mirrored bound); nID is the static that shows it, 0 for none
 };
 
 using MemberRef = CFieldRef (*)(CTavrinProjectDoc&);
@@ -54,12 +56,16 @@ struct FieldRow {
     const char* pszRangeMessage = nullptr;
     bool bWhole = false;  // a whole number: beyond an int it gets the int range message
     int nMaxBytes = 0;    // texts: the byte limit
+    bool bKept = false;   // kept past the window's キャンセル (a dialog's remembered entry)
 };
 
 struct WindowTable {
     const char* pszName;
     UINT nWindowID;
     std::span<const FieldRow> rows;
+    // What the document derives from the rows' members (areas from the area
+    // factor), rebuilt when the old values are put back.
+    void (*pfnRederive)(CTavrinProjectDoc&) = nullptr;
     // The dialogs store into the project on their own OK, so the window's
     // キャンセル cannot drop what they took: the runs that expect nothing
     // stored leave them with their キャンセル instead.
@@ -104,13 +110,17 @@ protected:
         Pump();
         ASSERT_EQ(tab->GetCurSel(), nTab) << "the tab change was refused";
     }
-    // The visible form (view, page or pane) of pRoot that holds control nID.
-    static CFormWidget* FormOf(QWidget* pRoot, UINT nID)
+    // The visible form (view, page or pane) of pRoot that holds control nID;
+    // with bPage the pages go first (a pane may reuse an id of its view).
+    static CFormWidget* FormOf(QWidget* pRoot, UINT nID, bool bPage = false)
     {
         auto* self = dynamic_cast<CFormWidget*>(pRoot);
-        if (self && self->GetDlgItem(nID) && pRoot->isVisible()) return self;
-        for (CFormWidget* form : pRoot->findChildren<CFormWidget*>())
-            if (form->isVisible() && form->GetDlgItem(nID)) return form;
+        if (!bPage && self && self->GetDlgItem(nID) && pRoot->isVisible()) return self;
+        // The forms have no meta-object of their own: findChildren<CFormWidget*> would take any widget.
+        for (QWidget* child : pRoot->findChildren<QWidget*>()) {
+            auto* form = dynamic_cast<CFormWidget*>(child);
+            if (form && form != self && form->isVisible() && form->GetDlgItem(nID)) return form;
+        }
         return self && self->GetDlgItem(nID) ? self : nullptr;
     }
 
@@ -127,6 +137,7 @@ protected:
             break;
         }
         case Input::Radio: Click(pForm, row.nID); break;
+        case Input::Shown: break;
         }
     }
     static CString Shown(const FieldRow& row) { return row.pszShown ? row.pszShown : row.pszValue; }
@@ -134,7 +145,8 @@ protected:
     static CString Showing(CFormWidget* pForm, const FieldRow& row)
     {
         switch (row.input) {
-        case Input::Edit: return pForm->GetDlgItemText(row.nID);
+        case Input::Edit:
+        case Input::Shown: return pForm->GetDlgItemText(row.nID);
         case Input::Combo: {
             CString str;
             str.Format("%d", pForm->GetCurSel(row.nID));
@@ -154,10 +166,10 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ShowTab(nTab));
         if (nDialogID == 0) {
-            act([this](UINT nID) { return FormOf(View(), nID); });
+            act([this, nTab](UINT nID) { return FormOf(View(), nID, nTab >= 0); });
             return;
         }
-        CFormWidget* opener = FormOf(View(), nDialogID);
+        CFormWidget* opener = FormOf(View(), nDialogID, nTab >= 0);
         ASSERT_NE(opener, nullptr) << "no button " << nDialogID;
         bool bShown = false;
         WhenModalShown([&](QWidget* modal) {
@@ -187,7 +199,7 @@ protected:
         for (const auto& [nTab, nDialogID] : places) {
             AtPlace(nTab, nDialogID, bOK, [&](auto formOf) {
                 for (const FieldRow& row : Rows()) {
-                    if (row.nTab != nTab || row.nDialogID != nDialogID) continue;
+                    if (row.nTab != nTab || row.nDialogID != nDialogID || row.nID == 0) continue;
                     CFormWidget* form = formOf(row.nID);
                     if (!form) {
                         ADD_FAILURE() << "no control for " << Name(row);

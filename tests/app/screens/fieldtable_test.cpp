@@ -21,6 +21,7 @@ TEST_P(FieldTableTest, EveryFieldIsStoredAndShownAgain)
         stored.push_back(Member(Rows()[i]));
         Write(Rows()[i].member(*m_pDoc), old[i]);
     }
+    if (GetParam().pfnRederive) GetParam().pfnRederive(*m_pDoc);
     EXPECT_TRUE(Image() == before) << "a member no row names changed";
     for (size_t i = 0; i < Rows().size(); ++i) Write(Rows()[i].member(*m_pDoc), stored[i]);
 
@@ -31,7 +32,7 @@ TEST_P(FieldTableTest, EveryFieldIsStoredAndShownAgain)
 }
 
 // Values typed and left, then キャンセル: the project keeps what it had and
-// the window shows it again.
+// the window shows it again (but for what a dialog keeps for its next opening).
 TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
 {
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
@@ -47,7 +48,7 @@ TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     size_t i = 0;
     ForEachPlace(false, [&](CFormWidget* form, const FieldRow& row) {
-        if (i < shown.size()) {
+        if (i < shown.size() && !row.bKept) {
             EXPECT_EQ(CP932ToUtf8(Showing(form, row)), CP932ToUtf8(shown[i])) << Name(row);
         }
         ++i;
