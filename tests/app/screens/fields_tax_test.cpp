@@ -416,12 +416,13 @@ std::vector<FieldRow> Levels(const char* pszTable, int nTab, const char* pszLowe
     return rows;
 }
 
+// Kinds other than the sample's, so that a kind not stored shows.
 const Level kHouseLevels[] = {
-    {"22.5", 1, "1.5"}, {"37.5", 0, "2.5"}, {"52.5", 1, "3.5"}, {"67.5", 0, "4.5"}, {"82.5", 1, "5.5"}, {"", 0, "6.5"},
+    {"22.5", 1, "1.5"}, {"37.5", 1, "2.5"}, {"52.5", 1, "3.5"}, {"67.5", 1, "4.5"}, {"82.5", 1, "5.5"}, {"", 0, "6.5"},
 };
 const Level kBusinessLevels[] = {
-    {"12.5", 0, "7.25"}, {"27.5", 1, "8.25"}, {"42.5", 0, "9.25"}, {"57.5", 1, "10.25"},
-    {"72.5", 0, "11.25"}, {"87.5", 1, "12.25"}, {"", 0, "65.5"},
+    {"12.5", 1, "7.25"}, {"27.5", 1, "8.25"}, {"42.5", 1, "9.25"}, {"57.5", 1, "10.25"},
+    {"72.5", 1, "11.25"}, {"87.5", 0, "12.25"}, {"", 0, "65.5"},
 };
 const std::vector<FieldRow> kStandardMoney = Join({
     Levels<&St::m_aHouseLevel>("m_aHouseLevel", 0, "7.5", 1, kHouseLevels),
