@@ -57,6 +57,9 @@ struct FieldRow {
     bool bWhole = false;  // a whole number: beyond an int it gets the int range message
     int nMaxBytes = 0;    // texts: the byte limit
     bool bKept = false;   // kept past the window's キャンセル (a dialog's remembered entry)
+    // Stored in the project as soon as its page is left or its button clicked:
+    // the window's キャンセル keeps it.
+    bool bAtOnce = false;
 };
 
 struct WindowTable {

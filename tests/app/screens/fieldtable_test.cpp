@@ -39,10 +39,18 @@ TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
     std::vector<CString> shown;
     ForEachPlace(false, [&shown](CFormWidget* form, const FieldRow& row) { shown.push_back(Showing(form, row)); });
     const QByteArray before = Image();
+    std::vector<Value> old;
+    for (const FieldRow& row : Rows()) old.push_back(Member(row));
 
     ForEachPlace(!GetParam().bDialogsStoreAtOnce,
                  [](CFormWidget* form, const FieldRow& row) { Enter(form, row, row.pszValue); });
     ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
+    // What was stored at once stays; put back, the project is what it was.
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        if (!Rows()[i].bAtOnce) continue;
+        EXPECT_EQ(Member(Rows()[i]), Expected(Rows()[i])) << Name(Rows()[i]) << " not stored at once";
+        Write(Rows()[i].member(*m_pDoc), old[i]);
+    }
     EXPECT_TRUE(Image() == before) << "キャンセル stored something";
 
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
@@ -77,6 +85,8 @@ TEST_P(FieldTableTest, EdgesAreTakenAndOneStepOutsideRefused)
 
     ASSERT_NO_FATAL_FAILURE(OpenWindow());
     const QByteArray before = Image();
+    std::vector<Value> old;
+    for (const FieldRow& row : Rows()) old.push_back(Member(row));
     for (const FieldRow& row : Rows()) {
         std::vector<std::pair<const char*, const char*>> outside;
         if (row.pszBelow) outside.push_back({row.pszBelow, row.pszRangeMessage});
@@ -95,6 +105,9 @@ TEST_P(FieldTableTest, EdgesAreTakenAndOneStepOutsideRefused)
     }
     m_boxes.m_texts.clear();
     ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
+    // The values put back into fields that store at once are stored again.
+    for (size_t i = 0; i < Rows().size(); ++i)
+        if (Rows()[i].bAtOnce) Write(Rows()[i].member(*m_pDoc), old[i]);
     EXPECT_TRUE(Image() == before) << "a refused value was stored";
 }
 
