@@ -101,6 +101,73 @@ struct Schedule {
     }
 };
 
+// ---- Outline ----
+
+// Areas typed in tsubo, the four parts as shares, then the unit switched to
+// square metres: the reopened window shows square metres. The mode radios
+// are clicked in the edge runs too (their edges), so the shares' edges are
+// tried as shares. The months' format check (an int) comes before their
+// 120 rule, so a number beyond an int gets the int prompt: not tried here.
+template <auto... Path>
+constexpr MemberRef Outline = DocMember<&D::GetDataOutline, Path...>;
+const FieldRow kOutline[] = {
+    {.nID = 1019, .member = Outline<&O::nConstructMonths>, .pszMember = "nConstructMonths", .pszValue = "24",
+     .dStored = 24, .pszHighest = "120", .pszAbove = "121", .pszRangeMessage = "工事期間は 120ヶ月までです。"},
+    {.nID = 10002, .member = Outline<&O::aLand, 0, &tagDATALAND::dTotalLand>, .pszMember = "aLand[0].dTotalLand",
+     .pszValue = "200", .dStored = 200, .pszShown = "661.16"},
+    {.nID = 10015, .input = Input::Radio, .member = Outline<&O::nLeasedLandInput>, .pszMember = "nLeasedLandInput",
+     .pszValue = "1", .dStored = 1, .pszLowest = "1", .pszHighest = "1"},
+    {.nID = 10003, .member = Outline<&O::dLeasedLandRatio>, .pszMember = "dLeasedLandRatio", .pszValue = "25",
+     .dStored = 25, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1",
+     .pszRangeMessage = "借地面積の割合は、0 ～ 100 までの数値を入力してください。（借地面積が、敷地の総面積より大きくなっています。）"},
+    {.nID = 10017, .input = Input::Radio, .member = Outline<&O::nBuyLandInput>, .pszMember = "nBuyLandInput",
+     .pszValue = "1", .dStored = 1, .pszLowest = "1", .pszHighest = "1"},
+    {.nID = 10004, .member = Outline<&O::dBuyLandRatio>, .pszMember = "dBuyLandRatio", .pszValue = "40",
+     .dStored = 40, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1",
+     .pszRangeMessage = "購入面積の割合は、0 ～ 100までの数値を入力してください。（購入面積が、敷地の総面積より大きくなっています。）"},
+    {.nID = 10005, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dDemolishBuild>,
+     .pszMember = "aBuilding[0].dDemolishBuild", .pszValue = "30", .dStored = 30, .pszShown = "99.17"},
+    {.nID = 10006, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dPlanBuild>,
+     .pszMember = "aBuilding[0].dPlanBuild", .pszValue = "500", .dStored = 500, .pszShown = "1,652.89"},
+    {.nID = 10009, .input = Input::Radio, .member = Outline<&O::nUseBuildInput>, .pszMember = "nUseBuildInput",
+     .pszValue = "1", .dStored = 1, .pszLowest = "1", .pszHighest = "1"},
+    {.nID = 10007, .member = Outline<&O::dUseBuildRatio>, .pszMember = "dUseBuildRatio", .pszValue = "80",
+     .dStored = 80, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1",
+     .pszRangeMessage = "利用可能な延床面積の割合は、0 ～ 100までの数値を入力してください。（利用可能な延床面積が、建築する建物の延床面積より大きくなっています。）"},
+    {.nID = 10011, .input = Input::Radio, .member = Outline<&O::nHouseInput>, .pszMember = "nHouseInput",
+     .pszValue = "1", .dStored = 1, .pszLowest = "1", .pszHighest = "1"},
+    {.nID = 10012, .member = Outline<&O::dHouseRatio>, .pszMember = "dHouseRatio", .pszValue = "60", .dStored = 60,
+     .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1",
+     .pszRangeMessage = "住宅に使用する割合は、0 ～ 100までの数値を入力してください。（住宅に使用する面積が、建築する建物の延床面積より大きくなっています。）"},
+    {.nID = 10013, .member = Outline<&O::nHouseCount>, .pszMember = "nHouseCount", .pszValue = "36", .dStored = 36,
+     .bWhole = true},
+    {.nID = 10001, .input = Input::Radio, .member = Outline<&O::nAreaUnit>, .pszMember = "nAreaUnit",
+     .pszValue = "1", .dStored = 1},
+    // What the store derives: the shares' areas and every area in the other unit.
+    {.input = Input::Shown, .member = Outline<&O::aLand, 1, &tagDATALAND::dTotalLand>,
+     .pszMember = "aLand[1].dTotalLand", .dStored = 661.16},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 0, &tagDATALAND::dLeasedLand>,
+     .pszMember = "aLand[0].dLeasedLand", .dStored = 50},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 1, &tagDATALAND::dLeasedLand>,
+     .pszMember = "aLand[1].dLeasedLand", .dStored = 25 * 0.01 * 661.16},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 0, &tagDATALAND::dBuyLand>,
+     .pszMember = "aLand[0].dBuyLand", .dStored = 80},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 1, &tagDATALAND::dBuyLand>,
+     .pszMember = "aLand[1].dBuyLand", .dStored = 40 * 0.01 * 661.16},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 1, &tagDATABUILDING::dDemolishBuild>,
+     .pszMember = "aBuilding[1].dDemolishBuild", .dStored = 99.17},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 1, &tagDATABUILDING::dPlanBuild>,
+     .pszMember = "aBuilding[1].dPlanBuild", .dStored = 1652.89},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dUseBuild>,
+     .pszMember = "aBuilding[0].dUseBuild", .dStored = 400},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 1, &tagDATABUILDING::dUseBuild>,
+     .pszMember = "aBuilding[1].dUseBuild", .dStored = 80 * 0.01 * 1652.89},
+    {.input = Input::Shown, .member = Outline<&O::aHouse, 0, &tagDATAHOUSE::dHouse>,
+     .pszMember = "aHouse[0].dHouse", .dStored = 300},
+    {.input = Input::Shown, .member = Outline<&O::aHouse, 1, &tagDATAHOUSE::dHouse>,
+     .pszMember = "aHouse[1].dHouse", .dStored = 60 * 0.01 * 1652.89},
+};
+
 // ---- Taxes ----
 
 const FieldRow kTaxLand[] = {
@@ -137,7 +204,7 @@ const FieldRow kTaxAcquisition[] = {
     {.nID = 1288, .nTab = 3, .input = Input::Check, .member = DocMember<&D::GetDataTax, &Tx::m_objRealtyGet, &tagDATAREALTYGET::nBuildingDirect>,
      .pszMember = "m_objRealtyGet.nBuildingDirect", .pszValue = "1", .dStored = 1},
     {.nID = 1020, .nTab = 3, .member = DocMember<&D::GetDataTax, &Tx::m_objRealtyGet, &tagDATAREALTYGET::dBuildingTax>,
-     .pszMember = "m_objRealtyGet.dBuildingTax", .pszValue = "1,250", .dStored = 1250},
+     .pszMember = "m_objRealtyGet.dBuildingTax", .pszValue = "480,000", .dStored = 480000},
     {.nID = 1287, .nTab = 3, .input = Input::Check, .member = DocMember<&D::GetDataTax, &Tx::m_objRealtyGet, &tagDATAREALTYGET::nLandDirect>,
      .pszMember = "m_objRealtyGet.nLandDirect", .pszValue = "1", .dStored = 1},
     {.nID = 1019, .nTab = 3, .member = DocMember<&D::GetDataTax, &Tx::m_objRealtyGet, &tagDATAREALTYGET::dLandTax>,
@@ -325,7 +392,253 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszAmount, 
 // Loan 3 (button 1025) has no amount in the sample.
 const std::vector<FieldRow> kFundingAll = Join({kFunding, LoanDetail<2>(1025, -1, "25,000", 25000)});
 
+// ---- Other costs ----
+
+using Xo = CDataExpenseOtherClass;
+using Xm = CDataExpenseMoneyClass;
+template <int i, auto pField>
+constexpr MemberRef Line = DocMember<&D::GetDataExpenseOther, &Xo::m_aExpenseMoney, i, pField>;
+
+// Lines 0 and 1 per tsubo, line 2 as a total; line 3 keeps its rate input
+// (the sample's) so that its 0-100 range applies.
+const FieldRow kOtherCostsFixed[] = {
+    {.nID = 10001, .input = Input::Combo, .member = Line<0, &tagDATAEXPENSEMONEY::nInputMethod>,
+     .pszMember = "m_aExpenseMoney[0].nInputMethod", .pszValue = "1", .dStored = 1},
+    {.nID = 10002, .member = Line<0, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[0].dAmount",
+     .pszValue = "12", .dStored = 12},
+    {.nID = 10006, .input = Input::Combo, .member = Line<1, &tagDATAEXPENSEMONEY::nInputMethod>,
+     .pszMember = "m_aExpenseMoney[1].nInputMethod", .pszValue = "1", .dStored = 1},
+    {.nID = 10007, .member = Line<1, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[1].dAmount",
+     .pszValue = "8.5", .dStored = 8.5},
+    {.nID = 10011, .input = Input::Combo, .member = Line<2, &tagDATAEXPENSEMONEY::nInputMethod>,
+     .pszMember = "m_aExpenseMoney[2].nInputMethod", .pszValue = "0", .dStored = 0},
+    {.nID = 10012, .member = Line<2, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[2].dAmount",
+     .pszValue = "15,000", .dStored = 15000},
+    {.nID = 10016, .input = Input::Combo, .member = Line<3, &tagDATAEXPENSEMONEY::nInputMethod>,
+     .pszMember = "m_aExpenseMoney[3].nInputMethod", .pszValue = "1", .dStored = 1},
+    {.nID = 10017, .member = Line<3, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[3].dAmount",
+     .pszValue = "4.5", .dStored = 4.5, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
+     .pszAbove = "100.1", .pszRangeMessage = kShareRange},
+    {.nID = 10022, .member = Line<4, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[4].dAmount",
+     .pszValue = "1,300", .dStored = 1300},
+    {.nID = 1019, .member = DocMember<&D::GetDataRestOther, &CDataRestOtherClass::m_astrComment, 0>,
+     .pszMember = "CDataRestOtherClass::m_astrComment[0]", .pszValue = "説明会二回"},
+    {.nID = 10027, .member = Line<5, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[5].dAmount",
+     .pszValue = "450", .dStored = 450},
+    {.nID = 1020, .member = DocMember<&D::GetDataRestOther, &CDataRestOtherClass::m_astrComment, 1>,
+     .pszMember = "CDataRestOtherClass::m_astrComment[1]", .pszValue = "仲介一社"},
+};
+
+// Other costs 1-8 (lines 6-13): name, amount, comment.
+template <int i>
+void AddNamedLine(std::vector<FieldRow>& rows)
+{
+    static const char* const apszName[] = {"測量費", "地盤調査費", "開発申請費", "確認申請費",
+                                          "上下水道負担金", "電波障害対策費", "地鎮祭費", "竣工式費"};
+    static const char* const apszComment[] = {"境界確定", "ボーリング", "市の指導", "民間機関",
+                                             "市水道局", "共聴設備", "神主", "招待客"};
+    const int k = i - 6;
+    const std::string line = "m_aExpenseMoney[" + std::to_string(i) + "].";
+    rows.push_back({.nID = UINT(10030 + 5 * k), .member = Line<i, &Xm::m_strName>,
+                    .pszMember = Keep(line + "m_strName"), .pszValue = apszName[k]});
+    rows.push_back({.nID = UINT(10032 + 5 * k), .member = Line<i, &tagDATAEXPENSEMONEY::dAmount>,
+                    .pszMember = Keep(line + "dAmount"), .pszValue = Number(310 + 20 * k), .dStored = 310. + 20 * k});
+    rows.push_back({.nID = UINT(1021 + k), .member = Line<i, &Xm::m_strComment>,
+                    .pszMember = Keep(line + "m_strComment"), .pszValue = apszComment[k]});
+}
+template <int... i>
+std::vector<FieldRow> NamedLines(std::integer_sequence<int, i...>)
+{
+    std::vector<FieldRow> rows;
+    (AddNamedLine<i + 6>(rows), ...);
+    return rows;
+}
+
+const std::vector<FieldRow> kOtherCosts = Join({kOtherCostsFixed, NamedLines(std::make_integer_sequence<int, 8>())});
+
+// The store names the construction-period consumption-tax costs after lines 6-13.
+void RenameCosts(D& doc)
+{
+    for (int k = 0; k < 8; ++k)
+        doc.GetOptionConsumptionExpense()->m_astrCostName[k] = doc.GetDataExpenseOther()->m_aExpenseMoney[6 + k].m_strName;
+}
+
+// The cost-accounting dialog: rows 0-13 are the lines of the window, rows
+// 14-22 the expense-management rows 15-23; the payment of rows 3 and 20 is
+// never shown. Row 0 has its own ids (accounting 1302, payment 1303). The
+// expense-management record keeps treatments and timings 0-3 only.
+constexpr int kAccounting[23] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 3, 0, 1, 2, 3, 0, 1, 0, 3};
+constexpr int kPayment[23] = {1, 2, 3, -1, 4, 1, 3, 2, 3, 4, 1, 2, 3, 4, 0, 1, 3, 0, 1, 3, -1, 0, 1};
+template <int r>
+void AddAccountingRow(std::vector<FieldRow>& rows)
+{
+    const UINT nCombo = r == 0 ? 1302 : 1303 + 3 * r;
+    const std::string row = "[" + std::to_string(r < 14 ? r : r + 1) + "].";
+    auto add = [&](UINT nID, MemberRef member, const char* pszField, int nValue) {
+        rows.push_back({.nID = nID, .nDialogID = 1374, .input = Input::Combo, .member = member,
+                        .pszMember = Keep((r < 14 ? "m_aExpenseMoney" : "m_aManage") + row + pszField),
+                        .pszValue = Number(nValue), .dStored = double(nValue)});
+    };
+    if constexpr (r < 14) {
+        add(nCombo, Line<r, &tagDATAEXPENSEMONEY::nAccounting>, "nAccounting", kAccounting[r]);
+        if (kPayment[r] >= 0) add(nCombo + 1, Line<r, &tagDATAEXPENSEMONEY::nPayment>, "nPayment", kPayment[r]);
+    } else {
+        using Em = COptionExpenseManageClass;
+        add(nCombo, DocMember<&D::GetOptionExpenseManage, &Em::m_aManage, r + 1, &tagEXPENSEMANAGE::nManage>, "nManage",
+            kAccounting[r]);
+        if (kPayment[r] >= 0) {
+            add(nCombo + 1, DocMember<&D::GetOptionExpenseManage, &Em::m_aManage, r + 1, &tagEXPENSEMANAGE::nPayment>,
+                "nPayment", kPayment[r]);
+        }
+    }
+}
+template <int... r>
+std::vector<FieldRow> AccountingRows(std::integer_sequence<int, r...>)
+{
+    std::vector<FieldRow> rows;
+    (AddAccountingRow<r>(rows), ...);
+    rows.push_back({.nID = 1019, .nDialogID = 1374, .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_nStartupYear>,
+                    .pszMember = "m_nStartupYear", .pszValue = "12", .dStored = 12, .pszLowest = "0",
+                    .pszHighest = "50", .pszBelow = "-1", .pszAbove = "51",
+                    .pszRangeMessage = "0 から 50 までの整数を入力してください。", .bWhole = true});
+    return rows;
+}
+const std::vector<FieldRow> kCostAccounting = AccountingRows(std::make_integer_sequence<int, 23>());
+
+// ---- Construction cost ----
+
+using Ex = CDataExpenseClass;
+template <auto... Path>
+constexpr MemberRef Expense = DocMember<&D::GetDataExpense, Path...>;
+using Cc = tagDATAEXPENSEMONEY;
+
+// Ratio input (the sample's, total: method 2) shows the cost and the
+// compression fields.
+const FieldRow kConstructionUpper[] = {
+    {.nID = 10000, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
+     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 2},
+    {.nID = 10002, .member = Expense<&Ex::m_objConstructionCost, &Cc::dAmount>,
+     .pszMember = "m_objConstructionCost.dAmount", .pszValue = "480,000", .dStored = 480000},
+    {.nID = 1287, .input = Input::Check, .member = Expense<&Ex::m_objCompression, &tagDATACOMPRESSION::nCompression>,
+     .pszMember = "m_objCompression.nCompression", .pszValue = "1", .dStored = 1},
+    {.nID = 10004, .member = Expense<&Ex::m_objCompression, &tagDATACOMPRESSION::dBookValue>,
+     .pszMember = "m_objCompression.dBookValue", .pszValue = "350,000", .dStored = 350000},
+    {.nID = 10005, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nAccounting>,
+     .pszMember = "m_objConstructionCost.nAccounting", .pszValue = "2", .dStored = 3},
+    {.nID = 10006, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nPayment>,
+     .pszMember = "m_objConstructionCost.nPayment", .pszValue = "4", .dStored = 4},
+    {.nID = 1457, .input = Input::Check, .member = DocMember<&D::GetDataBasic, &tagDATABASIC::bNoTsuboPricePrint>,
+     .pszMember = "bNoTsuboPricePrint", .pszValue = "0", .dStored = 1},
+};
+
+// Stored as 3, but the reopened window shows 総額 (0) instead of 坪あたり.
+[[maybe_unused]] const FieldRow kKnownFaultsConstruction[] = {
+    {.nID = 10001, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
+     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 3},
+};
+
+// The first expenditure is paid by loan 7 (its button shows), the second by
+// additional own funds. The loan button gives loan 7 the expenditure's
+// amount and year at once.
+using Cp = tagDATACAPITALPAY;
+const FieldRow kCapitalPay[] = {
+    {.nID = 10000, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::nYear>, .pszMember = "m_aCapitalPay[0].nYear",
+     .pszValue = "5", .dStored = 5, .bWhole = true},
+    {.nID = 10001, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::dAmount>,
+     .pszMember = "m_aCapitalPay[0].dAmount", .pszValue = "1,000", .dStored = 1000},
+    {.nID = 10002, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::nItem>,
+     .pszMember = "m_aCapitalPay[0].nItem", .pszValue = "2", .dStored = 2},
+    {.nID = 10003, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::nSource>,
+     .pszMember = "m_aCapitalPay[0].nSource", .pszValue = "1", .dStored = 1},
+    {.nID = 10004, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nYear>, .pszMember = "m_aCapitalPay[1].nYear",
+     .pszValue = "8", .dStored = 8, .bWhole = true},
+    {.nID = 10005, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::dAmount>,
+     .pszMember = "m_aCapitalPay[1].dAmount", .pszValue = "2,500", .dStored = 2500},
+    {.nID = 10006, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nItem>,
+     .pszMember = "m_aCapitalPay[1].nItem", .pszValue = "1", .dStored = 1},
+    {.nID = 10007, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nSource>,
+     .pszMember = "m_aCapitalPay[1].nSource", .pszValue = "2", .dStored = 2},
+    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 6, &tagDATALOAN::dAmount>,
+     .pszMember = "m_aLoan[6].dAmount", .dStored = 1000, .bAtOnce = true},
+    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 6, &Ln::m_nCapitalPayYear>,
+     .pszMember = "m_aLoan[6].m_nCapitalPayYear", .dStored = 5, .bAtOnce = true},
+};
+
+// Depreciation rows 1-6 as shares of the cost: together exactly 100. No
+// share is tried at 100 alone, the total of the rows caps it.
+template <int r>
+void AddDepreciationRow(std::vector<FieldRow>& rows)
+{
+    static const char* const apszName[] = {"本体工事", "設備工事", "外構工事", "植栽工事", "看板工事", "駐車場工事"};
+    constexpr UINT anName[] = {1019, 1020, 10022, 10027, 10032, 10037};
+    constexpr UINT anAmount[] = {10010, 10014, 10018, 10023, 10028, 10033};
+    constexpr int anShare[] = {45, 25, 12, 8, 6, 4};
+    constexpr int anLife[] = {38, 17, 10, 8, 6, 5};
+    constexpr int anRetire[] = {30, 20, 15, 12, 9, 7};
+    const std::string item = "m_aDepreciation[" + std::to_string(r) + "].";
+    using Dp = tagDATADEPRECIATION;
+    rows.push_back({.nID = anName[r], .nTab = 0, .member = Expense<&Ex::m_aDepreciation, r, &CDataDepreciationClass::m_strName>,
+                    .pszMember = Keep(item + "m_strName"), .pszValue = apszName[r]});
+    rows.push_back({.nID = anAmount[r], .nTab = 0, .member = Expense<&Ex::m_aDepreciation, r, &Dp::dAmount>,
+                    .pszMember = Keep(item + "dAmount"), .pszValue = Number(anShare[r]), .dStored = double(anShare[r]),
+                    .pszLowest = "0", .pszBelow = "-0.1", .pszAbove = "100.1",
+                    .pszRangeMessage = " 0 ～ 100の数値を入力してください。"});
+    rows.push_back({.nID = anAmount[r] + 1, .nTab = 0, .member = Expense<&Ex::m_aDepreciation, r, &Dp::nLife>,
+                    .pszMember = Keep(item + "nLife"), .pszValue = Number(anLife[r]), .dStored = double(anLife[r]),
+                    .bWhole = true});
+    rows.push_back({.nID = anAmount[r] + 2, .nTab = 0, .input = Input::Combo,
+                    .member = Expense<&Ex::m_aDepreciation, r, &Dp::nMethod>, .pszMember = Keep(item + "nMethod"),
+                    .pszValue = "1", .dStored = 1});
+    rows.push_back({.nID = UINT(1288 + r), .nTab = 0, .input = Input::Check,
+                    .member = Expense<&Ex::m_aDepreciation, r, &Dp::nExtra>, .pszMember = Keep(item + "nExtra"),
+                    .pszValue = "1", .dStored = 1});
+    rows.push_back({.nID = UINT(1463 + r), .nTab = 0, .member = Expense<&Ex::m_aDepreciation, r, &Dp::nRetireYear>,
+                    .pszMember = Keep(item + "nRetireYear"), .pszValue = Number(anRetire[r]),
+                    .dStored = double(anRetire[r]), .bWhole = true});
+    if constexpr (r >= 2) {
+        rows.push_back({.nID = UINT(1294 + r - 2), .nTab = 0, .input = Input::Check,
+                        .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_anProrate, r - 2>,
+                        .pszMember = Keep("m_anProrate[" + std::to_string(r - 2) + "]"), .pszValue = "0", .dStored = 1});
+    }
+}
+template <int... r>
+std::vector<FieldRow> DepreciationRows(std::integer_sequence<int, r...>)
+{
+    std::vector<FieldRow> rows;
+    (AddDepreciationRow<r>(rows), ...);
+    return rows;
+}
+
+// The store names the other amortisation items of the options after rows 3-6.
+void RenameAmortisation(D& doc)
+{
+    for (int j = 0; j < 4; ++j) {
+        const CString& name = doc.GetDataExpense()->m_aDepreciation[2 + j].m_strName;
+        doc.GetOptionBusinessRate()->m_astrAmortizeName[j] = name;
+        doc.GetOptionOtherManage()->m_astrAmortizeName[j] = name;
+    }
+}
+
+std::vector<FieldRow> NoEdges(std::vector<FieldRow> rows)
+{
+    for (FieldRow& row : rows) row.pszLowest = row.pszHighest = row.pszBelow = row.pszAbove = nullptr;
+    return rows;
+}
+
+// The capital-expenditure page and loan 7 before the depreciation page, so
+// that the page whose check stores the proration flags at once is left last.
+const std::vector<FieldRow> kConstruction = Join({
+    kConstructionUpper,
+    kCapitalPay,
+    NoEdges(LoanDetail<6>(1020, 1, nullptr, 0)),
+    DepreciationRows(std::make_integer_sequence<int, 6>()),
+});
+
 const WindowTable kTables[] = {
+    {"Outline", 20001, kOutline},
+    {"ConstructionCost", 20002, kConstruction, RenameAmortisation, true},
+    {"OtherCosts", 20003, kOtherCosts, RenameCosts},
+    {"CostAccounting", 20003, kCostAccounting, nullptr, true},
     {"Taxes", 20004, kTax},
     {"Funding", 20005, kFundingAll},
 };
