@@ -72,6 +72,17 @@ CFieldRef At(D& doc)
     return Path<Steps...>(Record(doc), 0);
 }
 
+constexpr auto kSteps = &CDataRateClass::m_aDataRate;
+
+// A whole number without a range of its own takes any int.
+FieldRow Whole(FieldRow row)
+{
+    row.pszLowest = "-2147483648";
+    row.pszHighest = "2147483647";
+    row.bWhole = true;
+    return row;
+}
+
 // The four steps of a change schedule on tab nTab (controls of the rate
 // page: step k's last year 10001 + 5k, interval 10002 + 5k, percent
 // 10003 + 5k, rise 10004 + 5k and fall 10005 + 5k). Leaving the last year
@@ -96,24 +107,23 @@ void AddStep(Rows& rows, const StepRows& s)
     const UINT nBase = 10000 + 5 * k;
     const int nEnd = 10 * (k + 1) + s.nSeed;
     if (k == 0) {
-        rows.push_back({.nID = 10000, .nTab = s.nTab, .member = At<Rate, &CDataRateClass::m_aDataRate, 0, &R::nStartYear>,
-                        .pszMember = name("nStartYear"), .pszValue = "2", .dStored = 2, .bWhole = true});
+        rows.push_back(Whole({.nID = 10000, .nTab = s.nTab, .member = At<Rate, kSteps, 0, &R::nStartYear>,
+                              .pszMember = name("nStartYear"), .pszValue = "2", .dStored = 2}));
     }
-    rows.push_back({.nID = nBase + 1, .nTab = s.nTab, .member = At<Rate, &CDataRateClass::m_aDataRate, k, &R::nEndYear>,
-                    .pszMember = name("nEndYear"), .pszValue = Number(nEnd), .dStored = double(nEnd), .bWhole = true});
+    rows.push_back(Whole({.nID = nBase + 1, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::nEndYear>,
+                          .pszMember = name("nEndYear"), .pszValue = Number(nEnd), .dStored = double(nEnd)}));
     if constexpr (k < 3) {
         rows.push_back({.nID = 1052 + k, .nTab = s.nTab, .input = Input::Shown,
-                        .member = At<Rate, &CDataRateClass::m_aDataRate, k + 1, &R::nStartYear>,
+                        .member = At<Rate, kSteps, k + 1, &R::nStartYear>,
                         .pszMember = name("nStartYear", k + 1), .pszValue = Number(nEnd + 1),
                         .dStored = double(nEnd + 1)});
     }
     if (s.bIntervals) {
-        rows.push_back({.nID = nBase + 2, .nTab = s.nTab, .member = At<Rate, &CDataRateClass::m_aDataRate, k, &R::nInterval>,
-                        .pszMember = name("nInterval"), .pszValue = Number(4 + k), .dStored = double(4 + k),
-                        .bWhole = true});
+        rows.push_back(Whole({.nID = nBase + 2, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::nInterval>,
+                              .pszMember = name("nInterval"), .pszValue = Number(4 + k), .dStored = double(4 + k)}));
     }
     const double dRate = 10 * k + s.nSeed + 1.5;
-    FieldRow rate{.nID = nBase + 3, .nTab = s.nTab, .member = At<Rate, &CDataRateClass::m_aDataRate, k, &R::dRate>,
+    FieldRow rate{.nID = nBase + 3, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::dRate>,
                   .pszMember = name("dRate"), .pszValue = Keep(std::to_string(10 * k + s.nSeed + 1) + ".5"),
                   .dStored = dRate};
     if (s.bPercentRange) {
@@ -127,7 +137,7 @@ void AddStep(Rows& rows, const StepRows& s)
     if (s.bIntervals) {
         const bool bRise = (s.nRiseSteps >> k) & 1;
         rows.push_back({.nID = nBase + (bRise ? 4 : 5), .nTab = s.nTab, .input = Input::Radio,
-                        .member = At<Rate, &CDataRateClass::m_aDataRate, k, &R::bDecrease>,
+                        .member = At<Rate, kSteps, k, &R::bDecrease>,
                         .pszMember = name("bDecrease"), .pszValue = "1", .dStored = bRise ? 0.0 : 1.0});
     }
 }
@@ -145,10 +155,10 @@ void AddSteps(Rows& rows, const StepRows& s)
 template <MemberRef From, MemberRef To>
 void AddYears(Rows& rows, int nTab, UINT nFromID, UINT nToID, const std::string& record)
 {
-    rows.push_back({.nID = nFromID, .nTab = nTab, .member = From, .pszMember = Keep(record + ".nFromYear"),
-                    .pszValue = "3", .dStored = 3, .bWhole = true});
-    rows.push_back({.nID = nToID, .nTab = nTab, .member = To, .pszMember = Keep(record + ".nToYear"), .pszValue = "50",
-                    .dStored = 50, .bWhole = true});
+    rows.push_back(Whole({.nID = nFromID, .nTab = nTab, .member = From, .pszMember = Keep(record + ".nFromYear"),
+                          .pszValue = "3", .dStored = 3}));
+    rows.push_back(Whole({.nID = nToID, .nTab = nTab, .member = To, .pszMember = Keep(record + ".nToYear"),
+                          .pszValue = "50", .dStored = 50}));
 }
 
 // ---- Yearly expenses: ten items, one tab each ----
@@ -168,17 +178,21 @@ const CostTab kCostTabs[CDataCostClass::kItemCount] = {
 };
 
 // The land rent of the construction period goes into the basic record as
-// soon as it is left; it has no range.
+// soon as it is left; it has no range. bWhole: tried beyond an int.
 FieldRow LandRentRow(bool bWhole)
 {
-    return {.nID = 1019, .nTab = 1, .member = DocMember<&D::GetDataBasic, &tagDATABASIC::nLandRentConstructRatio>,
-            .pszMember = "nLandRentConstructRatio", .pszValue = "35", .dStored = 35, .bWhole = bWhole, .bAtOnce = true};
+    FieldRow row = Whole({.nID = 1019, .nTab = 1,
+                          .member = DocMember<&D::GetDataBasic, &tagDATABASIC::nLandRentConstructRatio>,
+                          .pszMember = "nLandRentConstructRatio", .pszValue = "35", .dStored = 35, .bAtOnce = true});
+    row.bWhole = bWhole;
+    return row;
 }
 
 template <int t>
 void AddCostTab(Rows& rows)
 {
     using C = CDataCostItemClass;
+    using V = tagDATACOSTITEM;
     const CostTab& tab = kCostTabs[t];
     const std::string item = "m_aCostItem[" + std::to_string(t) + "]";
     const auto name = [&](const char* pszField) { return Keep(item + "." + pszField); };
@@ -189,25 +203,26 @@ void AddCostTab(Rows& rows)
                     .pszMember = Keep("m_astrExpenseName[" + std::to_string(t) + "]"), .pszValue = tab.pszName,
                     .nMaxBytes = 20});
     if (tab.nMethod >= 0) {
-        rows.push_back({.nID = 1432, .nTab = t, .input = Input::Combo, .member = At<CostItem<t>, &tagDATACOSTITEM::nInputMethod>,
-                        .pszMember = name("nInputMethod"), .pszValue = Number(tab.nMethod), .dStored = double(tab.nMethod)});
+        rows.push_back({.nID = 1432, .nTab = t, .input = Input::Combo, .member = At<CostItem<t>, &V::nInputMethod>,
+                        .pszMember = name("nInputMethod"), .pszValue = Number(tab.nMethod),
+                        .dStored = double(tab.nMethod)});
     }
     const int nSlot = tab.nMethod > 0 ? 1 : 0;
     rows.push_back({.nID = 10030, .nTab = t,
-                    .member = nSlot ? At<CostItem<t>, &tagDATACOSTITEM::adAmount, 1> : At<CostItem<t>, &tagDATACOSTITEM::adAmount, 0>,
+                    .member = nSlot ? At<CostItem<t>, &V::adAmount, 1> : At<CostItem<t>, &V::adAmount, 0>,
                     .pszMember = name(nSlot ? "adAmount[1]" : "adAmount[0]"), .pszValue = tab.pszAmount,
                     .dStored = tab.dAmount});
     rows.push_back({.nID = 1433, .nTab = t, .input = Input::Check,
                     .member = DocMember<&D::GetOptionConsumptionCost, &COptionConsumptionCostClass::m_anTax, t + 1>,
                     .pszMember = Keep("m_anTax[" + std::to_string(t + 1) + "]"), .pszValue = tab.pszTaxable,
                     .dStored = tab.pszTaxable[0] == '1' ? 0.0 : 1.0});
-    AddYears<At<CostItem<t>, &tagDATACOSTITEM::nFromYear>, At<CostItem<t>, &tagDATACOSTITEM::nToYear>>(
+    AddYears<At<CostItem<t>, &V::nFromYear>, At<CostItem<t>, &V::nToYear>>(
         rows, t, 10033, 10035, item);
     if (t == 1) rows.push_back(LandRentRow(false));
     if (tab.nMethod < 0) {
         // Booked every N years; its up-down runs from 1 to 50 but the field has no range.
-        rows.push_back({.nID = 10038, .nTab = t, .member = At<CostItem<t>, &tagDATACOSTITEM::nExtra1>,
-                        .pszMember = name("nExtra1"), .pszValue = "9", .dStored = 9, .bWhole = true});
+        rows.push_back(Whole({.nID = 10038, .nTab = t, .member = At<CostItem<t>, &V::nExtra1>,
+                              .pszMember = name("nExtra1"), .pszValue = "9", .dStored = 9}));
     }
     AddSteps<RateOf<CostItem<t>>>(rows, {.nTab = t, .nSeed = t, .pszRecord = Keep(item)});
 }
@@ -266,13 +281,14 @@ Rows RentalBasicRows()
          .pszMember = "COptionAdvanceClass::m_astrTypeName[0]", .pszValue = kName},
         {.nID = 10030, .member = DocMember<&D::GetOptionConsumptionIncome, &I::m_astrTypeName, 0>,
          .pszMember = "COptionConsumptionIncomeClass::m_astrTypeName[0]", .pszValue = kName},
-        {.nID = 10031, .member = At<Category<0>, &tagDATARENTALBASIC::nContractYears>, .pszMember = "nContractYears",
-         .pszValue = "17", .dStored = 17, .bWhole = true},
+        Whole({.nID = 10031, .member = At<Category<0>, &tagDATARENTALBASIC::nContractYears>, .pszMember = "nContractYears",
+               .pszValue = "17", .dStored = 17}),
     };
     AddCategorySteps<0, B::kRateLive>(rows, false);
     AddCategorySteps<1, B::kRateTurnover>(rows, false);
     AddCategorySteps<2, B::kRateRent>(rows, true);
-    rows.push_back({.nID = 1287, .nTab = 2, .input = Input::Check, .member = At<Category<0>, &tagDATARENTALBASIC::bCommonFeeFixed>,
+    rows.push_back({.nID = 1287, .nTab = 2, .input = Input::Check,
+                    .member = At<Category<0>, &tagDATARENTALBASIC::bCommonFeeFixed>,
                     .pszMember = "bCommonFeeFixed", .pszValue = "0", .dStored = 0});
     // Deposits and guarantee money that do not follow the rent keep their
     // derived schedules at zero, as the sample holds them.
@@ -294,9 +310,9 @@ Rows RentalBasicRows()
         {.nID = 10038, .nTab = 3, .input = Input::Combo,
          .member = At<Category<0>, &B::m_objSecurityLoan, &tagDATALOAN::nRepayMethod>,
          .pszMember = "m_objSecurityLoan.nRepayMethod", .pszValue = "1", .dStored = 1},
-        {.nID = 10036, .nTab = 3,
-         .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 0, &tagDATAREPAY::nEndYear>,
-         .pszMember = "m_aRepay[0].nEndYear", .pszValue = "18", .dStored = 18, .bWhole = true},
+        Whole({.nID = 10036, .nTab = 3,
+               .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 0, &tagDATAREPAY::nEndYear>,
+               .pszMember = "m_aRepay[0].nEndYear", .pszValue = "18", .dStored = 18}),
         // The repayment starts in the year after the grace months: 18 / 12 + 1.
         {.nID = 10000, .nTab = 3, .input = Input::Shown,
          .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 1, &tagDATAREPAY::nStartYear>,
@@ -304,9 +320,9 @@ Rows RentalBasicRows()
         {.nID = 10037, .nTab = 3, .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 0, &tagDATAREPAY::dRate>,
          .pszMember = "m_aRepay[0].dRate", .pszValue = "1.25", .dStored = 1.25, .pszLowest = "0",
          .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1", .pszRangeMessage = kPercentRange},
-        {.nID = 10001, .nTab = 3,
-         .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 1, &tagDATAREPAY::nEndYear>,
-         .pszMember = "m_aRepay[1].nEndYear", .pszValue = "25", .dStored = 25, .bWhole = true},
+        Whole({.nID = 10001, .nTab = 3,
+               .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 1, &tagDATAREPAY::nEndYear>,
+               .pszMember = "m_aRepay[1].nEndYear", .pszValue = "25", .dStored = 25}),
         {.nID = 10003, .nTab = 3, .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 1, &tagDATAREPAY::dRate>,
          .pszMember = "m_aRepay[1].dRate", .pszValue = "2.75", .dStored = 2.75, .pszLowest = "0",
          .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1", .pszRangeMessage = kPercentRange},
@@ -353,22 +369,25 @@ const IncomeTab kIncomeTabs[CDataProRestOtherClass::kIncomeCount] = {
 template <int k>
 void AddIncomeTab(Rows& rows)
 {
+    using C = CDataOtherIncomeClass;
+    using V = tagDATAOTHERINCOME;
+    using I = COptionConsumptionIncomeClass;
     const IncomeTab& tab = kIncomeTabs[k];
     const std::string item = "m_aOtherIncome[" + std::to_string(k) + "]";
     const auto name = [&](const char* pszField) { return Keep(item + "." + pszField); };
     const FieldRow page[] = {
-        {.nID = 1084, .nTab = k, .member = At<Income<k>, &CDataOtherIncomeClass::m_strName>, .pszMember = name("m_strName"),
+        {.nID = 1084, .nTab = k, .member = At<Income<k>, &C::m_strName>, .pszMember = name("m_strName"),
          .pszValue = tab.pszName},
-        {.nID = 1084, .nTab = k, .member = DocMember<&D::GetOptionConsumptionIncome, &COptionConsumptionIncomeClass::m_astrIncomeName, k>,
+        {.nID = 1084, .nTab = k, .member = DocMember<&D::GetOptionConsumptionIncome, &I::m_astrIncomeName, k>,
          .pszMember = Keep("m_astrIncomeName[" + std::to_string(k) + "]"), .pszValue = tab.pszName},
-        {.nID = 1086, .nTab = k, .member = At<Income<k>, &tagDATAOTHERINCOME::dAmount>, .pszMember = name("dAmount"),
+        {.nID = 1086, .nTab = k, .member = At<Income<k>, &V::dAmount>, .pszMember = name("dAmount"),
          .pszValue = tab.pszAmount, .dStored = tab.dAmount},
         {.nID = 1438, .nTab = k, .input = Input::Check,
-         .member = DocMember<&D::GetOptionConsumptionIncome, &COptionConsumptionIncomeClass::m_anOtherTax, k>,
+         .member = DocMember<&D::GetOptionConsumptionIncome, &I::m_anOtherTax, k>,
          .pszMember = Keep("m_anOtherTax[" + std::to_string(k) + "]"), .pszValue = "0", .dStored = 1},
     };
     rows.insert(rows.end(), std::begin(page), std::end(page));
-    AddYears<At<Income<k>, &tagDATAOTHERINCOME::nFromYear>, At<Income<k>, &tagDATAOTHERINCOME::nToYear>>(
+    AddYears<At<Income<k>, &V::nFromYear>, At<Income<k>, &V::nToYear>>(
         rows, k, 1089, 1092, item);
     AddSteps<RateOf<Income<k>>>(rows, {.nTab = k, .nSeed = k, .pszRecord = Keep(item)});
 }
@@ -404,20 +423,22 @@ const char* const kMoneyNames[CDataRestOtherClass::kMoneyCount] = {
 template <int k>
 void AddMoneyTab(Rows& rows)
 {
+    using C = CDataRestOtherMoneyClass;
+    using V = tagDATARESTOTHERMONEY;
     const std::string line = "m_aRestOtherMoney[" + std::to_string(k) + "]";
     const auto name = [&](const char* pszField) { return Keep(line + "." + pszField); };
     const int nKind = k % 2 + 1;  // the sample's lines are all income (0)
     const int nAmount = 1200 + 111 * k;  // 1,200 to 1,977
     const FieldRow page[] = {
-        {.nID = 10030, .nTab = k, .input = Input::Combo, .member = At<Money<k>, &tagDATARESTOTHERMONEY::nKind>,
+        {.nID = 10030, .nTab = k, .input = Input::Combo, .member = At<Money<k>, &V::nKind>,
          .pszMember = name("nKind"), .pszValue = Number(nKind), .dStored = double(nKind)},
-        {.nID = 10031, .nTab = k, .member = At<Money<k>, &CDataRestOtherMoneyClass::m_strName>, .pszMember = name("m_strName"),
+        {.nID = 10031, .nTab = k, .member = At<Money<k>, &C::m_strName>, .pszMember = name("m_strName"),
          .pszValue = kMoneyNames[k]},
-        {.nID = 10032, .nTab = k, .member = At<Money<k>, &tagDATARESTOTHERMONEY::dAmount>, .pszMember = name("dAmount"),
+        {.nID = 10032, .nTab = k, .member = At<Money<k>, &V::dAmount>, .pszMember = name("dAmount"),
          .pszValue = Keep("1," + std::to_string(nAmount - 1000)), .dStored = double(nAmount)},
     };
     rows.insert(rows.end(), std::begin(page), std::end(page));
-    AddYears<At<Money<k>, &tagDATARESTOTHERMONEY::nFromYear>, At<Money<k>, &tagDATARESTOTHERMONEY::nToYear>>(
+    AddYears<At<Money<k>, &V::nFromYear>, At<Money<k>, &V::nToYear>>(
         rows, k, 10033, 10035, line);
     AddSteps<RateOf<Money<k>>>(rows, {.nTab = k, .nSeed = k, .pszRecord = Keep(line)});
 }
