@@ -168,7 +168,7 @@ struct CostTab {
     int nMethod;  // the input-method entry picked; -1: the page has none
     const char* pszAmount;
     double dAmount;
-    const char* pszTaxable;  // 1433 ticked ("1") stores flag 0
+    const char* pszTaxable = nullptr;  // 1433 ticked ("1") stores flag 0
 };
 const CostTab kCostTabs[CDataCostClass::kItemCount] = {
     {"管理委託費", 1, "1,234", 1234, "0"}, {"借地料", 1, "2.5", 2.5, "1"},    {"修繕費", 0, "3,456", 3456, "0"},
@@ -188,41 +188,48 @@ FieldRow LandRentRow(bool bWhole)
     return row;
 }
 
+// An item's name (also the business-rate list's), input method and the
+// amount of that method: [0] for method 0, [1] for the others.
 template <int t>
-void AddCostTab(Rows& rows)
+void AddCostAmount(Rows& rows, const CostTab& tab)
 {
-    using C = CDataCostItemClass;
     using V = tagDATACOSTITEM;
-    const CostTab& tab = kCostTabs[t];
     const std::string item = "m_aCostItem[" + std::to_string(t) + "]";
-    const auto name = [&](const char* pszField) { return Keep(item + "." + pszField); };
-    rows.push_back({.nID = 10037, .nTab = t, .member = At<CostItem<t>, &C::m_strOtherName>,
-                    .pszMember = name("m_strOtherName"), .pszValue = tab.pszName, .nMaxBytes = 20});
+    rows.push_back({.nID = 10037, .nTab = t, .member = At<CostItem<t>, &CDataCostItemClass::m_strOtherName>,
+                    .pszMember = Keep(item + ".m_strOtherName"), .pszValue = tab.pszName, .nMaxBytes = 20});
     rows.push_back({.nID = 10037, .nTab = t,
                     .member = DocMember<&D::GetOptionBusinessRate, &COptionBusinessRateClass::m_astrExpenseName, t>,
                     .pszMember = Keep("m_astrExpenseName[" + std::to_string(t) + "]"), .pszValue = tab.pszName,
                     .nMaxBytes = 20});
     if (tab.nMethod >= 0) {
         rows.push_back({.nID = 1432, .nTab = t, .input = Input::Combo, .member = At<CostItem<t>, &V::nInputMethod>,
-                        .pszMember = name("nInputMethod"), .pszValue = Number(tab.nMethod),
+                        .pszMember = Keep(item + ".nInputMethod"), .pszValue = Number(tab.nMethod),
                         .dStored = double(tab.nMethod)});
     }
-    const int nSlot = tab.nMethod > 0 ? 1 : 0;
+    const bool bSecond = tab.nMethod > 0;
     rows.push_back({.nID = 10030, .nTab = t,
-                    .member = nSlot ? At<CostItem<t>, &V::adAmount, 1> : At<CostItem<t>, &V::adAmount, 0>,
-                    .pszMember = name(nSlot ? "adAmount[1]" : "adAmount[0]"), .pszValue = tab.pszAmount,
+                    .member = bSecond ? At<CostItem<t>, &V::adAmount, 1> : At<CostItem<t>, &V::adAmount, 0>,
+                    .pszMember = Keep(item + (bSecond ? ".adAmount[1]" : ".adAmount[0]")), .pszValue = tab.pszAmount,
                     .dStored = tab.dAmount});
+}
+
+template <int t>
+void AddCostTab(Rows& rows)
+{
+    using V = tagDATACOSTITEM;
+    const CostTab& tab = kCostTabs[t];
+    const std::string item = "m_aCostItem[" + std::to_string(t) + "]";
+    AddCostAmount<t>(rows, tab);
     rows.push_back({.nID = 1433, .nTab = t, .input = Input::Check,
                     .member = DocMember<&D::GetOptionConsumptionCost, &COptionConsumptionCostClass::m_anTax, t + 1>,
                     .pszMember = Keep("m_anTax[" + std::to_string(t + 1) + "]"), .pszValue = tab.pszTaxable,
                     .dStored = tab.pszTaxable[0] == '1' ? 0.0 : 1.0});
-    AddYears<At<CostItem<t>, &V::nFromYear>, At<CostItem<t>, &V::nToYear>>(
-        rows, t, 10033, 10035, item);
+    AddYears<At<CostItem<t>, &V::nFromYear>, At<CostItem<t>, &V::nToYear>>(rows, t, 10033, 10035, item);
     if (t == 1) rows.push_back(LandRentRow(false));
     if (tab.nMethod < 0) {
         // Booked every N years; its up-down runs from 1 to 50 but the field has no range.
         rows.push_back(Whole({.nID = 10038, .nTab = t, .member = At<CostItem<t>, &V::nExtra1>,
-                              .pszMember = name("nExtra1"), .pszValue = "9", .dStored = 9}));
+                              .pszMember = Keep(item + ".nExtra1"), .pszValue = "9", .dStored = 9}));
     }
     AddSteps<RateOf<CostItem<t>>>(rows, {.nTab = t, .nSeed = t, .pszRecord = Keep(item)});
 }
@@ -235,6 +242,28 @@ Rows CostRows(std::index_sequence<t...>)
     return rows;
 }
 const Rows kCost = CostRows(std::make_index_sequence<CDataCostClass::kItemCount>());
+
+// The methods the table above leaves out: their amounts go to the other
+// slot. The management fee's ratio methods hide the years and the schedule.
+const CostTab kCostOtherMethods[] = {
+    {"管理費（定額）", 0, "980", 980}, {"地代（定額）", 0, "1,500", 1500},
+    {"修繕積立", 1, "0.8", 0.8},       {"保険料", 0, "720", 720},
+};
+Rows CostMethodRows(const CostTab* pTabs)
+{
+    Rows rows;
+    AddCostAmount<0>(rows, pTabs[0]);
+    AddCostAmount<1>(rows, pTabs[1]);
+    AddCostAmount<2>(rows, pTabs[2]);
+    AddCostAmount<3>(rows, pTabs[3]);
+    return rows;
+}
+const Rows kCostMethods = CostMethodRows(kCostOtherMethods);
+const Rows kCostCommonFeeRatio = [] {
+    Rows rows;
+    AddCostAmount<0>(rows, {"管理費（共益費比率）", 3, "12.5", 12.5});
+    return rows;
+}();
 
 // The taxable-sales page: checks 1434-1439, ticked = 0 (taxable); the
 // sample has them all clear.
@@ -406,7 +435,7 @@ Rows OtherConditionRows(std::index_sequence<k...>)
          .member = DocMember<&D::GetOptionConsumptionIncome, &COptionConsumptionIncomeClass::m_nInterestTax>,
          .pszMember = "m_nInterestTax", .pszValue = "1", .dStored = 0},
         {.nID = 1436, .input = Input::Combo, .member = DocMember<&D::GetOptionOtherManage, &M::m_nYieldFormula>,
-         .pszMember = "m_nYieldFormula", .pszValue = "2", .dStored = 2},
+         .pszMember = "m_nYieldFormula", .pszValue = "4", .dStored = 4},
         {.nID = 1437, .input = Input::Combo, .member = DocMember<&D::GetOptionOtherManage, &M::m_nMinusSurplus>,
          .pszMember = "m_nMinusSurplus", .pszValue = "0", .dStored = 0},
     };
@@ -461,6 +490,8 @@ const Rows kOutsideProject = OutsideProjectRows(std::make_index_sequence<CDataRe
 
 const WindowTable kTables[] = {
     {"YearlyExpenses", 20006, kCost},
+    {"YearlyExpensesOtherMethods", 20006, kCostMethods},
+    {"YearlyExpensesCommonFeeRatio", 20006, kCostCommonFeeRatio},
     {"RentalBasics", 20007, kRentalBasic},
     {"RentalTypes", 20008, kRentalType},
     {"OtherConditions", 20009, kOtherConditions},
