@@ -15,12 +15,11 @@ TEST_P(FieldTableTest, EveryFieldIsStoredAndShownAgain)
     EXPECT_EQ(StoreWithOK(), std::vector<CString>{});
     for (const FieldRow& row : Rows()) EXPECT_EQ(Member(row), Expected(row)) << Name(row) << ": " << Text(Member(row));
 
-    // With the old values put back the project is what it was.
+    // With the old values put back the project is what it was (all read
+    // first: two controls may show one member).
     std::vector<Value> stored;
-    for (size_t i = 0; i < Rows().size(); ++i) {
-        stored.push_back(Member(Rows()[i]));
-        Write(Rows()[i].member(*m_pDoc), old[i]);
-    }
+    for (const FieldRow& row : Rows()) stored.push_back(Member(row));
+    for (size_t i = 0; i < Rows().size(); ++i) Write(Rows()[i].member(*m_pDoc), old[i]);
     if (GetParam().pfnRederive) GetParam().pfnRederive(*m_pDoc);
     EXPECT_TRUE(Image() == before) << "a member no row names changed";
     for (size_t i = 0; i < Rows().size(); ++i) Write(Rows()[i].member(*m_pDoc), stored[i]);
