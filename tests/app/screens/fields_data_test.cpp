@@ -323,14 +323,14 @@ const FieldRow kFunding[] = {
 // before the four repayment periods; each period starts a year after the
 // previous one's end, the first after the grace months.
 template <int k>
-std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszAmount, double dAmount)
+std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, const char* pszAmount, double dAmount)
 {
     auto name = [](const char* pszField) {
         return Keep("m_aLoan[" + std::to_string(k) + "]." + pszField);
     };
     std::vector<FieldRow> rows = {
         {.nID = 10040, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &Ln::m_strBankName>,
-         .pszMember = name("m_strBankName"), .pszValue = "地方銀行"},
+         .pszMember = name("m_strBankName"), .pszValue = pszBank},
         {.nID = 1299, .nTab = nTab, .nDialogID = nButton, .input = Input::Check,
          .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::nMortgageFee>,
          .pszMember = name("nMortgageFee"), .pszValue = "0", .dStored = 1},
@@ -389,8 +389,10 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszAmount, 
     return rows;
 }
 
-// Loan 3 (button 1025) has no amount in the sample.
-const std::vector<FieldRow> kFundingAll = Join({kFunding, LoanDetail<2>(1025, -1, "25,000", 25000)});
+// Loan 3 (button 1025) has no amount in the sample. The automatic loan's
+// detail (1037) opens only while its 利用 is ticked, which the sample has not:
+// the window could not be read before typing.
+const std::vector<FieldRow> kFundingAll = Join({kFunding, LoanDetail<2>(1025, -1, "地方銀行", "25,000", 25000)});
 
 // ---- Other costs ----
 
@@ -512,11 +514,13 @@ template <auto... Path>
 constexpr MemberRef Expense = DocMember<&D::GetDataExpense, Path...>;
 using Cc = tagDATAEXPENSEMONEY;
 
-// Ratio input (the sample's, total: method 2) shows the cost and the
-// compression fields.
+// Ratio input (the sample's) shows the cost and the compression fields; the
+// cost per tsubo makes the input method 3.
 const FieldRow kConstructionUpper[] = {
     {.nID = 10000, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
-     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 2},
+     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 3},
+    {.nID = 10001, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
+     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 3},
     {.nID = 10002, .member = Expense<&Ex::m_objConstructionCost, &Cc::dAmount>,
      .pszMember = "m_objConstructionCost.dAmount", .pszValue = "480,000", .dStored = 480000},
     {.nID = 1287, .input = Input::Check, .member = Expense<&Ex::m_objCompression, &tagDATACOMPRESSION::nCompression>,
@@ -529,12 +533,6 @@ const FieldRow kConstructionUpper[] = {
      .pszMember = "m_objConstructionCost.nPayment", .pszValue = "4", .dStored = 4},
     {.nID = 1457, .input = Input::Check, .member = DocMember<&D::GetDataBasic, &tagDATABASIC::bNoTsuboPricePrint>,
      .pszMember = "bNoTsuboPricePrint", .pszValue = "0", .dStored = 1},
-};
-
-// Stored as 3, but the reopened window shows 総額 (0) instead of 坪あたり.
-[[maybe_unused]] const FieldRow kKnownFaultsConstruction[] = {
-    {.nID = 10001, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
-     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 3},
 };
 
 // The first expenditure is paid by loan 7 (its button shows), the second by
@@ -630,7 +628,7 @@ std::vector<FieldRow> NoEdges(std::vector<FieldRow> rows)
 const std::vector<FieldRow> kConstruction = Join({
     kConstructionUpper,
     kCapitalPay,
-    NoEdges(LoanDetail<6>(1020, 1, nullptr, 0)),
+    NoEdges(LoanDetail<6>(1020, 1, "農協", nullptr, 0)),
     DepreciationRows(std::make_integer_sequence<int, 6>()),
 });
 
