@@ -361,27 +361,57 @@ Rows RentalBasicRows()
     return rows;
 }
 
-// ---- Rental types: the first line, selected when the window opens ----
+// ---- Rental types: the first line, selected when the window opens, with
+// each way of entering its amounts ----
 
 using T = CDataRentalTermClass;
-const FieldRow kRentalType[] = {
-    // Entry 0 is "なし"; entry 3 is category 2.
-    {.nID = 10002, .input = Input::Combo, .member = At<FirstLine, &T::m_nCategory>, .pszMember = "m_nCategory",
-     .pszValue = "3", .dStored = 2},
-    {.nID = 10003, .member = At<FirstLine, &T::m_strName>, .pszMember = "m_strName", .pszValue = "角部屋タイプ"},
-    {.nID = 10004, .input = Input::Combo, .member = At<FirstLine, &T::m_nInputMethod>, .pszMember = "m_nInputMethod",
-     .pszValue = "2", .dStored = 2},
-    // Per tsubo: the area with all its decimals.
-    {.nID = 10005, .member = At<FirstLine, &T::m_dCount>, .pszMember = "m_dCount", .pszValue = "12.5", .dStored = 12.5},
-    {.nID = 10006, .member = At<FirstLine, &T::m_dRent>, .pszMember = "m_dRent", .pszValue = "1,250", .dStored = 1250},
-    {.nID = 10011, .member = At<FirstLine, &T::m_dCommonFee>, .pszMember = "m_dCommonFee", .pszValue = "35", .dStored = 35},
-    {.nID = 10007, .member = At<FirstLine, &T::m_dKeyMoney>, .pszMember = "m_dKeyMoney", .pszValue = "240", .dStored = 240},
-    {.nID = 10008, .member = At<FirstLine, &T::m_dDeposit>, .pszMember = "m_dDeposit", .pszValue = "480", .dStored = 480},
-    {.nID = 10009, .member = At<FirstLine, &T::m_dSecurity>, .pszMember = "m_dSecurity", .pszValue = "2,400",
-     .dStored = 2400},
-    {.nID = 10010, .member = At<FirstLine, &T::m_dRenewalFee>, .pszMember = "m_dRenewalFee", .pszValue = "125",
-     .dStored = 125},
+struct LineAmount {
+    UINT nID;
+    MemberRef member;
+    const char* pszMember;
 };
+const LineAmount kLineAmounts[] = {
+    {10006, At<FirstLine, &T::m_dRent>, "m_dRent"},           {10011, At<FirstLine, &T::m_dCommonFee>, "m_dCommonFee"},
+    {10007, At<FirstLine, &T::m_dKeyMoney>, "m_dKeyMoney"},   {10008, At<FirstLine, &T::m_dDeposit>, "m_dDeposit"},
+    {10009, At<FirstLine, &T::m_dSecurity>, "m_dSecurity"},   {10010, At<FirstLine, &T::m_dRenewalFee>, "m_dRenewalFee"},
+};
+
+struct LineCase {
+    int nEntry;  // of the category box: 0 is "なし", entry n category n - 1
+    const char* pszName;
+    int nMethod;
+    const char* pszCount;  // as shown: all decimals per tsubo, none per dwelling or car
+    double dCount;
+    const char* apszAmounts[6];  // in the order of kLineAmounts
+    double adAmounts[6];
+};
+Rows LineRows(const LineCase& c)
+{
+    Rows rows = {
+        {.nID = 10002, .input = Input::Combo, .member = At<FirstLine, &T::m_nCategory>, .pszMember = "m_nCategory",
+         .pszValue = Number(c.nEntry), .dStored = double(c.nEntry - 1)},
+        {.nID = 10003, .member = At<FirstLine, &T::m_strName>, .pszMember = "m_strName", .pszValue = c.pszName},
+        {.nID = 10004, .input = Input::Combo, .member = At<FirstLine, &T::m_nInputMethod>, .pszMember = "m_nInputMethod",
+         .pszValue = Number(c.nMethod), .dStored = double(c.nMethod)},
+    };
+    // "総額" hides the count and the check stores it as 0.
+    if (c.nMethod == 0)
+        rows.push_back({.input = Input::Shown, .member = At<FirstLine, &T::m_dCount>, .pszMember = "m_dCount"});
+    else
+        rows.push_back({.nID = 10005, .member = At<FirstLine, &T::m_dCount>, .pszMember = "m_dCount",
+                        .pszValue = c.pszCount, .dStored = c.dCount});
+    for (size_t i = 0; i < std::size(kLineAmounts); ++i) {
+        rows.push_back({.nID = kLineAmounts[i].nID, .member = kLineAmounts[i].member,
+                        .pszMember = kLineAmounts[i].pszMember, .pszValue = c.apszAmounts[i], .dStored = c.adAmounts[i]});
+    }
+    return rows;
+}
+const Rows kRentalType = LineRows({3, "角部屋タイプ", 2, "12.5", 12.5, {"1,250", "35", "240", "480", "2,400", "125"},
+                                   {1250, 35, 240, 480, 2400, 125}});
+const Rows kRentalTypePerCar = LineRows({8, "月極駐車場", 3, "9", 9, {"25", "1.5", "0.5", "50", "3,000", "12"},
+                                         {25, 1.5, 0.5, 50, 3000, 12}});
+const Rows kRentalTypeTotal = LineRows({2, "一棟貸し", 0, nullptr, 0, {"8,800", "440", "1,000", "17,600", "9,000", "880"},
+                                        {8800, 440, 1000, 17600, 9000, 880}});
 
 // ---- Other conditions: the window's fields and six other incomes ----
 
@@ -494,6 +524,8 @@ const WindowTable kTables[] = {
     {"YearlyExpensesCommonFeeRatio", 20006, kCostCommonFeeRatio},
     {"RentalBasics", 20007, kRentalBasic},
     {"RentalTypes", 20008, kRentalType},
+    {"RentalTypesPerCar", 20008, kRentalTypePerCar},
+    {"RentalTypesTotal", 20008, kRentalTypeTotal},
     {"OtherConditions", 20009, kOtherConditions},
     {"OutsideProject", 20010, kOutsideProject},
 };
