@@ -632,8 +632,68 @@ const std::vector<FieldRow> kConstruction = Join({
     DepreciationRows(std::make_integer_sequence<int, 6>()),
 });
 
+// Amount input: the items' amounts in thousand yen (no range, the shares'
+// total does not apply), the cost and book value kept hidden; the second
+// expenditure paid by loan 8.
+template <int... r>
+std::vector<FieldRow> DepreciationAmounts(std::integer_sequence<int, r...>)
+{
+    constexpr UINT anAmount[] = {10010, 10014, 10018, 10023, 10028, 10033};
+    return {{.nID = anAmount[r], .nTab = 0,
+             .member = Expense<&Ex::m_aDepreciation, r, &tagDATADEPRECIATION::dAmount>,
+             .pszMember = Keep("m_aDepreciation[" + std::to_string(r) + "].dAmount"),
+             .pszValue = Keep(std::to_string(120 + 15 * r) + ",500"), .dStored = (120 + 15 * r) * 1000. + 500}...};
+}
+const FieldRow kConstructionAmountsUpper[] = {
+    {.nID = 10000, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
+     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "0", .dStored = 0},
+    {.nID = 10005, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nAccounting>,
+     .pszMember = "m_objConstructionCost.nAccounting", .pszValue = "3", .dStored = 4},
+    {.nID = 10006, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nPayment>,
+     .pszMember = "m_objConstructionCost.nPayment", .pszValue = "1", .dStored = 1},
+};
+const FieldRow kCapitalPayByLoan8[] = {
+    {.nID = 10004, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nYear>, .pszMember = "m_aCapitalPay[1].nYear",
+     .pszValue = "12", .dStored = 12, .bWhole = true},
+    {.nID = 10005, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::dAmount>,
+     .pszMember = "m_aCapitalPay[1].dAmount", .pszValue = "3,000", .dStored = 3000},
+    {.nID = 10006, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nItem>,
+     .pszMember = "m_aCapitalPay[1].nItem", .pszValue = "4", .dStored = 4},
+    {.nID = 10007, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nSource>,
+     .pszMember = "m_aCapitalPay[1].nSource", .pszValue = "1", .dStored = 1},
+    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 7, &tagDATALOAN::dAmount>,
+     .pszMember = "m_aLoan[7].dAmount", .dStored = 3000, .bAtOnce = true},
+    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 7, &Ln::m_nCapitalPayYear>,
+     .pszMember = "m_aLoan[7].m_nCapitalPayYear", .dStored = 12, .bAtOnce = true},
+};
+const std::vector<FieldRow> kConstructionAmounts = Join({
+    kConstructionAmountsUpper,
+    kCapitalPayByLoan8,
+    NoEdges(LoanDetail<7>(1021, 1, "共済組合", nullptr, 0)),
+    DepreciationAmounts(std::make_integer_sequence<int, 6>()),
+});
+
+// Design supervision as a share of the construction cost (the sample's
+// method) with its range; the building's assessed value per tsubo.
+const FieldRow kOtherCostsShare[] = {
+    {.nID = 10011, .input = Input::Combo, .member = Line<2, &tagDATAEXPENSEMONEY::nInputMethod>,
+     .pszMember = "m_aExpenseMoney[2].nInputMethod", .pszValue = "1", .dStored = 1},
+    {.nID = 10012, .member = Line<2, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[2].dAmount",
+     .pszValue = "7.5", .dStored = 7.5, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
+     .pszAbove = "100.1", .pszRangeMessage = kShareRange},
+};
+const FieldRow kTaxBuildingPerTsubo[] = {
+    {.nID = 10030, .nTab = 1, .input = Input::Combo, .member = DocMember<&D::GetDataTax, &Tx::m_aAppraised, 1, &Ap::nInputMethod>,
+     .pszMember = "m_aAppraised[1].nInputMethod", .pszValue = "1", .dStored = 1},
+    {.nID = 10031, .nTab = 1, .member = DocMember<&D::GetDataTax, &Tx::m_aAppraised, 1, &Ap::dAmount>,
+     .pszMember = "m_aAppraised[1].dAmount", .pszValue = "520", .dStored = 520},
+};
+
 const WindowTable kTables[] = {
     {"Outline", 20001, kOutline},
+    {"ConstructionCostAmounts", 20002, kConstructionAmounts, nullptr, true},
+    {"OtherCostsShare", 20003, kOtherCostsShare},
+    {"TaxesBuildingPerTsubo", 20004, kTaxBuildingPerTsubo},
     {"ConstructionCost", 20002, kConstruction, RenameAmortisation, true},
     {"OtherCosts", 20003, kOtherCosts, RenameCosts},
     {"CostAccounting", 20003, kCostAccounting, nullptr, true},
