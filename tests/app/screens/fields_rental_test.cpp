@@ -245,42 +245,31 @@ const Rows kCost = CostRows(std::make_index_sequence<CDataCostClass::kItemCount>
 
 // The methods the table above leaves out: their amounts go to the other
 // slot. The management fee's ratio methods hide the years and the schedule.
-const CostTab kCostOtherMethods[] = {
-    {"管理費（定額）", 0, "980", 980}, {"地代（定額）", 0, "1,500", 1500},
-    {"修繕積立", 1, "0.8", 0.8},       {"保険料", 0, "720", 720},
-};
-Rows CostMethodRows(const CostTab* pTabs)
-{
+const Rows kCostMethods = [] {
     Rows rows;
-    AddCostAmount<0>(rows, pTabs[0]);
-    AddCostAmount<1>(rows, pTabs[1]);
-    AddCostAmount<2>(rows, pTabs[2]);
-    AddCostAmount<3>(rows, pTabs[3]);
+    AddCostAmount<0>(rows, {"管理費（定額）", 0, "980", 980});
+    AddCostAmount<1>(rows, {"地代（定額）", 0, "1,500", 1500});
+    AddCostAmount<2>(rows, {"修繕積立", 1, "0.8", 0.8});
+    AddCostAmount<3>(rows, {"保険料", 0, "720", 720});
     return rows;
-}
-const Rows kCostMethods = CostMethodRows(kCostOtherMethods);
+}();
 const Rows kCostCommonFeeRatio = [] {
     Rows rows;
     AddCostAmount<0>(rows, {"管理費（共益費比率）", 3, "12.5", 12.5});
     return rows;
 }();
 
-// The taxable-sales page: checks 1434-1439, ticked = 0 (taxable); the
-// sample has them all clear.
-template <int nCategory, size_t... i>
+// The taxable-sales page of category 0: checks 1434-1439, ticked = 0
+// (taxable); the sample has them all clear.
+template <size_t... i>
 void AddTaxChecks(Rows& rows, std::index_sequence<i...>)
 {
     (rows.push_back({.nID = UINT(1434 + i), .nTab = 4, .input = Input::Check,
-                     .member = DocMember<&D::GetOptionConsumptionIncome, &COptionConsumptionIncomeClass::m_aRental,
-                                         nCategory, &COptionConsumptionRentalClass::m_anTax, int(i)>,
-                     .pszMember = Keep("m_aRental[" + std::to_string(nCategory) + "].m_anTax[" + std::to_string(i) + "]"),
-                     .pszValue = "1", .dStored = 0}),
+                     .member = DocMember<&D::GetOptionConsumptionIncome, &COptionConsumptionIncomeClass::m_aRental, 0,
+                                         &COptionConsumptionRentalClass::m_anTax, int(i)>,
+                     .pszMember = Keep("m_aRental[0].m_anTax[" + std::to_string(i) + "]"), .pszValue = "1",
+                     .dStored = 0}),
      ...);
-}
-template <int nCategory>
-void AddTaxChecks(Rows& rows)
-{
-    AddTaxChecks<nCategory>(rows, std::make_index_sequence<6>());
 }
 
 // ---- Rental basics: category 0 (the one shown first) on five pages ----
@@ -357,7 +346,7 @@ Rows RentalBasicRows()
          .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1", .pszRangeMessage = kPercentRange},
     };
     rows.insert(rows.end(), std::begin(deposit), std::end(deposit));
-    AddTaxChecks<0>(rows);
+    AddTaxChecks(rows, std::make_index_sequence<6>());
     return rows;
 }
 
