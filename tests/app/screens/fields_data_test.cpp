@@ -539,28 +539,33 @@ const FieldRow kConstructionUpper[] = {
 // additional own funds. The loan button gives loan 7 the expenditure's
 // amount and year at once.
 using Cp = tagDATACAPITALPAY;
-const FieldRow kCapitalPay[] = {
-    {.nID = 10000, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::nYear>, .pszMember = "m_aCapitalPay[0].nYear",
-     .pszValue = "5", .dStored = 5, .bWhole = true},
-    {.nID = 10001, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::dAmount>,
-     .pszMember = "m_aCapitalPay[0].dAmount", .pszValue = "1,000", .dStored = 1000},
-    {.nID = 10002, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::nItem>,
-     .pszMember = "m_aCapitalPay[0].nItem", .pszValue = "2", .dStored = 2},
-    {.nID = 10003, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 0, &Cp::nSource>,
-     .pszMember = "m_aCapitalPay[0].nSource", .pszValue = "1", .dStored = 1},
-    {.nID = 10004, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nYear>, .pszMember = "m_aCapitalPay[1].nYear",
-     .pszValue = "8", .dStored = 8, .bWhole = true},
-    {.nID = 10005, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::dAmount>,
-     .pszMember = "m_aCapitalPay[1].dAmount", .pszValue = "2,500", .dStored = 2500},
-    {.nID = 10006, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nItem>,
-     .pszMember = "m_aCapitalPay[1].nItem", .pszValue = "1", .dStored = 1},
-    {.nID = 10007, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nSource>,
-     .pszMember = "m_aCapitalPay[1].nSource", .pszValue = "2", .dStored = 2},
-    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 6, &tagDATALOAN::dAmount>,
-     .pszMember = "m_aLoan[6].dAmount", .dStored = 1000, .bAtOnce = true},
-    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 6, &Ln::m_nCapitalPayYear>,
-     .pszMember = "m_aLoan[6].m_nCapitalPayYear", .dStored = 5, .bAtOnce = true},
-};
+// Expenditure k: its year, amount, item and source; paid by a loan (source 1)
+// its button gives loan 7 + k the amount and year at once.
+template <int k>
+std::vector<FieldRow> CapitalPay(int nYear, const char* pszAmount, double dAmount, int nItem, int nSource)
+{
+    const UINT nBase = 10000 + 4 * k;
+    auto name = [](const char* pszField) { return Keep("m_aCapitalPay[" + std::to_string(k) + "]." + pszField); };
+    auto loan = [](const char* pszField) { return Keep("m_aLoan[" + std::to_string(6 + k) + "]." + pszField); };
+    std::vector<FieldRow> rows = {
+        {.nID = nBase, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nYear>, .pszMember = name("nYear"),
+         .pszValue = Number(nYear), .dStored = double(nYear), .bWhole = true},
+        {.nID = nBase + 1, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::dAmount>, .pszMember = name("dAmount"),
+         .pszValue = pszAmount, .dStored = dAmount},
+        {.nID = nBase + 2, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nItem>,
+         .pszMember = name("nItem"), .pszValue = Number(nItem), .dStored = double(nItem)},
+        {.nID = nBase + 3, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nSource>,
+         .pszMember = name("nSource"), .pszValue = Number(nSource), .dStored = double(nSource)},
+    };
+    if (nSource == 1) {
+        rows.push_back({.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 6 + k, &tagDATALOAN::dAmount>,
+                        .pszMember = loan("dAmount"), .dStored = dAmount, .bAtOnce = true});
+        rows.push_back({.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 6 + k, &Ln::m_nCapitalPayYear>,
+                        .pszMember = loan("m_nCapitalPayYear"), .dStored = double(nYear), .bAtOnce = true});
+    }
+    return rows;
+}
+const std::vector<FieldRow> kCapitalPay = Join({CapitalPay<0>(5, "1,000", 1000, 2, 1), CapitalPay<1>(8, "2,500", 2500, 1, 2)});
 
 // Depreciation rows 1-6 as shares of the cost: together exactly 100. No
 // share is tried at 100 alone, the total of the rows caps it.
@@ -652,20 +657,7 @@ const FieldRow kConstructionAmountsUpper[] = {
     {.nID = 10006, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nPayment>,
      .pszMember = "m_objConstructionCost.nPayment", .pszValue = "1", .dStored = 1},
 };
-const FieldRow kCapitalPayByLoan8[] = {
-    {.nID = 10004, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nYear>, .pszMember = "m_aCapitalPay[1].nYear",
-     .pszValue = "12", .dStored = 12, .bWhole = true},
-    {.nID = 10005, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::dAmount>,
-     .pszMember = "m_aCapitalPay[1].dAmount", .pszValue = "3,000", .dStored = 3000},
-    {.nID = 10006, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nItem>,
-     .pszMember = "m_aCapitalPay[1].nItem", .pszValue = "4", .dStored = 4},
-    {.nID = 10007, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, 1, &Cp::nSource>,
-     .pszMember = "m_aCapitalPay[1].nSource", .pszValue = "1", .dStored = 1},
-    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 7, &tagDATALOAN::dAmount>,
-     .pszMember = "m_aLoan[7].dAmount", .dStored = 3000, .bAtOnce = true},
-    {.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 7, &Ln::m_nCapitalPayYear>,
-     .pszMember = "m_aLoan[7].m_nCapitalPayYear", .dStored = 12, .bAtOnce = true},
-};
+const std::vector<FieldRow> kCapitalPayByLoan8 = CapitalPay<1>(12, "3,000", 3000, 4, 1);
 const std::vector<FieldRow> kConstructionAmounts = Join({
     kConstructionAmountsUpper,
     kCapitalPayByLoan8,
