@@ -98,13 +98,15 @@ TEST_F(TaxRateScreenTest, ZeroFractionNeedsConsent)
     m_boxes.m_answers.push_back(IDNO);
     Toolbar(ID_DATA_SAVE);
     ASSERT_TRUE(IsOpen(20200));
-    EXPECT_EQ(m_boxes.m_texts.back(), CString("住宅用地特例の分子または分母が 0になっているため、住宅用地特例の計算を行うことはできません。"));
+    EXPECT_EQ(m_boxes.m_texts.back(), CString("住宅用地特例の分子または分母が 0になっているため、住宅用地特例の計算を行うことはできません。"
+                    "このままの設定でよろしいですか？\n（＜はい＞－設定を保管して編集画面を閉じる。＜いいえ＞－編集画面に戻る。）"));
     EXPECT_EQ(FocusedId(), 10003u);
     m_boxes.m_answers.push_back(IDYES);
     Type(form, 10007, "0");
     m_boxes.m_answers.push_back(IDNO);
     Toolbar(ID_DATA_SAVE);
-    EXPECT_EQ(m_boxes.m_texts.back(), CString("新築住宅特例の分子または分母が 0になっているため、新築住宅特例の計算を行うことはできません。"));
+    EXPECT_EQ(m_boxes.m_texts.back(), CString("新築住宅特例の分子または分母が 0になっているため、新築住宅特例の計算を行うことはできません。"
+                    "このままの設定でよろしいですか？\n（＜はい＞－設定を保管して編集画面を閉じる。＜いいえ＞－編集画面に戻る。）"));
     EXPECT_EQ(FocusedId(), 10007u);
     m_boxes.m_answers.push_back(IDYES);
     m_boxes.m_answers.push_back(IDYES);
