@@ -168,6 +168,49 @@ const FieldRow kOutline[] = {
      .pszMember = "aHouse[1].dHouse", .dStored = 60 * 0.01 * 1652.89},
 };
 
+// The unit switched to square metres first, every part typed as an area
+// there: the store gives the tsubo areas and the shares.
+const FieldRow kOutlineSquareMetres[] = {
+    {.nID = 10001, .input = Input::Radio, .member = Outline<&O::nAreaUnit>, .pszMember = "nAreaUnit",
+     .pszValue = "1", .dStored = 1},
+    {.nID = 10002, .member = Outline<&O::aLand, 1, &tagDATALAND::dTotalLand>, .pszMember = "aLand[1].dTotalLand",
+     .pszValue = "800", .dStored = 800},
+    {.nID = 10003, .member = Outline<&O::aLand, 1, &tagDATALAND::dLeasedLand>, .pszMember = "aLand[1].dLeasedLand",
+     .pszValue = "200", .dStored = 200},
+    {.nID = 10004, .member = Outline<&O::aLand, 1, &tagDATALAND::dBuyLand>, .pszMember = "aLand[1].dBuyLand",
+     .pszValue = "300", .dStored = 300},
+    {.nID = 10005, .member = Outline<&O::aBuilding, 1, &tagDATABUILDING::dDemolishBuild>,
+     .pszMember = "aBuilding[1].dDemolishBuild", .pszValue = "99.17", .dStored = 99.17},
+    {.nID = 10006, .member = Outline<&O::aBuilding, 1, &tagDATABUILDING::dPlanBuild>,
+     .pszMember = "aBuilding[1].dPlanBuild", .pszValue = "1,500", .dStored = 1500},
+    {.nID = 10007, .member = Outline<&O::aBuilding, 1, &tagDATABUILDING::dUseBuild>,
+     .pszMember = "aBuilding[1].dUseBuild", .pszValue = "1,200", .dStored = 1200},
+    {.nID = 10012, .member = Outline<&O::aHouse, 1, &tagDATAHOUSE::dHouse>, .pszMember = "aHouse[1].dHouse",
+     .pszValue = "900", .dStored = 900},
+    {.input = Input::Shown, .member = Outline<&O::dLeasedLandRatio>, .pszMember = "dLeasedLandRatio",
+     .dStored = 200.0 / 800 * 100},
+    {.input = Input::Shown, .member = Outline<&O::dBuyLandRatio>, .pszMember = "dBuyLandRatio",
+     .dStored = 300.0 / 800 * 100},
+    {.input = Input::Shown, .member = Outline<&O::dUseBuildRatio>, .pszMember = "dUseBuildRatio",
+     .dStored = 1200.0 / 1500 * 100},
+    {.input = Input::Shown, .member = Outline<&O::dHouseRatio>, .pszMember = "dHouseRatio",
+     .dStored = 900.0 / 1500 * 100},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 0, &tagDATALAND::dTotalLand>,
+     .pszMember = "aLand[0].dTotalLand", .dStored = 242},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 0, &tagDATALAND::dLeasedLand>,
+     .pszMember = "aLand[0].dLeasedLand", .dStored = 60.5},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 0, &tagDATALAND::dBuyLand>,
+     .pszMember = "aLand[0].dBuyLand", .dStored = 90.75},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dDemolishBuild>,
+     .pszMember = "aBuilding[0].dDemolishBuild", .dStored = 30},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dPlanBuild>,
+     .pszMember = "aBuilding[0].dPlanBuild", .dStored = 453.75},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dUseBuild>,
+     .pszMember = "aBuilding[0].dUseBuild", .dStored = 363},
+    {.input = Input::Shown, .member = Outline<&O::aHouse, 0, &tagDATAHOUSE::dHouse>,
+     .pszMember = "aHouse[0].dHouse", .dStored = 272.25},
+};
+
 // ---- Taxes ----
 
 const FieldRow kTaxLand[] = {
@@ -683,6 +726,7 @@ const FieldRow kTaxBuildingPerTsubo[] = {
 
 const WindowTable kTables[] = {
     {"Outline", 20001, kOutline},
+    {"OutlineSquareMetres", 20001, kOutlineSquareMetres},
     {"ConstructionCostAmounts", 20002, kConstructionAmounts, nullptr, true},
     {"OtherCostsShare", 20003, kOtherCostsShare},
     {"TaxesBuildingPerTsubo", 20004, kTaxBuildingPerTsubo},
