@@ -432,6 +432,13 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
     return rows;
 }
 
+// The project file keeps a lender name of at most 31 bytes; the dialog takes
+// a longer one, which the saved project loses (cut to 30 bytes).
+[[maybe_unused]] const FieldRow kKnownFaultsLenderName[] = {
+    {.nID = 10040, .nDialogID = 1025, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 2, &Ln::m_strBankName>,
+     .pszMember = "m_aLoan[2].m_strBankName", .pszValue = "地方銀行", .nMaxBytes = 31},
+};
+
 // Loan 3 (button 1025) has no amount in the sample. The automatic loan's
 // detail (1037) opens only while its 利用 is ticked, which the sample has not:
 // the window could not be read before typing.
