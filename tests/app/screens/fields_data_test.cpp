@@ -211,6 +211,39 @@ const FieldRow kOutlineSquareMetres[] = {
      .pszMember = "aHouse[0].dHouse", .dStored = 272.25},
 };
 
+// The four parts as areas (the sample's mode) in tsubo: each may reach its
+// reference area (site 180, planned floor 420 in the sample), not beyond.
+const FieldRow kOutlineAreas[] = {
+    {.nID = 10003, .member = Outline<&O::aLand, 0, &tagDATALAND::dLeasedLand>, .pszMember = "aLand[0].dLeasedLand",
+     .pszValue = "50", .dStored = 50, .pszHighest = "180", .pszAbove = "180.01",
+     .pszRangeMessage = "借地面積が、敷地の総面積より大きくなっています。"},
+    {.nID = 10004, .member = Outline<&O::aLand, 0, &tagDATALAND::dBuyLand>, .pszMember = "aLand[0].dBuyLand",
+     .pszValue = "60", .dStored = 60, .pszHighest = "180", .pszAbove = "180.01",
+     .pszRangeMessage = "購入面積が敷地の総面積より大きくなっています。"},
+    {.nID = 10007, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dUseBuild>,
+     .pszMember = "aBuilding[0].dUseBuild", .pszValue = "300", .dStored = 300, .pszHighest = "420",
+     .pszAbove = "420.01", .pszRangeMessage = "利用可能な延床面積が、建築する建物の延床面積より大きくなっています。"},
+    {.nID = 10012, .member = Outline<&O::aHouse, 0, &tagDATAHOUSE::dHouse>, .pszMember = "aHouse[0].dHouse",
+     .pszValue = "250", .dStored = 250, .pszHighest = "420", .pszAbove = "420.01",
+     .pszRangeMessage = "住宅に使用する面積が、建築する建物の延床面積より大きくなっています。"},
+    {.input = Input::Shown, .member = Outline<&O::dLeasedLandRatio>, .pszMember = "dLeasedLandRatio",
+     .dStored = 50.0 / 180 * 100},
+    {.input = Input::Shown, .member = Outline<&O::dBuyLandRatio>, .pszMember = "dBuyLandRatio",
+     .dStored = 60.0 / 180 * 100},
+    {.input = Input::Shown, .member = Outline<&O::dUseBuildRatio>, .pszMember = "dUseBuildRatio",
+     .dStored = 300.0 / 420 * 100},
+    {.input = Input::Shown, .member = Outline<&O::dHouseRatio>, .pszMember = "dHouseRatio",
+     .dStored = 250.0 / 420 * 100},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 1, &tagDATALAND::dLeasedLand>,
+     .pszMember = "aLand[1].dLeasedLand", .dStored = 165.29},
+    {.input = Input::Shown, .member = Outline<&O::aLand, 1, &tagDATALAND::dBuyLand>,
+     .pszMember = "aLand[1].dBuyLand", .dStored = 198.35},
+    {.input = Input::Shown, .member = Outline<&O::aBuilding, 1, &tagDATABUILDING::dUseBuild>,
+     .pszMember = "aBuilding[1].dUseBuild", .dStored = 991.74},
+    {.input = Input::Shown, .member = Outline<&O::aHouse, 1, &tagDATAHOUSE::dHouse>,
+     .pszMember = "aHouse[1].dHouse", .dStored = 826.45},
+};
+
 // ---- Taxes ----
 
 const FieldRow kTaxLand[] = {
@@ -549,13 +582,20 @@ std::vector<FieldRow> AccountingRows(std::integer_sequence<int, r...>)
 {
     std::vector<FieldRow> rows;
     (AddAccountingRow<r>(rows), ...);
-    rows.push_back({.nID = 1019, .nDialogID = 1374, .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_nStartupYear>,
-                    .pszMember = "m_nStartupYear", .pszValue = "12", .dStored = 12, .pszLowest = "0",
-                    .pszHighest = "50", .pszBelow = "-1", .pszAbove = "51",
-                    .pszRangeMessage = "0 から 50 までの整数を入力してください。", .bWhole = true});
     return rows;
 }
-const std::vector<FieldRow> kCostAccounting = AccountingRows(std::make_integer_sequence<int, 23>());
+// The lines' choices live in the window until it is stored: its キャンセル
+// drops them after the dialog's OK.
+const std::vector<FieldRow> kCostAccountingLines = AccountingRows(std::make_integer_sequence<int, 14>());
+// The expense-management rows and the start-up years are stored by the
+// dialog's OK.
+const FieldRow kStartupYears[] = {
+    {.nID = 1019, .nDialogID = 1374, .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_nStartupYear>,
+     .pszMember = "m_nStartupYear", .pszValue = "12", .dStored = 12, .pszLowest = "0", .pszHighest = "50",
+     .pszBelow = "-1", .pszAbove = "51", .pszRangeMessage = "0 から 50 までの整数を入力してください。", .bWhole = true},
+};
+const std::vector<FieldRow> kCostAccounting =
+    Join({AccountingRows(std::integer_sequence<int, 14, 15, 16, 17, 18, 19, 20, 21, 22>()), kStartupYears});
 
 // ---- Construction cost ----
 
@@ -734,11 +774,13 @@ const FieldRow kTaxBuildingPerTsubo[] = {
 const WindowTable kTables[] = {
     {"Outline", 20001, kOutline},
     {"OutlineSquareMetres", 20001, kOutlineSquareMetres},
+    {"OutlineAreas", 20001, kOutlineAreas},
     {"ConstructionCostAmounts", 20002, kConstructionAmounts, nullptr, true},
     {"OtherCostsShare", 20003, kOtherCostsShare},
     {"TaxesBuildingPerTsubo", 20004, kTaxBuildingPerTsubo},
     {"ConstructionCost", 20002, kConstruction, RenameAmortisation, true},
     {"OtherCosts", 20003, kOtherCosts, RenameCosts},
+    {"CostAccountingLines", 20003, kCostAccountingLines},
     {"CostAccounting", 20003, kCostAccounting, nullptr, true},
     {"Taxes", 20004, kTax},
     {"Funding", 20005, kFundingAll},
