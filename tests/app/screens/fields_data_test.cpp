@@ -764,6 +764,18 @@ const FieldRow kOtherCostsShare[] = {
      .pszValue = "7.5", .dStored = 7.5, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
      .pszAbove = "100.1", .pszRangeMessage = kShareRange},
 };
+// Lines 0 and 1 as totals (the sample's method), interest during
+// construction as a total: no range.
+const FieldRow kOtherCostsTotals[] = {
+    {.nID = 10002, .member = Line<0, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[0].dAmount",
+     .pszValue = "75,000", .dStored = 75000},
+    {.nID = 10007, .member = Line<1, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[1].dAmount",
+     .pszValue = "9,800", .dStored = 9800},
+    {.nID = 10016, .input = Input::Combo, .member = Line<3, &tagDATAEXPENSEMONEY::nInputMethod>,
+     .pszMember = "m_aExpenseMoney[3].nInputMethod", .pszValue = "0", .dStored = 0},
+    {.nID = 10017, .member = Line<3, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[3].dAmount",
+     .pszValue = "2,400", .dStored = 2400},
+};
 const FieldRow kTaxBuildingPerTsubo[] = {
     {.nID = 10030, .nTab = 1, .input = Input::Combo, .member = DocMember<&D::GetDataTax, &Tx::m_aAppraised, 1, &Ap::nInputMethod>,
      .pszMember = "m_aAppraised[1].nInputMethod", .pszValue = "1", .dStored = 1},
@@ -777,6 +789,7 @@ const WindowTable kTables[] = {
     {"OutlineAreas", 20001, kOutlineAreas},
     {"ConstructionCostAmounts", 20002, kConstructionAmounts, nullptr, true},
     {"OtherCostsShare", 20003, kOtherCostsShare},
+    {"OtherCostsTotals", 20003, kOtherCostsTotals},
     {"TaxesBuildingPerTsubo", 20004, kTaxBuildingPerTsubo},
     {"ConstructionCost", 20002, kConstruction, RenameAmortisation, true},
     {"OtherCosts", 20003, kOtherCosts, RenameCosts},
