@@ -1,18 +1,23 @@
 // The file dialogs start in the folder of their file (the last project, the
 // tax-rate table), not in the folder the toolkit's dialog visited last.
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "projectdoctest.h"
 
 namespace {
 
 // Runs act on the toolkit's file dialog once it is on the screen, again while
-// the dialog stays (it ignores an accept until its file list has loaded).
+// the dialog stays (it ignores an accept until its file list has loaded); a
+// warning the dialog put over itself is closed first.
 void WhenFileDialogShown(std::function<void(QFileDialog*)> act)
 {
     WhenModalShown(
         [act](QWidget* modal) {
-            if (auto* dlg = qobject_cast<QFileDialog*>(modal)) act(dlg);
+            if (auto* dlg = qobject_cast<QFileDialog*>(modal))
+                act(dlg);
+            else
+                CloseModal(modal);
         },
         true);
 }
@@ -42,6 +47,7 @@ protected:
         const QString file = m_dir.filePath(QStringLiteral("elsewhere/x.PRJ"));
         QFile(file).open(QIODevice::WriteOnly);
         WhenFileDialogShown([file](QFileDialog* dlg) {
+            dlg->setDirectory(QFileInfo(file).absolutePath());
             dlg->selectFile(file);
             QMetaObject::invokeMethod(dlg, "accept");
         });
