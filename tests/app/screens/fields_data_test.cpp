@@ -187,6 +187,9 @@ const FieldRow kOutlineSquareMetres[] = {
      .pszMember = "aBuilding[1].dUseBuild", .pszValue = "1,200", .dStored = 1200},
     {.nID = 10012, .member = Outline<&O::aHouse, 1, &tagDATAHOUSE::dHouse>, .pszMember = "aHouse[1].dHouse",
      .pszValue = "900", .dStored = 900},
+    // The dwelling count typed with a separator; shown with it again, as every numeric edit.
+    {.nID = 10013, .member = Outline<&O::nHouseCount>, .pszMember = "nHouseCount", .pszValue = "1,200",
+     .dStored = 1200, .bWhole = true},
     {.input = Input::Shown, .member = Outline<&O::dLeasedLandRatio>, .pszMember = "dLeasedLandRatio",
      .dStored = 200.0 / 800 * 100},
     {.input = Input::Shown, .member = Outline<&O::dBuyLandRatio>, .pszMember = "dBuyLandRatio",
