@@ -468,9 +468,8 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
     return rows;
 }
 
-// The project file keeps a lender name of at most 31 bytes; the dialog takes
-// a longer one, which the saved project loses (cut to 30 bytes).
-[[maybe_unused]] const FieldRow kKnownFaultsLenderName[] = {
+// The project file keeps a lender name of at most 31 bytes.
+const FieldRow kLenderName[] = {
     {.nID = 10040, .nDialogID = 1025, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 2, &Ln::m_strBankName>,
      .pszMember = "m_aLoan[2].m_strBankName", .pszValue = "地方銀行", .nMaxBytes = 31},
 };
@@ -800,6 +799,7 @@ const WindowTable kTables[] = {
     {"CostAccounting", 20003, kCostAccounting, nullptr, true},
     {"Taxes", 20004, kTax},
     {"Funding", 20005, kFundingAll},
+    {"FundingLenderName", 20005, kLenderName},
 };
 
 } // namespace

@@ -118,7 +118,8 @@ TEST_P(FieldTableTest, TextsTakeTheirByteLimitInFullWidth)
         if (row.nMaxBytes < 2) continue;
         CString full;
         for (int i = 0; i < row.nMaxBytes / 2; ++i) full += "漢";
-        CString over = full + (row.nMaxBytes % 2 ? "漢" : "A");
+        if (row.nMaxBytes % 2) full += "A";
+        const CString over = full + "A";
         CString message;
         message.Format("半角%d文字（全角ではその半分）以内で入力してください。", row.nMaxBytes);
         for (const auto& [text, bTaken] : {std::pair{over, false}, std::pair{full, true}}) {
