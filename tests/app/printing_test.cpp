@@ -341,14 +341,17 @@ TEST_F(PrintCommands, PrintDateYearUsesTheDialogsEra)
 TEST_F(PrintCommands, CopiesOutsideOneToNinetyNineStayInTheDialog)
 {
     m_app.CreateOptionPrintItems();
-    for (const char* psz : {"0", "100", "x"}) {
+    const char* const pszRange = "1 から 99 までの整数を入力してください。";
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", pszRange}, {"100", pszRange}, {"2147483648", pszRange}, {"x", "整数を入力してください。"}};
+    for (const auto& [psz, pszMessage] : cases) {
         COptionPrintDlg dlg;
         dlg.OnInitDialog();
         dlg.Form()->SetDlgItemText(IDC_PRINT_COPIES, psz);
-        m_boxes.m_shown.clear();
+        m_boxes.m_texts.clear();
         dlg.OnOK();
         EXPECT_NE(dlg.GetResult(), IDOK) << psz;
-        EXPECT_EQ(m_boxes.m_shown.size(), 1u) << psz;
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{pszMessage}) << psz;
     }
 }
 

@@ -696,6 +696,18 @@ void AddDepreciationRow(std::vector<FieldRow>& rows)
                         .pszMember = Keep("m_anProrate[" + std::to_string(r - 2) + "]"), .pszValue = "0", .dStored = 1});
     }
 }
+// One item takes the whole cost: a share of exactly 100 is stored.
+template <int r>
+FieldRow WholeShareRow()
+{
+    constexpr UINT anAmount[] = {10010, 10014, 10018, 10023, 10028, 10033};
+    return {.nID = anAmount[r], .nTab = 0, .member = Expense<&Ex::m_aDepreciation, r, &tagDATADEPRECIATION::dAmount>,
+            .pszMember = Keep("m_aDepreciation[" + std::to_string(r) + "].dAmount"), .pszValue = r == 2 ? "100" : "0",
+            .dStored = r == 2 ? 100.0 : 0.0};
+}
+const FieldRow kWholeShare[] = {WholeShareRow<0>(), WholeShareRow<1>(), WholeShareRow<2>(),
+                                WholeShareRow<3>(), WholeShareRow<4>(), WholeShareRow<5>()};
+
 template <int... r>
 std::vector<FieldRow> DepreciationRows(std::integer_sequence<int, r...>)
 {
@@ -794,6 +806,7 @@ const WindowTable kTables[] = {
     {"OtherCostsTotals", 20003, kOtherCostsTotals},
     {"TaxesBuildingPerTsubo", 20004, kTaxBuildingPerTsubo},
     {"ConstructionCost", 20002, kConstruction, RenameAmortisation, true},
+    {"ConstructionCostWholeShare", 20002, kWholeShare},
     {"OtherCosts", 20003, kOtherCosts, RenameCosts},
     {"CostAccountingLines", 20003, kCostAccountingLines},
     {"CostAccounting", 20003, kCostAccounting, nullptr, true},
