@@ -1,7 +1,7 @@
 // The file dialogs start in the folder of their file (the last project, the
 // tax-rate table), not in the folder the toolkit's dialog visited last.
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QLineEdit>
 
 #include "projectdoctest.h"
 
@@ -46,9 +46,9 @@ protected:
     {
         const QString file = m_dir.filePath(QStringLiteral("elsewhere/x.PRJ"));
         QFile(file).open(QIODevice::WriteOnly);
+        // Typed as a whole path: the dialog need not have listed the folder yet.
         WhenFileDialogShown([file](QFileDialog* dlg) {
-            dlg->setDirectory(QFileInfo(file).absolutePath());
-            dlg->selectFile(file);
+            if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(file);
             QMetaObject::invokeMethod(dlg, "accept");
         });
         CString strPath;
