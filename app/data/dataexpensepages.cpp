@@ -246,7 +246,7 @@ BOOL CDataDepreciationPage::CheckPage()
     kItemForm.Store(this, expense);
     for (int i = 0; i < kItems; ++i) m_pView->m_aadAmount[i][bRatio ? 1 : 0] = expense.m_aDepreciation[i].dAmount;
     CTavrinProjectDoc* doc = m_pView->GetDocument();
-    if (doc && kProrateForm.Store(this, *doc->GetOptionOtherManage())) doc->m_abOptionModified[CTavrinProjectDoc::kOtherManageOption] = TRUE;
+    if (doc && kProrateForm.Store(this, *doc->GetOptionOtherManage())) doc->SetOptionEdited(CTavrinProjectDoc::kOtherManageOption);
     return TRUE;
 }
 
@@ -304,5 +304,5 @@ void CDataCapitalPayPage::OnLoanButton(int nPay)
         if (loan.m_nCapitalPayYear != 0) pay.nYear = loan.m_nCapitalPayYear;
         SetPageData();
     }
-    if (bChanged) doc->m_abDataModified[CTavrinProjectDoc::kFundingSheet] = TRUE;
+    if (bChanged) doc->SetDataEdited(CTavrinProjectDoc::kFundingSheet);
 }

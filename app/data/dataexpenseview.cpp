@@ -225,7 +225,7 @@ BOOL CDataExpenseView::CheckData(int)
     CDataBasicClass basic = *doc->GetDataBasic();
     if (CopyField(IsDlgButtonChecked(IDC_TSUBO_PRINT) ? 0 : 1, basic.bNoTsuboPricePrint)) {
         doc->SetDataBasic(basic);
-        doc->m_abDataModified[CTavrinProjectDoc::kBasicSheet] = TRUE;
+        doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
     }
     return TRUE;
 }
@@ -263,13 +263,13 @@ BOOL CDataExpenseView::StoreData()
         bChanged |= CopyTied<tagDATACAPITALPAY>(m_objExpense.m_aCapitalPay[k], record->m_aCapitalPay[k]);
         bLoans |= LinkCapitalLoan(record->m_aCapitalPay[k], doc->GetDataSupply()->m_aLoan[kFirstCapitalLoan + k]);
     }
-    if (bLoans) doc->m_abDataModified[CTavrinProjectDoc::kFundingSheet] = TRUE;
+    if (bLoans) doc->SetDataEdited(CTavrinProjectDoc::kFundingSheet);
     for (int j = 0; j < kItems - kFirstOtherItem; ++j) {
         const CString& strName = record->m_aDepreciation[kFirstOtherItem + j].m_strName;
         if (CopyField(strName, doc->GetOptionBusinessRate()->m_astrAmortizeName[j]))
-            doc->m_abOptionModified[CTavrinProjectDoc::kBusinessRateOption] = TRUE;
+            doc->SetOptionEdited(CTavrinProjectDoc::kBusinessRateOption);
         if (CopyField(strName, doc->GetOptionOtherManage()->m_astrAmortizeName[j]))
-            doc->m_abOptionModified[CTavrinProjectDoc::kOtherManageOption] = TRUE;
+            doc->SetOptionEdited(CTavrinProjectDoc::kOtherManageOption);
     }
     return bChanged;
 }

@@ -217,7 +217,7 @@ BOOL CDataLoanView::CheckData(int)
     COptionOtherManageClass* option = doc ? doc->GetOptionOtherManage() : nullptr;
     if (const int nSel = GetCurSel(IDC_OWN_FUND_TIME); option && nSel >= 0 && option->m_nOwnFundTime != nSel) {
         option->m_nOwnFundTime = nSel;
-        doc->m_abOptionModified[CTavrinProjectDoc::kOtherManageOption] = TRUE;
+        doc->SetOptionEdited(CTavrinProjectDoc::kOtherManageOption);
     }
     return TRUE;
 }

@@ -102,6 +102,10 @@ public:
     void SetDataBasic(const CDataBasicClass& record);
     void SetOptionAdvance(const COptionAdvanceClass& record);
     void SetOptionOtherManage(const COptionOtherManageClass& record);
+    // Marks a window's records edited, one call per family.
+    void SetDataEdited(int nSheet) { m_abDataModified[nSheet] = TRUE; }
+    void SetTaxEdited(int nWindow) { m_abTaxModified[nWindow] = TRUE; }
+    void SetOptionEdited(int nOption) { m_abOptionModified[nOption] = TRUE; }
 
     // Files. The path is empty until the project was opened from or saved to a file.
     const CString& GetPathName() const { return m_strPathName; }

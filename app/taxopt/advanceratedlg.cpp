@@ -47,7 +47,7 @@ void CAdvanceRateDlg::OnOK()
         return;
     }
     COptionAdvanceClass* record = m_pDocument->GetOptionAdvance();
-    if (record && form.Store(this, *record)) m_pDocument->m_abOptionModified[CTavrinProjectDoc::kAdvanceOption] = TRUE;
+    if (record && form.Store(this, *record)) m_pDocument->SetOptionEdited(CTavrinProjectDoc::kAdvanceOption);
     EndDialog(IDOK);
 }
 

@@ -64,7 +64,7 @@ BOOL CBusinessRateDlg::OnInitDialog()
 void CBusinessRateDlg::OnOK()
 {
     R* record = m_pDocument->GetOptionBusinessRate();
-    if (record && kForm.Store(this, *record)) m_pDocument->m_abOptionModified[CTavrinProjectDoc::kBusinessRateOption] = TRUE;
+    if (record && kForm.Store(this, *record)) m_pDocument->SetOptionEdited(CTavrinProjectDoc::kBusinessRateOption);
     EndDialog(IDOK);
 }
 

@@ -126,10 +126,10 @@ void CConstructionTaxDlg::OnOK()
             if (nSel >= 0 && nSel != ManageIndex(item.nManage)) bOptionChanged |= Assign(item.nManage, nSel == 0 ? 0 : nSel + 2);
         }
     }
-    if (bOptionChanged) m_pDocument->m_abOptionModified[CTavrinProjectDoc::kConsumptionExpenseOption] = TRUE;
+    if (bOptionChanged) m_pDocument->SetOptionEdited(CTavrinProjectDoc::kConsumptionExpenseOption);
     CDataBasicClass* basic = m_pDocument->GetDataBasic();
     const int nMode = GetCurSel(IDC_REPORT_MODE);
-    if (basic && nMode >= 0 && Assign(basic->nFundReportMode, nMode)) m_pDocument->m_abDataModified[kBasicData] = TRUE;
+    if (basic && nMode >= 0 && Assign(basic->nFundReportMode, nMode)) m_pDocument->SetDataEdited(kBasicData);
     EndDialog(IDOK);
 }
 
