@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/shell/commandids.h"
-#include "app/shell/windowcommands.h"
 #include "platform/qtstring.h"
 
 namespace {
@@ -17,7 +16,6 @@ namespace {
 constexpr UINT kTabText = 1;
 constexpr UINT kTabTip = 61;
 constexpr UINT kItemBoxTip = ID_VIEW_ITEMBOX;
-constexpr UINT IDS_WINDOW_PENDING = 20500;
 constexpr int kIconSize = 32;
 
 struct ItemRange {
@@ -85,6 +83,7 @@ void AddItem(QListWidget* pPage, int nTab, UINT nLabel, UINT nCommand)
     auto* item = new QListWidgetItem(ItemIcon(nTab, label), label, pPage);
     item->setData(Qt::UserRole, nCommand);
     item->setToolTip(prompt.section(QLatin1Char('\n'), 1));
+    item->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
@@ -134,22 +133,6 @@ CItemBoxBar::CItemBoxBar(QWidget* pParent) : QDockWidget(pParent), m_pTab(new QT
     }
     setWidget(m_pTab);
     connect(m_pTab, &QTabWidget::currentChanged, this, &CItemBoxBar::OnTabChange);
-    ShowPendingItems(IsPendingWindowCommand);
-}
-
-void CItemBoxBar::ShowPendingItems(const std::function<bool(UINT nID)>& isPending)
-{
-    for (int tab = 0; tab < ITEMBOX_TABS; ++tab) {
-        QListWidget* page = GetPage(tab);
-        for (int i = 0; i < page->count(); ++i) {
-            QListWidgetItem* item = page->item(i);
-            const UINT nID = item->data(Qt::UserRole).toUInt();
-            const bool bPending = isPending(nID);
-            item->setFlags(bPending ? item->flags() & ~Qt::ItemIsEnabled : item->flags() | Qt::ItemIsEnabled);
-            const QString status = LoadQString(nID).section(QLatin1Char('\n'), 0, 0);
-            item->setStatusTip(bPending ? status + LoadQString(IDS_WINDOW_PENDING) : status);
-        }
-    }
 }
 
 QListWidget* CItemBoxBar::GetPage(int nTab) const

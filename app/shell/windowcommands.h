@@ -14,9 +14,9 @@ struct CWindowCommand {
     const char* pszMenuText; // null: not on a menu
     int nTab;                // item-box tab and entry shown; -1: none
     int nItem;
-    // Whether pFrame is this window's frame; null while the window is not built.
+    // Whether pFrame is this window's frame.
     bool (*pfnIsFrame)(const QWidget* pFrame);
-    // A new frame with its view on pDoc, initial update done; null while the window is not built.
+    // A new frame with its view on pDoc, initial update done.
     QWidget* (*pfnCreateFrame)(CTavrinProjectDoc* pDoc);
 };
 
@@ -27,7 +27,5 @@ std::span<const CWindowCommand> TaxWindowCommands();
 std::span<const CWindowCommand> OptionWindowCommands();
 // The row of command nID, or null.
 const CWindowCommand* FindWindowCommand(UINT nID);
-// A window-opening command whose window is not built yet.
-bool IsPendingWindowCommand(UINT nID);
 // The result windows need a calculated project.
 bool IsResultWindowCommand(UINT nID);

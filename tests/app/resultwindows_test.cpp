@@ -71,15 +71,6 @@ TEST_F(ResultWindowTest, ItemBoxClickRunsItsCommandAndADisabledCommandIsDropped)
     ClickItem(m_frame, ITEMBOX_REPORT, 7);
     Pump();
     EXPECT_EQ(WindowCount(), 1);
-    // Entry windows that are not built yet are disabled too.
-    for (std::span<const CWindowCommand> rows : {DataWindowCommands(), TaxWindowCommands()}) {
-        for (const CWindowCommand& row : rows) {
-            if (row.pfnCreateFrame) continue;
-            ClickItem(m_frame, row.nTab, row.nItem);
-            Pump();
-            EXPECT_EQ(WindowCount(), 1) << row.nID;
-        }
-    }
 
     Calculate();
     EXPECT_EQ(m_frame.m_pItemBox->GetCurTab(), ITEMBOX_REPORT);
@@ -119,13 +110,11 @@ TEST_F(ResultWindowTest, ItemBoxPagesListTheWindowCommands)
     EXPECT_EQ(m_frame.m_pItemBox->GetPage(ITEMBOX_FILE)->count(), 5);
 }
 
-TEST_F(ResultWindowTest, OnlyBuiltWindowsAreEnabledAndResultsOnlyAfterACalculation)
+TEST_F(ResultWindowTest, EntryWindowsAreEnabledAndResultsOnlyAfterACalculation)
 {
     auto enabled = [this](UINT nID) { return bool(m_frame.QueryCommand(nID).m_bEnabled); };
-    EXPECT_TRUE(enabled(ID_DATA_BASIC));
-    EXPECT_TRUE(enabled(20010));
     for (std::span<const CWindowCommand> rows : {DataWindowCommands(), TaxWindowCommands(), OptionWindowCommands()}) {
-        for (const CWindowCommand& row : rows) EXPECT_EQ(enabled(row.nID), row.pfnCreateFrame != nullptr) << row.nID;
+        for (const CWindowCommand& row : rows) EXPECT_TRUE(enabled(row.nID)) << row.nID;
     }
     for (UINT nID = 20100; nID <= 20115; ++nID) EXPECT_FALSE(enabled(nID)) << nID;
     Calculate();
