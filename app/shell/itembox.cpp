@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/shell/commandids.h"
+#include "app/shell/windowcommands.h"
 #include "platform/qtstring.h"
 
 namespace {
@@ -18,15 +19,9 @@ constexpr UINT kTabTip = 61;
 constexpr UINT kItemBoxTip = ID_VIEW_ITEMBOX;
 constexpr int kIconSize = 32;
 
-struct ItemRange {
-    UINT nFirstLabel; // label strings from here
-    UINT nFirstCommand;
-    int nCount;
-};
-
-// The items of the data, report and tax pages: label n → command n.
-constexpr ItemRange kPageItems[ITEMBOX_TABS] = {
-    {0, 0, 0}, {150, ID_DATA_BASIC, 11}, {200, ID_RESULT_BASIC1, 16}, {250, ID_TAX_MUNICIPAL, 14}};
+// The first label string of the data, report and tax pages: the label of
+// item n is string first + n.
+constexpr UINT kFirstLabel[ITEMBOX_TABS] = {0, 150, 200, 250};
 
 // The file page: label string → command.
 constexpr std::pair<UINT, UINT> kFileItems[] = {
@@ -106,8 +101,11 @@ QListWidget* CreatePage(QWidget* pParent, int nTab)
     if (nTab == ITEMBOX_FILE) {
         for (const auto& [nLabel, nCommand] : kFileItems) AddItem(page, nTab, nLabel, nCommand);
     } else {
-        const ItemRange& items = kPageItems[nTab];
-        for (int i = 0; i < items.nCount; ++i) AddItem(page, nTab, items.nFirstLabel + i, items.nFirstCommand + i);
+        // The window table's rows of this tab, in item order.
+        for (WindowFamily family : {WindowFamily::Data, WindowFamily::Result, WindowFamily::Tax}) {
+            for (const CWindowCommand& row : WindowCommands(family))
+                if (row.nTab == nTab) AddItem(page, nTab, kFirstLabel[nTab] + UINT(row.nItem), row.nID);
+        }
     }
     return page;
 }

@@ -317,7 +317,7 @@ QMdiSubWindow* CMainFrame::AddChildFrame(QWidget* pFrame)
 
 void CMainFrame::OpenBasicConditions(CTavrinProjectDoc* pDoc)
 {
-    AddChildFrame(FindWindowCommand(ID_DATA_BASIC)->pfnCreateFrame(pDoc))->showMaximized();
+    AddChildFrame(FindWindowCommand(ID_DATA_BASIC)->pfnCreateFrame(pDoc, ID_DATA_BASIC))->showMaximized();
 }
 
 void DestroyChildWindow(QWidget* pFrame)

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/data/dataparentframe.h"
+#include "app/shell/tavrinformparentframe.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/resultframe.h"
@@ -48,8 +48,7 @@ QStringList WindowHelpPages()
     QStringList pages;
     for (auto commands : {DataWindowCommands(), TaxWindowCommands(), OptionWindowCommands()}) {
         for (const CWindowCommand& c : commands) {
-            CDataParentFrame frame(nullptr);
-            frame.m_nCommandID = int(c.nID);
+            CTavrinFormParentFrame frame(nullptr, c.nID);
             if (const CString path = frame.HelpTopicPath(); !path.IsEmpty()) pages << ToQString(HelpPageOfPath(path));
         }
     }

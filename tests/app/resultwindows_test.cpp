@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "app/shell/commandids.h"
-#include "app/data/databasicframe.h"
 #include "app/shell/itembox.h"
 #include "app/shell/windowcommands.h"
 #include "platform/qtstring.h"
@@ -77,13 +76,13 @@ TEST_F(ResultWindowTest, ItemBoxClickRunsItsCommandAndADisabledCommandIsDropped)
     ClickItem(m_frame, ITEMBOX_REPORT, 7);
     Pump();
     ASSERT_NE(ActiveResult(), nullptr);
-    EXPECT_NE(dynamic_cast<CResultBalanceBasicFrame*>(ActiveResult()), nullptr);
+    EXPECT_EQ(ActiveResult()->m_nCommandID, ID_RESULT_BASIC1 + 7);
     EXPECT_EQ(m_frame.m_pItemBox->GetPage(ITEMBOX_REPORT)->currentRow(), 7);
 
     // The basic-conditions entry brings the project's first window back.
     ClickItem(m_frame, ITEMBOX_DATA, 0);
     Pump();
-    EXPECT_NE(dynamic_cast<CDataBasicFrame*>(m_frame.MDIGetActive()), nullptr);
+    EXPECT_EQ(FrameCommandID(m_frame.MDIGetActive()), ID_DATA_BASIC);
     EXPECT_EQ(m_frame.m_pItemBox->GetCurTab(), ITEMBOX_DATA);
     EXPECT_EQ(WindowCount(), 2);
 }
@@ -137,7 +136,7 @@ TEST_F(ResultWindowTest, EveryResultWindowOfTheSampleOpensAndDraws)
         CResultParentFrame* frame = ActiveResult();
         ASSERT_NE(frame, nullptr) << row.nID;
         EXPECT_EQ(frame->m_nCommandID, row.nID);
-        EXPECT_TRUE(row.pfnIsFrame(frame));
+        EXPECT_EQ(m_pDoc->FindChildFrame(row.nID), frame);
         CResultParentView* view = frame->GetActiveView();
         const QImage image = view->viewport()->grab().toImage();
         std::printf("report window %u drawn in %lld ms\n", row.nID, static_cast<long long>(timer.elapsed()));
@@ -194,7 +193,7 @@ TEST_F(ResultWindowTest, AReportOpenInAnotherProjectOpensOneForThisProject)
     Command(ID_RESULT_BASIC1);
     EXPECT_EQ(WindowCount(), 4);
     EXPECT_EQ(ActiveResult()->GetActiveDocument(), m_pDoc);
-    EXPECT_NE(first->FindChildFrame(ResultWindowCommands()[0].pfnIsFrame), ActiveResult());
+    EXPECT_NE(first->FindChildFrame(ID_RESULT_BASIC1), ActiveResult());
 }
 
 TEST_F(ResultWindowTest, PreviousAndNextWalkTheReportsInMenuOrder)
