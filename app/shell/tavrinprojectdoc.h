@@ -147,7 +147,7 @@ public:
     void OnTaxFileSave();
     // Closes this project's tax-rate windows.
     void CloseTaxFrames();
-    // The open window of data sheet nSheet (its command id - 20000) shows the
+    // The open window of data sheet nSheet (its edited slot in the window table) shows the
     // record as it is now; its unstored edits are dropped.
     void ReloadDataWindow(int nSheet);
     // The view of the open window of data sheet nSheet, or null.
