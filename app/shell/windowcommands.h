@@ -28,10 +28,6 @@ struct CWindowCommand {
 
 // The rows of a family in command order.
 std::span<const CWindowCommand> WindowCommands(WindowFamily family);
-inline std::span<const CWindowCommand> DataWindowCommands() { return WindowCommands(WindowFamily::Data); }
-inline std::span<const CWindowCommand> ResultWindowCommands() { return WindowCommands(WindowFamily::Result); }
-inline std::span<const CWindowCommand> TaxWindowCommands() { return WindowCommands(WindowFamily::Tax); }
-inline std::span<const CWindowCommand> OptionWindowCommands() { return WindowCommands(WindowFamily::Option); }
 // The row of command nID, or null.
 const CWindowCommand* FindWindowCommand(UINT nID);
 // The row of the family's window whose stores set edited flag nSlot, or null.

@@ -46,13 +46,13 @@ QSet<QString> TablePages()
 QStringList WindowHelpPages()
 {
     QStringList pages;
-    for (auto commands : {DataWindowCommands(), TaxWindowCommands(), OptionWindowCommands()}) {
-        for (const CWindowCommand& c : commands) {
+    for (WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option}) {
+        for (const CWindowCommand& c : WindowCommands(family)) {
             CTavrinFormParentFrame frame(nullptr, c.nID);
             if (const CString path = frame.HelpTopicPath(); !path.IsEmpty()) pages << ToQString(HelpPageOfPath(path));
         }
     }
-    for (const CWindowCommand& c : ResultWindowCommands())
+    for (const CWindowCommand& c : WindowCommands(WindowFamily::Result))
         pages << ToQString(HelpPageOfPath(CResultParentFrame(nullptr, c.nID).HelpTopicPath()));
     return pages;
 }

@@ -93,9 +93,9 @@ TEST_F(ResultWindowTest, ItemBoxPagesListTheWindowCommands)
     const struct {
         int nTab;
         std::span<const CWindowCommand> rows;
-    } pages[] = {{ITEMBOX_DATA, DataWindowCommands()},
-                 {ITEMBOX_REPORT, ResultWindowCommands()},
-                 {ITEMBOX_TAX, TaxWindowCommands()}};
+    } pages[] = {{ITEMBOX_DATA, WindowCommands(WindowFamily::Data)},
+                 {ITEMBOX_REPORT, WindowCommands(WindowFamily::Result)},
+                 {ITEMBOX_TAX, WindowCommands(WindowFamily::Tax)}};
     for (const auto& page : pages) {
         QListWidget* list = m_frame.m_pItemBox->GetPage(page.nTab);
         ASSERT_EQ(list->count(), int(page.rows.size()));
@@ -112,8 +112,8 @@ TEST_F(ResultWindowTest, ItemBoxPagesListTheWindowCommands)
 TEST_F(ResultWindowTest, EntryWindowsAreEnabledAndResultsOnlyAfterACalculation)
 {
     auto enabled = [this](UINT nID) { return bool(m_frame.QueryCommand(nID).m_bEnabled); };
-    for (std::span<const CWindowCommand> rows : {DataWindowCommands(), TaxWindowCommands(), OptionWindowCommands()}) {
-        for (const CWindowCommand& row : rows) EXPECT_TRUE(enabled(row.nID)) << row.nID;
+    for (WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option}) {
+        for (const CWindowCommand& row : WindowCommands(family)) EXPECT_TRUE(enabled(row.nID)) << row.nID;
     }
     for (UINT nID = 20100; nID <= 20115; ++nID) EXPECT_FALSE(enabled(nID)) << nID;
     Calculate();
@@ -130,7 +130,7 @@ TEST_F(ResultWindowTest, EveryResultWindowOfTheSampleOpensAndDraws)
 {
     Calculate();
     QElapsedTimer timer;
-    for (const CWindowCommand& row : ResultWindowCommands()) {
+    for (const CWindowCommand& row : WindowCommands(WindowFamily::Result)) {
         timer.start();
         Command(row.nID);
         CResultParentFrame* frame = ActiveResult();
