@@ -395,8 +395,3 @@ void CDataCostView::ReloadData()
         }
     }
 }
-
-void CDataCostView::OnUpdateTitle()
-{
-    SetFrameCaption(156);
-}

@@ -80,7 +80,6 @@ public:
     // The page shown from the document's item.
     void CancelData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
 
     CDataCostItemPage* Page(int nIndex) const;
     CPageTabCtrl* TabCtrl() const { return m_pTab; }

@@ -199,8 +199,3 @@ BOOL CDataExpenseOtherView::StoreData()
     if (bNames) doc->SetOptionEdited(CTavrinProjectDoc::kConsumptionExpenseOption);
     return bChanged;
 }
-
-void CDataExpenseOtherView::OnUpdateTitle()
-{
-    SetFrameCaption(153);
-}

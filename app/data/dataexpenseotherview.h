@@ -18,7 +18,6 @@ public:
     BOOL CheckData(int nPage) override;
     BOOL StoreData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
     CCostAccountingDlg* AccountingDlg() const { return m_pAccountingDlg.get(); }

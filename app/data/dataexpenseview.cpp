@@ -139,11 +139,6 @@ void CDataExpenseView::OnInitialUpdate()
         Qt::QueuedConnection);
 }
 
-void CDataExpenseView::OnUpdateTitle()
-{
-    SetFrameCaption(152);
-}
-
 BOOL CDataExpenseView::IsRatioInput() const
 {
     return GetCurSel(IDC_INPUT_METHOD) == 1;

@@ -24,7 +24,6 @@ public:
     // capital expenditures onto the document's records.
     BOOL StoreData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
     // Ratio input: the depreciation amounts are percentages of the construction cost.

@@ -142,14 +142,6 @@ void CDataLoanView::OnInitialUpdate()
     GotoDlgCtrl(IDC_OWN_FUND);
 }
 
-void CDataLoanView::OnUpdateTitle()
-{
-    CTavrinProjectDoc* doc = GetDocument();
-    CString strName = LoadText(155);
-    strName.Remove('\n');
-    if (doc) SetCaption(doc->GetTitle() + LoadText(161) + strName);
-}
-
 void CDataLoanView::ReloadData()
 {
     CTavrinProjectDoc* doc = GetDocument();

@@ -18,7 +18,6 @@ public:
     // the document's record; what other screens own is left as it is.
     BOOL StoreData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
     // The working copy the form and the detail dialog edit.

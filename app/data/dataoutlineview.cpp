@@ -216,11 +216,6 @@ void CDataOutlineView::OnActivateView(BOOL bActivate)
     CDataParentView::OnActivateView(bActivate);
 }
 
-void CDataOutlineView::OnUpdateTitle()
-{
-    SetFrameCaption(151);
-}
-
 void CDataOutlineView::RefreshFactor()
 {
     const CTavrinProjectDoc* doc = GetDocument();

@@ -20,7 +20,6 @@ public:
     BOOL CheckData(int nPage) override;
     BOOL StoreData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
     // The working copy the controls edit.

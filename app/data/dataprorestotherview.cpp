@@ -246,11 +246,6 @@ void CDataProRestOtherView::ReloadData()
     }
 }
 
-void CDataProRestOtherView::OnUpdateTitle()
-{
-    SetFrameCaption(159);
-}
-
 void CDataProRestOtherView::OnControlNotify(UINT nID, UINT nCode)
 {
     kViewForm.Notify(this, nID, nCode);

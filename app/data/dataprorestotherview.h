@@ -46,7 +46,6 @@ public:
     BOOL StoreData() override;
     // The working copies from the document; every page made is refilled.
     void ReloadData() override;
-    void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
     // An income's tab label: its name, or the default label with its number.

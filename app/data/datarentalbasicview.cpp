@@ -190,11 +190,6 @@ void CDataRentalBasicView::ReloadData()
     m_pPages->SetPagesData();
 }
 
-void CDataRentalBasicView::OnUpdateTitle()
-{
-    SetFrameCaption(163);
-}
-
 void CDataRentalBasicView::OnControlNotify(UINT nID, UINT nCode)
 {
     kContractForm.Notify(this, nID, nCode);

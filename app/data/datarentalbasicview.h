@@ -28,7 +28,6 @@ public:
     BOOL StoreData() override;
     // The working copies from the document; every page made is refilled.
     void ReloadData() override;
-    void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
     // WM_SELECT_RENTAL_CATEGORY: shows that category, focus on its contract period.
     LRESULT OnViewMessage(UINT nMessage, WPARAM wParam) override;

@@ -274,11 +274,6 @@ BOOL CDataRentalTypeView::StoreData()
     return bChanged;
 }
 
-void CDataRentalTypeView::OnUpdateTitle()
-{
-    SetFrameCaption(162);
-}
-
 void CDataRentalTypeView::OnControlNotify(UINT nID, UINT nCode)
 {
     kAmounts.Notify(this, nID, nCode);

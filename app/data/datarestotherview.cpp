@@ -184,8 +184,3 @@ void CDataRestOtherView::ReloadData()
         if (CDataRestOtherMoneyPage* page = Page(i)) page->ReloadLine();
     }
 }
-
-void CDataRestOtherView::OnUpdateTitle()
-{
-    SetFrameCaption(164);
-}

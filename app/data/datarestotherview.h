@@ -43,7 +43,6 @@ public:
     // The working record from the document; only the page shown is refilled.
     void CancelData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
 
     // A line's tab label: its name, or the default label with its number.
     void SetTabLabel(int nIndex, const CString& strName);

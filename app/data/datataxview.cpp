@@ -161,8 +161,3 @@ void CDataTaxView::ShowRateHints(int nPage)
 {
     if (auto* page = dynamic_cast<CDataTaxPage*>(Page(nPage))) page->ShowRateHints();
 }
-
-void CDataTaxView::OnUpdateTitle()
-{
-    SetFrameCaption(154);
-}

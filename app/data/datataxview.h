@@ -26,7 +26,6 @@ public:
     // The working copy, every page made so far and the hints from the document.
     void ReloadData() override;
     void ReloadTaxFileName() override;
-    void OnUpdateTitle() override;
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }
     CFormPage* Page(int nPage) const { return m_pPages->Page(nPage); }

@@ -120,11 +120,6 @@ BOOL CTavrinProjectView::CheckData(int)
     return kForm.Check(this);
 }
 
-void CTavrinProjectView::OnUpdateTitle()
-{
-    SetFrameCaption(150);
-}
-
 void CTavrinProjectView::ApplyCarryBackRule()
 {
     const BOOL bCorporation = GetCurSel(IDC_TAX_METHOD) == 1;

@@ -15,7 +15,6 @@ public:
     // The basic record and the project's title.
     BOOL StoreData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
     // Controls from the record and back (the record is not checked here).

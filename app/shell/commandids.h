@@ -30,8 +30,7 @@ constexpr UINT ID_TAX_FILE_LOAD = 1250;
 constexpr UINT ID_TAX_FILE_SAVE = 1251;
 constexpr UINT ID_IMPORT_LEGACY = 10000;
 constexpr UINT ID_VIEW_PAPER_RESET = 920;
-// Window-opening commands: data 20000-20010, results 20100-20115, tax rates
-// 20200-20213, options 20300-20306.
+// Window-opening commands named in code; the window table holds them all.
 constexpr UINT ID_DATA_BASIC = 20000;
 constexpr UINT ID_DATA_RENTAL_BASIC = 20007;
 constexpr UINT ID_DATA_CALCULATE = 20011;
@@ -40,7 +39,6 @@ constexpr UINT ID_RESULT_BALANCE_TAX = 20115;
 constexpr UINT ID_PAPER_B4 = 20150;
 constexpr UINT ID_PAPER_A4 = 20151;
 constexpr UINT ID_TAX_MUNICIPAL = 20200;
-constexpr UINT ID_OPTION_BUSINESS_RATE = 20300;
 constexpr UINT ID_YEAR_SETTING = 20400;
 constexpr UINT ID_BUSINESS_SETTING = 20401;
 constexpr UINT ID_RESULT_PREV = 21100;

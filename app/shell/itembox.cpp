@@ -17,18 +17,11 @@ namespace {
 constexpr UINT kTabText = 1;
 constexpr UINT kTabTip = 61;
 constexpr UINT kItemBoxTip = ID_VIEW_ITEMBOX;
-constexpr UINT IDS_WINDOW_PENDING = 20500;
 constexpr int kIconSize = 32;
 
-struct ItemRange {
-    UINT nFirstLabel; // label strings from here
-    UINT nFirstCommand;
-    int nCount;
-};
-
-// The items of the data, report and tax pages: label n → command n.
-constexpr ItemRange kPageItems[ITEMBOX_TABS] = {
-    {0, 0, 0}, {150, ID_DATA_BASIC, 11}, {200, ID_RESULT_BASIC1, 16}, {250, ID_TAX_MUNICIPAL, 14}};
+// The first label string of the data, report and tax pages: the label of
+// item n is string first + n.
+constexpr UINT kFirstLabel[ITEMBOX_TABS] = {0, 150, 200, 250};
 
 // The file page: label string → command.
 constexpr std::pair<UINT, UINT> kFileItems[] = {
@@ -85,6 +78,7 @@ void AddItem(QListWidget* pPage, int nTab, UINT nLabel, UINT nCommand)
     auto* item = new QListWidgetItem(ItemIcon(nTab, label), label, pPage);
     item->setData(Qt::UserRole, nCommand);
     item->setToolTip(prompt.section(QLatin1Char('\n'), 1));
+    item->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
@@ -107,8 +101,11 @@ QListWidget* CreatePage(QWidget* pParent, int nTab)
     if (nTab == ITEMBOX_FILE) {
         for (const auto& [nLabel, nCommand] : kFileItems) AddItem(page, nTab, nLabel, nCommand);
     } else {
-        const ItemRange& items = kPageItems[nTab];
-        for (int i = 0; i < items.nCount; ++i) AddItem(page, nTab, items.nFirstLabel + i, items.nFirstCommand + i);
+        // The window table's rows of this tab, in item order.
+        for (WindowFamily family : {WindowFamily::Data, WindowFamily::Result, WindowFamily::Tax}) {
+            for (const CWindowCommand& row : WindowCommands(family))
+                if (row.nTab == nTab) AddItem(page, nTab, kFirstLabel[nTab] + UINT(row.nItem), row.nID);
+        }
     }
     return page;
 }
@@ -134,22 +131,6 @@ CItemBoxBar::CItemBoxBar(QWidget* pParent) : QDockWidget(pParent), m_pTab(new QT
     }
     setWidget(m_pTab);
     connect(m_pTab, &QTabWidget::currentChanged, this, &CItemBoxBar::OnTabChange);
-    ShowPendingItems(IsPendingWindowCommand);
-}
-
-void CItemBoxBar::ShowPendingItems(const std::function<bool(UINT nID)>& isPending)
-{
-    for (int tab = 0; tab < ITEMBOX_TABS; ++tab) {
-        QListWidget* page = GetPage(tab);
-        for (int i = 0; i < page->count(); ++i) {
-            QListWidgetItem* item = page->item(i);
-            const UINT nID = item->data(Qt::UserRole).toUInt();
-            const bool bPending = isPending(nID);
-            item->setFlags(bPending ? item->flags() & ~Qt::ItemIsEnabled : item->flags() | Qt::ItemIsEnabled);
-            const QString status = LoadQString(nID).section(QLatin1Char('\n'), 0, 0);
-            item->setStatusTip(bPending ? status + LoadQString(IDS_WINDOW_PENDING) : status);
-        }
-    }
 }
 
 QListWidget* CItemBoxBar::GetPage(int nTab) const

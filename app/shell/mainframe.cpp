@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <initializer_list>
-#include <span>
+#include <optional>
 
 #include "app/common/numbertext.h"
 #include "app/shell/commandids.h"
@@ -44,8 +44,8 @@ struct Menu {
     const char* pszTitle;
     MenuShown shown;
     std::initializer_list<MenuItem> items;
-    // The window-opening commands listed before the items.
-    std::span<const CWindowCommand> (*pfnWindows)() = nullptr;
+    // The family whose window-opening commands are listed before the items.
+    std::optional<WindowFamily> windows = std::nullopt;
 };
 
 // Menus of the main window without a project (128) and with one (129).
@@ -92,15 +92,15 @@ const Menu kMainMenu[] = {
     {"データ入力(&D)",
      MenuShown::kProject,
      {{0, nullptr}, {ID_DATA_CALCULATE, "◆収支計算開始◆(&C)"}, {ID_REVERSE_CALC, "収支逆算(&G)..."}},
-     &DataWindowCommands},
+     WindowFamily::Data},
     {"帳票表示(&R)",
      MenuShown::kProject,
      {{0, nullptr}, {ID_PAPER_B4, "大きく表示(&B)"}, {ID_PAPER_A4, "小さく表示(&L)"}},
-     &ResultWindowCommands},
+     WindowFamily::Result},
     {"税率(&T)",
      MenuShown::kProject,
      {{0, nullptr}, {ID_TAX_FILE_LOAD, "税率ファイル読み込み (&Y)"}, {ID_TAX_FILE_SAVE, "税率ファイル保存 (&S)"}},
-     &TaxWindowCommands},
+     WindowFamily::Tax},
     {"設定(&S)",
      MenuShown::kProject,
      {{ID_YEAR_SETTING, "年号表示 (&Y)..."}, {ID_BUSINESS_SETTING, "基本業務設定 (&C)..."}}},
@@ -212,8 +212,8 @@ void CMainFrame::CreateMenus()
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
         if (menu.shown == MenuShown::kNoProject) m_noProjectMenus.append(popup->menuAction());
         if (menu.shown == MenuShown::kProject) m_projectMenus.append(popup->menuAction());
-        if (menu.pfnWindows) {
-            for (const CWindowCommand& window : menu.pfnWindows())
+        if (menu.windows) {
+            for (const CWindowCommand& window : WindowCommands(*menu.windows))
                 popup->addAction(MenuAction(window.nID, ToQString(window.pszMenuText)));
         }
         for (const MenuItem& item : menu.items) {
@@ -317,7 +317,7 @@ QMdiSubWindow* CMainFrame::AddChildFrame(QWidget* pFrame)
 
 void CMainFrame::OpenBasicConditions(CTavrinProjectDoc* pDoc)
 {
-    AddChildFrame(FindWindowCommand(ID_DATA_BASIC)->pfnCreateFrame(pDoc))->showMaximized();
+    AddChildFrame(FindWindowCommand(ID_DATA_BASIC)->pfnCreateFrame(pDoc, ID_DATA_BASIC))->showMaximized();
 }
 
 void DestroyChildWindow(QWidget* pFrame)

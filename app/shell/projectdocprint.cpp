@@ -10,11 +10,11 @@
 
 #include "app/common/numbertext.h"
 #include "app/shell/commandids.h"
-#include "app/data/dataparentframe.h"
 #include "app/shell/filedialogs.h"
 #include "app/shell/mainframe.h"
 #include "app/shell/printdlgs.h"
 #include "app/shell/printerdc.h"
+#include "app/shell/printjob.h"
 #include "app/shell/resultprintdlg.h"
 #include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
@@ -78,17 +78,17 @@ const SheetFamily kTaxFamily = {2, &CTavrinApp::m_pTaxPrintItems, &CTavrinApp::C
 const SheetFamily kOptionFamily = {3, &CTavrinApp::m_pOptionPrintItems, &CTavrinApp::CreateOptionPrintItems,
                                    &CTavrinApp::DeleteOptionPrintItems};
 
-// Makes the family's list, fills it and prints it on portrait paper through
-// the project's data view. The list stays for the next job unless it was cancelled.
-void PrintSheetFamily(CDataParentView* pView, const SheetFamily& family, const std::function<void(CObArray&)>& fill)
+// Makes the family's list, fills it and prints it on portrait paper. The
+// list stays for the next job unless it was cancelled.
+void PrintSheetFamily(CTavrinProjectDoc* pDoc, const SheetFamily& family, const std::function<void(CObArray&)>& fill)
 {
     CTavrinApp* pApp = GetTavrinApp();
-    if (!pApp || !pView) return;
+    if (!pApp) return;
     pApp->m_nPrintKind = family.nKind;
     if (!(pApp->*family.pfnCreate)()) return;
     fill(*(pApp->*family.pList));
     pApp->SetPortraitPrinter();
-    if (!pView->PrintWithSettings()) (pApp->*family.pfnDelete)();
+    if (!PrintWithSettings(pDoc)) (pApp->*family.pfnDelete)();
 }
 
 // The input-data sheets of the records in print-list order.
@@ -412,28 +412,14 @@ void CTavrinProjectDoc::OnPrintReport()
     CTavrinApp* pApp = GetTavrinApp();
     CMainFrame* pMain = pApp ? pApp->m_pMainWnd : nullptr;
     QWidget* pActive = pMain ? pMain->MDIGetActive() : nullptr;
-    if (!pActive) return;
-    UINT nCommand = 0;
-    if (const auto* pForm = dynamic_cast<const CTavrinFormParentFrame*>(pActive)) {
-        const int nID = pForm->m_nCommandID;
-        if (dynamic_cast<const CDataParentFrame*>(pForm))
-            nCommand = ID_PRINT_DATA;
-        else if (nID >= 20200 && nID <= 20213)
-            nCommand = ID_PRINT_TAX_DATA;
-        else if (nID >= 20300 && nID <= 20306)
-            nCommand = ID_PRINT_OPTION;
-    } else if (FromFrame(pActive)) {
-        nCommand = ID_PRINT_RESULT; // a project's only other windows show its reports
+    const CWindowCommand* row = pActive ? FindWindowCommand(FrameCommandID(pActive)) : nullptr;
+    if (!row) return;
+    switch (row->family) {
+    case WindowFamily::Data: pMain->PostCommand(ID_PRINT_DATA); break;
+    case WindowFamily::Result: pMain->PostCommand(ID_PRINT_RESULT); break;
+    case WindowFamily::Tax: pMain->PostCommand(ID_PRINT_TAX_DATA); break;
+    case WindowFamily::Option: pMain->PostCommand(ID_PRINT_OPTION); break;
     }
-    if (nCommand) pMain->PostCommand(nCommand);
-}
-
-CDataParentView* CTavrinProjectDoc::FindDataView() const
-{
-    for (const QPointer<QWidget>& frame : m_frames)
-        if (auto* pFrame = dynamic_cast<CDataParentFrame*>(frame.data()))
-            if (auto* pView = dynamic_cast<CDataParentView*>(pFrame->GetActiveView())) return pView;
-    return nullptr;
 }
 
 void CTavrinProjectDoc::OnPrintData()
@@ -441,7 +427,7 @@ void CTavrinProjectDoc::OnPrintData()
     if (!GetTavrinApp() || !SaveOpenForms()) return;
     m_objDataClass.SetDataData();
     const CDataClassObject& d = m_objDataClass;
-    PrintSheetFamily(FindDataView(), kDataFamily, [&d](CObArray& list) { FillDataSheets(list, d); });
+    PrintSheetFamily(this, kDataFamily, [&d](CObArray& list) { FillDataSheets(list, d); });
 }
 
 void CTavrinProjectDoc::PrintBlankSheets()
@@ -456,10 +442,8 @@ void CTavrinProjectDoc::PrintBlankSheets()
     doc.m_objDataClass.SetDataData();
     doc.m_objDataClass.SetPrintFlag(1);
     doc.SetTitle(LoadText(IDS_BLANK_SHEETS));
-    // Printed through the data view of a frame that is never shown.
-    const std::unique_ptr<QWidget> pFrame(FindWindowCommand(ID_DATA_BASIC)->pfnCreateFrame(&doc));
     const CDataClassObject& d = doc.m_objDataClass;
-    PrintSheetFamily(doc.FindDataView(), kDataFamily, [&d](CObArray& list) { FillDataSheets(list, d); });
+    PrintSheetFamily(&doc, kDataFamily, [&d](CObArray& list) { FillDataSheets(list, d); });
 }
 
 void CTavrinProjectDoc::OnPrintTax()
@@ -472,7 +456,7 @@ void CTavrinProjectDoc::OnPrintTax()
         t.m_pTaxPrefectural->m_anSpare[4] = t.m_pTaxIncome->m_anReductionYear[1];
     }
     t.SetDataData();
-    PrintSheetFamily(FindDataView(), kTaxFamily, [&t](CObArray& list) {
+    PrintSheetFamily(this, kTaxFamily, [&t](CObArray& list) {
         FillSheetList<CTaxPrintItem, CTaxClass>(
             list, IDS_FIRST_TAX_PAGE,
             {{t.m_pTaxMunicipal, 1}, {t.m_pTaxCityPlan, 1}, {t.m_pTaxStandardMoney, 1}, {t.m_pTaxBusiness, 1},
@@ -487,7 +471,7 @@ void CTavrinProjectDoc::OnPrintOption()
     if (!GetTavrinApp() || !SaveOpenForms()) return;
     m_objOptionClass.SetDataData();
     const COptionClassObject& o = m_objOptionClass;
-    PrintSheetFamily(FindDataView(), kOptionFamily, [&o](CObArray& list) {
+    PrintSheetFamily(this, kOptionFamily, [&o](CObArray& list) {
         FillSheetList<COptionPrintItem, COptionClass>(
             list, IDS_FIRST_OPTION_PAGE,
             {{o.m_pOptionBusinessRate, 1}, {o.m_pOptionConsumptionExpense, 2}, {o.m_pOptionExpenseManage, 1},
@@ -500,8 +484,6 @@ void CTavrinProjectDoc::OnPrintResult()
 {
     CTavrinApp* pApp = GetTavrinApp();
     if (!pApp || !m_nCalcResult || !m_pResultClass) return;
-    CDataParentView* pView = FindDataView();
-    if (!pView) return;
     pApp->m_nPrintKind = 1;
     if (!pApp->CreateResultPrintItems()) return;
     for (int i = 0; i < int(std::size(kReports)); ++i) {
@@ -514,7 +496,7 @@ void CTavrinProjectDoc::OnPrintResult()
     // start year of the report toolbar, or to their own without a main frame.
     const int nStartYear = m_nStartYear;
     const int nEndYear = m_nEndYear;
-    pView->PrintWithSettings();
+    PrintWithSettings(this);
     pApp->DeleteResultPrintItems();
     m_nStartYear = nStartYear;
     m_nEndYear = nEndYear;

@@ -32,44 +32,34 @@ BOOL CTavrinProjectDoc::OnWindowCommand(UINT nID, CCmdUI* pCmdUI)
 {
     const CWindowCommand* cmd = FindWindowCommand(nID);
     if (!cmd) return FALSE;
-    const BOOL bBuilt = cmd->pfnCreateFrame != nullptr;
-    const BOOL bEnabled = bBuilt && (!IsResultWindowCommand(nID) || m_nCalcResult != 0);
+    const BOOL bEnabled = !IsResultWindowCommand(nID) || m_nCalcResult != 0;
     if (pCmdUI) {
         pCmdUI->Enable(bEnabled);
         return TRUE;
     }
     if (!bEnabled) return TRUE;
-    if (nID == ID_DATA_BASIC) {
-        // The basic-conditions window is only brought to the front.
-        auto* basic = dynamic_cast<CTavrinFormParentFrame*>(FindChildFrame(cmd->pfnIsFrame));
-        if (!basic) return TRUE;
-        basic->ActivateFrame();
-        basic->m_nCommandID = int(ID_DATA_BASIC);
-        PostItemBoxSelect(cmd->nTab, cmd->nItem);
-        return TRUE;
-    }
     PostItemBoxSelect(cmd->nTab, cmd->nItem);
-    if (QWidget* frame = FindChildFrame(cmd->pfnIsFrame)) {
+    if (QWidget* frame = FindChildFrame(nID)) {
         ActivateChildWindow(frame);
         return TRUE;
     }
-    if (CMainFrame* pMain = MainFrame()) pMain->AddChildFrame(cmd->pfnCreateFrame(this));
+    // The basic-conditions window opens with its project: the command only activates it.
+    if (nID == ID_DATA_BASIC) return TRUE;
+    if (CMainFrame* pMain = MainFrame()) pMain->AddChildFrame(cmd->pfnCreateFrame(this, nID));
     return TRUE;
 }
 
 CTavrinFormParentView* CTavrinProjectDoc::OpenFormView(UINT nID)
 {
-    const CWindowCommand* cmd = FindWindowCommand(nID);
-    if (!cmd || !OnWindowCommand(nID, nullptr)) return nullptr;
-    auto* frame = dynamic_cast<CTavrinFormParentFrame*>(FindChildFrame(cmd->pfnIsFrame));
+    if (!OnWindowCommand(nID, nullptr)) return nullptr;
+    auto* frame = dynamic_cast<CTavrinFormParentFrame*>(FindChildFrame(nID));
     return frame ? frame->GetActiveView() : nullptr;
 }
 
-QWidget* CTavrinProjectDoc::FindChildFrame(bool (*pfnIsFrame)(const QWidget*)) const
+QWidget* CTavrinProjectDoc::FindChildFrame(UINT nID) const
 {
-    if (!pfnIsFrame) return nullptr;
     for (auto it = m_frames.crbegin(); it != m_frames.crend(); ++it)
-        if (*it && pfnIsFrame(*it)) return *it;
+        if (*it && FrameCommandID(*it) == nID) return *it;
     return nullptr;
 }
 

@@ -9,13 +9,7 @@
 #include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinformparentframe.h"
 #include "app/shell/tavrinprojectdoc.h"
-
-namespace {
-
-// Help topics of the reports follow their commands: 20100 has topic 62.
-constexpr int kFirstHelpTopic = 62;
-
-} // namespace
+#include "app/shell/windowcommands.h"
 
 CResultParentFrame::CResultParentFrame(CTavrinProjectDoc* pDoc, UINT nCommandID) : m_nCommandID(nCommandID)
 {
@@ -48,7 +42,7 @@ BOOL CResultParentFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
     case ID_RESULT_PREV:
     case ID_RESULT_NEXT: {
         const BOOL bPrev = nID == ID_RESULT_PREV;
-        const BOOL bEnabled = m_nCommandID != (bPrev ? ID_RESULT_BASIC1 : ID_RESULT_BALANCE_TAX);
+        const BOOL bEnabled = Neighbour(bPrev) != nullptr;
         if (pCmdUI)
             pCmdUI->Enable(bEnabled);
         else if (bEnabled)
@@ -66,14 +60,21 @@ BOOL CResultParentFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
     }
 }
 
+const CWindowCommand* CResultParentFrame::Neighbour(bool bPrev) const
+{
+    const CWindowCommand* row = FindWindowCommand(m_nCommandID);
+    if (!row) return nullptr;
+    return bPrev ? PrevInFamily(*row) : NextInFamily(*row);
+}
+
 void CResultParentFrame::OnPrevReport()
 {
-    if (m_nCommandID != ID_RESULT_BASIC1) MoveToReport(m_nCommandID - 1);
+    if (const CWindowCommand* prev = Neighbour(true)) MoveToReport(prev->nID);
 }
 
 void CResultParentFrame::OnNextReport()
 {
-    if (m_nCommandID != ID_RESULT_BALANCE_TAX) MoveToReport(m_nCommandID + 1);
+    if (const CWindowCommand* next = Neighbour(false)) MoveToReport(next->nID);
 }
 
 void CResultParentFrame::MoveToReport(UINT nID)
@@ -91,7 +92,9 @@ void CResultParentFrame::OnCloseReport()
 CString CResultParentFrame::HelpTopicPath() const
 {
     CString path;
-    path.Format("tavrinapp.chm::/tavrinapp000000%d.htm", int(m_nCommandID - ID_RESULT_BASIC1) + kFirstHelpTopic);
+    const CWindowCommand* row = FindWindowCommand(m_nCommandID);
+    if (!row) return path;
+    path.Format("tavrinapp.chm::/tavrinapp000000%d.htm", row->nHelpTopic);
     return path;
 }
 

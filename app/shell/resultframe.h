@@ -1,4 +1,4 @@
-// The frames of the result windows: one per report of the result menu, with
+// The frame of the result windows: one per report of the result menu, with
 // previous/next report, close and the report's help topic.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 class CTavrinProjectDoc;
 class CResultParentView;
+struct CWindowCommand;
 
 class CResultParentFrame : public QWidget, public CCmdTarget {
 public:
@@ -37,40 +38,11 @@ protected:
     bool event(QEvent* pEvent) override;
 
 private:
+    // The report before or after this one in menu order; null at the ends.
+    const CWindowCommand* Neighbour(bool bPrev) const;
     // Opens the neighbouring report through the main window and closes this one.
     void MoveToReport(UINT nID);
     void OnSubWindowActivate();
 
     CResultParentView* m_pView = nullptr;
 };
-
-// The frames of the six yearly tables.
-class CResultBalanceFrame : public CResultParentFrame {
-public:
-    using CResultParentFrame::CResultParentFrame;
-};
-
-#define TAV_RESULT_FRAME(Name, Base, nID)                                                                             \
-    class Name : public Base {                                                                                         \
-    public:                                                                                                            \
-        explicit Name(CTavrinProjectDoc* pDoc) : Base(pDoc, nID) {}                                                    \
-    };
-
-TAV_RESULT_FRAME(CResultBasic1Frame, CResultParentFrame, 20100)
-TAV_RESULT_FRAME(CResultBasic2Frame, CResultParentFrame, 20101)
-TAV_RESULT_FRAME(CResultExpenseFrame, CResultParentFrame, 20102)
-TAV_RESULT_FRAME(CResultSupplyFrame, CResultParentFrame, 20103)
-TAV_RESULT_FRAME(CResultCurrent1Frame, CResultParentFrame, 20104)
-TAV_RESULT_FRAME(CResultCurrent2Frame, CResultParentFrame, 20105)
-TAV_RESULT_FRAME(CResultBalanceOutlineFrame, CResultParentFrame, 20106)
-TAV_RESULT_FRAME(CResultBalanceBasicFrame, CResultBalanceFrame, 20107)
-TAV_RESULT_FRAME(CResultBalanceProfitFrame, CResultBalanceFrame, 20108)
-TAV_RESULT_FRAME(CResultBalanceCapitalFrame, CResultBalanceFrame, 20109)
-TAV_RESULT_FRAME(CResultBalanceCapitalIncomeFrame, CResultBalanceFrame, 20110)
-TAV_RESULT_FRAME(CResultBalanceSummaryFrame, CResultBalanceFrame, 20111)
-TAV_RESULT_FRAME(CResultGraphOutlineFrame, CResultParentFrame, 20112)
-TAV_RESULT_FRAME(CResultGraphLoanFrame, CResultParentFrame, 20113)
-TAV_RESULT_FRAME(CResultGraphCapitalFrame, CResultParentFrame, 20114)
-TAV_RESULT_FRAME(CResultBalanceTaxFrame, CResultBalanceFrame, 20115)
-
-#undef TAV_RESULT_FRAME

@@ -45,7 +45,7 @@ constexpr double CYearBalanceClass::*kMeasures[] = {
     &CYearBalanceClass::m_dYield,
 };
 
-// Variable items and the data window (command id - 20000) of the sheet they change.
+// Variable items of the reverse calculation.
 enum { kConstructionCost, kOwnFund, kRent, kFirstExpense };
 
 void AddClamped(double& dAmount, double dDelta)

@@ -1,21 +1,24 @@
 #include "app/shell/tavrinformparentframe.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include "app/shell/mainframe.h"
 #include "app/shell/tavrinprojectdoc.h"
+#include "app/shell/windowcommands.h"
 #include "platform/qtstring.h"
+#include "platform/resource.h"
 
 namespace {
 
 CFormFrameHost* g_pHost = nullptr;
 
-// Help topics of the data windows (20000-20010) and the tax-rate windows (20200-20213).
-constexpr int kDataTopics[] = {19, 21, 22, 23, 26, 27, 30, 31, 33, 34, 35};
-constexpr int kTaxTopics[] = {36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49};
+constexpr UINT IDS_OPTION = 5;
+constexpr UINT IDS_DASH = 161;
+constexpr UINT IDS_TAX_RATE = 249;
 
 QMdiSubWindow* SubWindow(const QWidget* pFrame)
 {
@@ -35,7 +38,8 @@ void PostMainCommand(UINT nID)
         QCoreApplication::instance(), [nID] { if (g_pHost) g_pHost->OnMainCommand(nID); }, Qt::QueuedConnection);
 }
 
-CTavrinFormParentFrame::CTavrinFormParentFrame(CTavrinProjectDoc* pDoc) : m_pDocument(pDoc)
+CTavrinFormParentFrame::CTavrinFormParentFrame(CTavrinProjectDoc* pDoc, UINT nCommandID)
+    : m_nCommandID(int(nCommandID)), m_pDocument(pDoc)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,6 +56,39 @@ void CTavrinFormParentFrame::SetView(CTavrinFormParentView* pView)
     m_pView = pView;
     layout()->addWidget(pView);
     pView->OnInitialUpdate();
+    PostCaptionUpdate();
+}
+
+const CWindowCommand* CTavrinFormParentFrame::Row() const
+{
+    return FindWindowCommand(UINT(m_nCommandID));
+}
+
+BOOL CTavrinFormParentFrame::IsFirstOfFamily() const
+{
+    const CWindowCommand* row = Row();
+    return row && !PrevInFamily(*row);
+}
+
+BOOL CTavrinFormParentFrame::IsLastOfFamily() const
+{
+    const CWindowCommand* row = Row();
+    return row && !NextInFamily(*row);
+}
+
+BOOL CTavrinFormParentFrame::IsProjectFrame() const
+{
+    return m_nCommandID == int(ID_DATA_BASIC);
+}
+
+void CTavrinFormParentFrame::closeEvent(QCloseEvent* pEvent)
+{
+    if (!IsProjectFrame()) {
+        QWidget::closeEvent(pEvent);
+        return;
+    }
+    pEvent->ignore();
+    if (m_pDocument) m_pDocument->OnCloseDocument();
 }
 
 // A toolbar click takes the focus, so the field being edited is left (and its
@@ -91,22 +128,34 @@ BOOL CTavrinFormParentFrame::IsCommandEnabled(UINT nID) const
 BOOL CTavrinFormParentFrame::SaveData()
 {
     if (!m_pView || !m_pDocument || !m_pView->CheckData(-1)) return FALSE;
-    if (m_pView->StoreData()) {
-        if (BOOL* pEdited = EditedFlag()) *pEdited = TRUE;
-    }
+    if (m_pView->StoreData()) MarkEdited();
     return TRUE;
+}
+
+void CTavrinFormParentFrame::MarkEdited()
+{
+    const CWindowCommand* row = Row();
+    if (!row || row->nEditedSlot < 0) return;
+    switch (row->family) {
+    case WindowFamily::Data: m_pDocument->SetDataEdited(row->nEditedSlot); break;
+    case WindowFamily::Tax: m_pDocument->SetTaxEdited(row->nEditedSlot); break;
+    case WindowFamily::Option: m_pDocument->SetOptionEdited(row->nEditedSlot); break;
+    case WindowFamily::Result: break;
+    }
 }
 
 BOOL CTavrinFormParentFrame::CancelData()
 {
     if (!m_pView || !m_pDocument) return FALSE;
+    if (m_pView->ChecksBeforeCancel() && !m_pView->CheckData(-1)) return FALSE;
     m_pView->CancelData();
     return TRUE;
 }
 
 void CTavrinFormParentFrame::UpdateDocument()
 {
-    if (m_pDocument && UpdatesDependentData()) m_pDocument->UpdateDependentData();
+    const CWindowCommand* row = Row();
+    if (m_pDocument && !(row && row->family == WindowFamily::Tax)) m_pDocument->UpdateDependentData();
 }
 
 void CTavrinFormParentFrame::OnDataSave()
@@ -127,7 +176,7 @@ void CTavrinFormParentFrame::OnPrevPage()
     if (!PrevData()) return;
     UpdateDocument();
     if (IsFirstOfFamily()) return;
-    PostMainCommand(m_nCommandID - 1);
+    PostMainCommand(PrevInFamily(*Row())->nID);
     DestroyWindow();
 }
 
@@ -136,23 +185,47 @@ void CTavrinFormParentFrame::OnNextPage()
     if (!NextData()) return;
     UpdateDocument();
     if (IsLastOfFamily()) return;
-    PostMainCommand(m_nCommandID + 1);
+    PostMainCommand(NextInFamily(*Row())->nID);
     if (!IsProjectFrame()) DestroyWindow();
 }
 
-// Option windows have no topic of their own.
 CString CTavrinFormParentFrame::HelpTopicPath() const
 {
-    const int nIndex = m_nCommandID - 20000;
-    int nTopic = 0;
-    if (nIndex >= 0 && nIndex < int(std::size(kDataTopics)))
-        nTopic = kDataTopics[nIndex];
-    else if (nIndex >= 200 && nIndex < 200 + int(std::size(kTaxTopics)))
-        nTopic = kTaxTopics[nIndex - 200];
-    if (nTopic == 0) return CString();
+    const CWindowCommand* row = Row();
+    if (!row || row->nHelpTopic == 0) return CString();
     CString path;
-    path.Format("tavrinapp.chm::/tavrinapp000000%d.htm", nTopic);
+    path.Format("tavrinapp.chm::/tavrinapp000000%d.htm", row->nHelpTopic);
     return path;
+}
+
+CString CTavrinFormParentFrame::Caption() const
+{
+    const CWindowCommand* row = Row();
+    if (!row || row->nNameID == 0) return CString();
+    CString name = LoadText(row->nNameID);
+    CString prefix;
+    switch (row->family) {
+    case WindowFamily::Data:
+        if (!m_pDocument) return CString();
+        prefix = m_pDocument->GetTitle();
+        // A data window's name is on one line, though the item box shows it on two.
+        name.Remove('\n');
+        break;
+    case WindowFamily::Tax: prefix = LoadText(IDS_TAX_RATE); break;
+    default: prefix = LoadText(IDS_OPTION); break;
+    }
+    return prefix + LoadText(IDS_DASH) + name;
+}
+
+void CTavrinFormParentFrame::PostCaptionUpdate()
+{
+    QMetaObject::invokeMethod(this, [this] { UpdateCaption(); }, Qt::QueuedConnection);
+}
+
+void CTavrinFormParentFrame::UpdateCaption()
+{
+    const CString caption = Caption();
+    if (!caption.IsEmpty()) SetChildWindowCaption(this, caption);
 }
 
 void CTavrinFormParentFrame::OnHelpTopic()
@@ -216,18 +289,10 @@ void CTavrinFormParentView::OnActivateView(BOOL bActivate)
 
 void CTavrinFormParentView::PostUpdateTitle()
 {
-    QMetaObject::invokeMethod(this, [this] { OnUpdateTitle(); }, Qt::QueuedConnection);
+    if (CTavrinFormParentFrame* frame = GetParentFrame()) frame->PostCaptionUpdate();
 }
 
 void CTavrinFormParentView::PostViewMessage(UINT nMessage, WPARAM wParam)
 {
     QMetaObject::invokeMethod(this, [this, nMessage, wParam] { OnViewMessage(nMessage, wParam); }, Qt::QueuedConnection);
-}
-
-void CTavrinFormParentView::SetCaption(const CString& strCaption)
-{
-    CTavrinFormParentFrame* frame = GetParentFrame();
-    if (!frame) return;
-    frame->setWindowTitle(ToQString(strCaption));
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame->parentWidget())) sub->setWindowTitle(frame->windowTitle());
 }

@@ -1,5 +1,6 @@
 // The frame and view bases of every form window of a project (data, tax-rate
-// and option windows): store, cancel, previous and next, and the help topic.
+// and option windows): store, cancel, previous and next, caption and help
+// topic, all as the window table's row of the frame's command says.
 #pragma once
 
 #include <QWidget>
@@ -27,15 +28,20 @@ void SetFormFrameHost(CFormFrameHost* pHost);
 // Queues command nID for the main window (dropped when no host is installed).
 void PostMainCommand(UINT nID);
 
+struct CWindowCommand;
+
 class CTavrinFormParentFrame : public QWidget, public CCmdTarget {
 public:
-    explicit CTavrinFormParentFrame(CTavrinProjectDoc* pDoc);
+    // The frame of window nCommandID of the window table.
+    explicit CTavrinFormParentFrame(CTavrinProjectDoc* pDoc, UINT nCommandID = 0);
     ~CTavrinFormParentFrame() override;
 
-    // TRUE: the view's contents are validated and stored; the family's edited
+    // TRUE: the view's contents are validated and stored; the window's edited
     // flag is set when a stored value changed.
     virtual BOOL SaveData();
-    // TRUE: the edits are thrown away and the view reloaded from the record.
+    // TRUE: the edits are thrown away and the view reloaded from the record;
+    // a view that checks its input before it drops it keeps the window open
+    // while the input is refused.
     virtual BOOL CancelData();
     // TRUE: the window is stored and may be left for the previous or next
     // one; FALSE at the family's end.
@@ -53,6 +59,11 @@ public:
     void OnHelpTopic();
     // "tavrinapp.chm::/tavrinapp000000NN.htm" of this window; empty when it has no topic.
     CString HelpTopicPath() const;
+    // The caption from the window's row: its family's prefix (the project's
+    // title for a data window) + "－" + the window's name.
+    CString Caption() const;
+    // Sets the caption on the frame and its MDI child once the current event is done.
+    void PostCaptionUpdate();
 
     // The frame takes the view into its client area.
     void SetView(CTavrinFormParentView* pView);
@@ -67,18 +78,21 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
-    // The family's ends: no previous window before the first, no next after the last.
-    virtual BOOL IsFirstOfFamily() const { return FALSE; }
-    virtual BOOL IsLastOfFamily() const { return FALSE; }
-    // The window that lives as long as its project: store and cancel keep it open.
-    virtual BOOL IsProjectFrame() const { return FALSE; }
-    // The document's edited flag of this window, or null when its stores set none.
-    virtual BOOL* EditedFlag() const { return nullptr; }
-    // Whether a store lets the document re-derive the amounts that depend on it.
-    virtual BOOL UpdatesDependentData() const { return TRUE; }
+    // Closing the project's own window closes the whole project.
+    void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    // The window table's row of this frame, or null.
+    const CWindowCommand* Row() const;
+    // The family's ends: no previous window before the first, no next after the last.
+    BOOL IsFirstOfFamily() const;
+    BOOL IsLastOfFamily() const;
+    // The basic-conditions window lives as long as its project: store and cancel keep it open.
+    BOOL IsProjectFrame() const;
+    void MarkEdited();
+    // A store of a tax-rate window leaves the amounts that depend on records as they are.
     void UpdateDocument();
+    void UpdateCaption();
     void LeaveFocusedField();
     void OnSubWindowActivate();
 
@@ -94,17 +108,17 @@ public:
     CTavrinFormParentFrame* GetParentFrame() const;
     // Fills the controls from the document once the frame holds the view.
     virtual void OnInitialUpdate() {}
-    // Activation posts ID_VIEW_UPDATETITLE.
+    // Activation refreshes the frame's caption.
     virtual void OnActivateView(BOOL bActivate);
-    // Sets the frame's caption (ID_VIEW_UPDATETITLE).
-    virtual void OnUpdateTitle() {}
-    // Posts ID_VIEW_UPDATETITLE to the view.
+    // The frame's caption again once the current event is done.
     void PostUpdateTitle();
     // Queues a message for OnViewMessage (dropped when the view is gone).
     void PostViewMessage(UINT nMessage, WPARAM wParam);
     virtual LRESULT OnViewMessage(UINT, WPARAM) { return 0; }
     // Validates the input; nPage -1: every page, else that page only.
     virtual BOOL CheckData(int) { return TRUE; }
+    // TRUE: cancel validates the input first, like a store.
+    virtual BOOL ChecksBeforeCancel() const { return FALSE; }
     // Writes the screen into the document's records after CheckData; TRUE
     // when a stored value changed.
     virtual BOOL StoreData() { return FALSE; }
@@ -118,8 +132,4 @@ public:
     virtual void ReloadTaxFileName() {}
 
     const UINT m_nIDTemplate;
-
-protected:
-    // The caption of the view's frame and of its window in the MDI area.
-    void SetCaption(const CString& strCaption);
 };

@@ -15,6 +15,7 @@
 #include "app/shell/newprojectdlg.h"
 #include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinformparentframe.h"
+#include "app/shell/windowcommands.h"
 #include "file/filedata.h"
 #include "file/filesx.h"
 #include "file/filetax.h"
@@ -48,8 +49,6 @@ constexpr UINT kIdsAskCalculate = 16002;
 constexpr UINT kIdsNoContractYears = 10022;
 constexpr UINT kIdsFirstProgress = 7000;
 constexpr UINT kIdrProjectType = 129;
-constexpr int kFirstDataWindow = 20000;
-constexpr int kFirstTaxWindow = 20200;
 
 // The outline's areas in the order they are converted, from tsubo and from square metres.
 using AreaConvert = void (CDataOutlineClass::*)(double);
@@ -463,11 +462,9 @@ void CTavrinProjectDoc::UseTaxFile(const CString& strPath)
 
 CTavrinFormParentView* CTavrinProjectDoc::DataWindowView(int nSheet) const
 {
-    for (const QPointer<QWidget>& frame : m_frames) {
-        auto* form = dynamic_cast<CTavrinFormParentFrame*>(frame.data());
-        if (form && form->m_nCommandID == kFirstDataWindow + nSheet) return form->GetActiveView();
-    }
-    return nullptr;
+    const CWindowCommand* row = FindEditedSlotWindow(WindowFamily::Data, nSheet);
+    auto* form = row ? dynamic_cast<CTavrinFormParentFrame*>(FindChildFrame(row->nID)) : nullptr;
+    return form ? form->GetActiveView() : nullptr;
 }
 
 void CTavrinProjectDoc::ReloadDataWindow(int nSheet)
@@ -479,9 +476,8 @@ void CTavrinProjectDoc::CloseTaxFrames()
 {
     const QList<QPointer<QWidget>> frames = m_frames;
     for (const QPointer<QWidget>& frame : frames) {
-        auto* form = dynamic_cast<CTavrinFormParentFrame*>(frame.data());
-        if (form && form->m_nCommandID >= kFirstTaxWindow && form->m_nCommandID < kFirstTaxWindow + kTaxWindows)
-            form->DestroyWindow();
+        const CWindowCommand* row = FindWindowCommand(FrameCommandID(frame.data()));
+        if (row && row->family == WindowFamily::Tax) static_cast<CTavrinFormParentFrame*>(frame.data())->DestroyWindow();
     }
 }
 

@@ -16,7 +16,6 @@
 
 class CCalcProgressDlg;
 class CDataHeaderClass;
-class CDataParentView;
 class CFileSXClass;
 class CDC;
 class COptionHeaderClass;
@@ -102,10 +101,13 @@ public:
     void SetDataBasic(const CDataBasicClass& record);
     void SetOptionAdvance(const COptionAdvanceClass& record);
     void SetOptionOtherManage(const COptionOtherManageClass& record);
-    // Marks a window's records edited, one call per family.
-    void SetDataEdited(int nSheet) { m_abDataModified[nSheet] = TRUE; }
-    void SetTaxEdited(int nWindow) { m_abTaxModified[nWindow] = TRUE; }
-    void SetOptionEdited(int nOption) { m_abOptionModified[nOption] = TRUE; }
+    // Marks a window's records edited (or, for a test, not edited), one call per family.
+    void SetDataEdited(int nSheet, BOOL bEdited = TRUE) { m_abDataModified[nSheet] = bEdited; }
+    void SetTaxEdited(int nWindow, BOOL bEdited = TRUE) { m_abTaxModified[nWindow] = bEdited; }
+    void SetOptionEdited(int nOption, BOOL bEdited = TRUE) { m_abOptionModified[nOption] = bEdited; }
+    BOOL IsDataEdited(int nSheet) const { return m_abDataModified[nSheet]; }
+    BOOL IsTaxEdited(int nWindow) const { return m_abTaxModified[nWindow]; }
+    BOOL IsOptionEdited(int nOption) const { return m_abOptionModified[nOption]; }
 
     // Files. The path is empty until the project was opened from or saved to a file.
     const CString& GetPathName() const { return m_strPathName; }
@@ -145,7 +147,7 @@ public:
     void OnTaxFileSave();
     // Closes this project's tax-rate windows.
     void CloseTaxFrames();
-    // The open window of data sheet nSheet (its command id - 20000) shows the
+    // The open window of data sheet nSheet (its edited slot in the window table) shows the
     // record as it is now; its unstored edits are dropped.
     void ReloadDataWindow(int nSheet);
     // The view of the open window of data sheet nSheet, or null.
@@ -189,10 +191,10 @@ public:
     BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
 
     // Windows and results on screen (projectdocresults.cpp).
-    // The commands that open or activate a window of the project (20000-20306).
+    // The commands that open or activate a window of the project (the window table's).
     BOOL OnWindowCommand(UINT nID, CCmdUI* pCmdUI);
-    // The project's open window that pfnIsFrame accepts, or null.
-    QWidget* FindChildFrame(bool (*pfnIsFrame)(const QWidget*)) const;
+    // The project's open window of command nID, the newest first, or null.
+    QWidget* FindChildFrame(UINT nID) const;
     // Opens or activates the form window of command nID; its view, or null.
     CTavrinFormParentView* OpenFormView(UINT nID);
     // Draws the report named by the result object's item flag with the
@@ -211,9 +213,6 @@ public:
     CDataClassObject m_objDataClass;
     CTaxClassObject m_objTaxClass;
     COptionClassObject m_objOptionClass;
-    BOOL m_abDataModified[kDataWindows] = {};
-    BOOL m_abTaxModified[kTaxWindows] = {};
-    BOOL m_abOptionModified[kOptionWindows] = {};
     CTavResultClass* m_pResultClass = nullptr;
     // 0 nothing loaded, 1 new from a template, 2 opened from or saved to a file.
     int m_nOpenMode = 0;
@@ -238,7 +237,7 @@ public:
     void OnPrintResult();
     void OnPrintTax();
     void OnPrintOption();
-    // Page routines of a job started by the data view; each ends the job.
+    // Page routines of a print job (printjob.h); each ends the job.
     void PrintDataReport(CDC* pDC);
     void PrintResultReport(CDC* pDC);
     void PrintTaxReport(CDC* pDC);
@@ -249,8 +248,6 @@ public:
     // Writes every result table to a tab-separated text file chosen by the
     // user; a file of that name is replaced only by a complete one.
     void OnTextFileOutput();
-    // The project's data view that runs its print jobs, or null.
-    CDataParentView* FindDataView() const;
 
     // Settings commands (projectdocsettings.cpp): the era display of the
     // print date, and the business settings kept in the profile.
@@ -303,6 +300,10 @@ private:
     // Takes the project's windows off the screen; they no longer refer to it.
     void CloseFrames();
 
+    // The edited flag of each window, by family.
+    BOOL m_abDataModified[kDataWindows] = {};
+    BOOL m_abTaxModified[kTaxWindows] = {};
+    BOOL m_abOptionModified[kOptionWindows] = {};
     CString m_strTitle;
     CString m_strPathName;
     CCalcProgressDlg* m_pProgressDlg = nullptr;

@@ -47,11 +47,6 @@ void COptionFormView::OnActivateView(BOOL bActivate)
     COptionParentView::OnActivateView(bActivate);
 }
 
-void COptionFormView::OnUpdateTitle()
-{
-    SetFrameCaption(m_nNameID);
-}
-
 void COptionFormView::ReloadData()
 {
     ReloadLabels();

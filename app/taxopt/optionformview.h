@@ -43,7 +43,6 @@ public:
     void OnInitialUpdate() override;
     // Activation refreshes the row labels after the activation.
     void OnActivateView(BOOL bActivate) override;
-    void OnUpdateTitle() override;
     void ReloadData() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 

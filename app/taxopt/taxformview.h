@@ -44,7 +44,6 @@ public:
         ReloadData();
         PostUpdateTitle();
     }
-    void OnUpdateTitle() override { SetFrameCaption(m_screen.nNameID); }
     BOOL CheckData(int) override { return m_screen.form.Check(this) && CheckRules(); }
     BOOL StoreData() override
     {

@@ -6,12 +6,6 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxbracketpane.h"
 
-namespace {
-
-constexpr UINT IDS_INCOME_TAX = 262;
-
-} // namespace
-
 CTaxIncomeView::CTaxIncomeView() : CTaxParentView(314) {}
 
 void CTaxIncomeView::OnInitialUpdate()
@@ -19,11 +13,6 @@ void CTaxIncomeView::OnInitialUpdate()
     PostUpdateTitle();
     ReloadData();
     QMetaObject::invokeMethod(this, [this] { CreatePane(); }, Qt::QueuedConnection);
-}
-
-void CTaxIncomeView::OnUpdateTitle()
-{
-    SetFrameCaption(IDS_INCOME_TAX);
 }
 
 void CTaxIncomeView::CreatePane()

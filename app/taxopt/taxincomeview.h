@@ -19,7 +19,6 @@ public:
     BOOL StoreData() override;
     void CancelData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
 
     CTaxBracketPane* Pane() const { return m_pPane; }
 

@@ -12,7 +12,6 @@ namespace {
 
 using K = FormControlKind;
 
-constexpr UINT IDS_RESIDENCE_TAX = 261;
 constexpr UINT IDC_TAB = 10000;
 constexpr UINT IDC_PREFECTURAL_RATE = 10000;
 constexpr UINT IDC_VILLAGE_RATE = 10001;
@@ -133,11 +132,6 @@ void CTaxResidenceView::OnInitialUpdate()
     PostUpdateTitle();
     ReloadData();
     QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
-}
-
-void CTaxResidenceView::OnUpdateTitle()
-{
-    SetFrameCaption(IDS_RESIDENCE_TAX);
 }
 
 BOOL CTaxResidenceView::CheckData(int)

@@ -43,7 +43,6 @@ public:
     BOOL StoreData() override;
     void CancelData() override;
     void ReloadData() override;
-    void OnUpdateTitle() override;
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }

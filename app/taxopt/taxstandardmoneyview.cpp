@@ -8,7 +8,6 @@ namespace {
 
 using K = FormControlKind;
 
-constexpr UINT IDS_STANDARD_MONEY = 252;
 constexpr UINT IDC_TAB = 10000;
 
 const CFormControl kViewControls[] = {
@@ -71,11 +70,6 @@ void CTaxStandardMoneyView::OnInitialUpdate()
     PostUpdateTitle();
     ReloadData();
     QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
-}
-
-void CTaxStandardMoneyView::OnUpdateTitle()
-{
-    SetFrameCaption(IDS_STANDARD_MONEY);
 }
 
 BOOL CTaxStandardMoneyView::CheckData(int)

@@ -23,7 +23,6 @@ public:
     BOOL StoreData() override;
     BOOL ChecksBeforeCancel() const override { return TRUE; }
     void ReloadData() override;
-    void OnUpdateTitle() override;
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }

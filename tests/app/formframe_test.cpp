@@ -3,19 +3,20 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include "app/data/dataframes.h"
+#include "app/shell/tavrinformparentframe.h"
 #include "app/shell/tavrinprojectdoc.h"
+#include "app/shell/windowcommands.h"
 #include "formtest.h"
+#include "platform/qtstring.h"
 
 namespace {
 
 // A data window whose four operations answer as told.
-template <class Base>
-class ScriptedFrame : public Base {
+class ScriptedFrame : public CTavrinFormParentFrame {
 public:
-    ScriptedFrame(CTavrinProjectDoc* pDoc, int nCommandID, BOOL bAnswer) : Base(pDoc), m_bAnswer(bAnswer)
+    ScriptedFrame(CTavrinProjectDoc* pDoc, UINT nCommandID, BOOL bAnswer)
+        : CTavrinFormParentFrame(pDoc, nCommandID), m_bAnswer(bAnswer)
     {
-        this->m_nCommandID = nCommandID;
     }
     BOOL SaveData() override { return m_bAnswer; }
     BOOL CancelData() override { return m_bAnswer; }
@@ -69,9 +70,7 @@ TEST(FormFrame, ToolbarCommands)
         AreaHost host;
         QMdiArea area;
         host.area = &area;
-        CTavrinFormParentFrame* frame = c.bLast
-            ? static_cast<CTavrinFormParentFrame*>(new ScriptedFrame<CDataRestOtherFrame>(&doc, 20010, c.bAnswer))
-            : new ScriptedFrame<CDataParentFrame>(&doc, 20001, c.bAnswer);
+        CTavrinFormParentFrame* frame = new ScriptedFrame(&doc, c.bLast ? 20010 : 20001, c.bAnswer);
         host.sub = area.addSubWindow(frame);
         ShowActive(&area);
         QPointer<QMdiSubWindow> sub = host.sub;
@@ -93,8 +92,8 @@ TEST(FormFrame, ToolbarCommands)
 TEST(FormFrame, PreviousAndNextAtTheFamilyEnds)
 {
     CTavrinProjectDoc doc;
-    ScriptedFrame<CDataParentFrame> middle(&doc, 20005, TRUE);
-    ScriptedFrame<CDataRestOtherFrame> last(&doc, 20010, TRUE);
+    ScriptedFrame middle(&doc, 20005, TRUE);
+    ScriptedFrame last(&doc, 20010, TRUE);
     EXPECT_TRUE(middle.IsCommandEnabled(ID_DATA_PREV));
     EXPECT_TRUE(middle.IsCommandEnabled(ID_DATA_NEXT));
     EXPECT_TRUE(last.IsCommandEnabled(ID_DATA_PREV));
@@ -105,7 +104,7 @@ TEST(FormFrame, PreviousAndNextAtTheFamilyEnds)
 TEST(FormFrame, DataFrameRefusesWhatItDoesNotOverride)
 {
     CTavrinProjectDoc doc;
-    CDataParentFrame frame(&doc);
+    CTavrinFormParentFrame frame(&doc, 20001);
     EXPECT_FALSE(frame.SaveData());
     EXPECT_FALSE(frame.CancelData());
     EXPECT_FALSE(frame.PrevData());
@@ -130,8 +129,7 @@ TEST(FormFrame, HelpTopics)
     RecordingHost host;
     for (const auto& c : cases) {
         host.help.clear();
-        CDataParentFrame frame(nullptr);
-        frame.m_nCommandID = c.nCommandID;
+        CTavrinFormParentFrame frame(nullptr, UINT(c.nCommandID));
         EXPECT_TRUE(frame.OnCmdMsg(ID_HELP_TOPIC, nullptr));
         if (*c.pszPath) {
             EXPECT_EQ(host.help, std::vector<CString>{c.pszPath}) << c.nCommandID;
@@ -147,9 +145,9 @@ TEST(FormFrame, SaveOpenFormsStopsAtTheFirstRefusal)
 {
     CTavrinProjectDoc doc;
     QMdiArea area;
-    QMdiSubWindow* refusingLow = area.addSubWindow(new ScriptedFrame<CDataParentFrame>(&doc, 20001, FALSE));
-    QMdiSubWindow* accepting = area.addSubWindow(new ScriptedFrame<CDataParentFrame>(&doc, 20002, TRUE));
-    QMdiSubWindow* refusingHigh = area.addSubWindow(new ScriptedFrame<CDataParentFrame>(&doc, 20003, FALSE));
+    QMdiSubWindow* refusingLow = area.addSubWindow(new ScriptedFrame(&doc, 20001, FALSE));
+    QMdiSubWindow* accepting = area.addSubWindow(new ScriptedFrame(&doc, 20002, TRUE));
+    QMdiSubWindow* refusingHigh = area.addSubWindow(new ScriptedFrame(&doc, 20003, FALSE));
     ShowActive(&area);
     for (QMdiSubWindow* sub : {refusingLow, accepting, refusingHigh}) {
         area.setActiveSubWindow(sub);
@@ -161,7 +159,85 @@ TEST(FormFrame, SaveOpenFormsStopsAtTheFirstRefusal)
 
     CTavrinProjectDoc other;
     QMdiArea otherArea;
-    otherArea.addSubWindow(new ScriptedFrame<CDataParentFrame>(&other, 20001, TRUE));
-    otherArea.addSubWindow(new ScriptedFrame<CDataParentFrame>(&other, 20002, TRUE));
+    otherArea.addSubWindow(new ScriptedFrame(&other, 20001, TRUE));
+    otherArea.addSubWindow(new ScriptedFrame(&other, 20002, TRUE));
     EXPECT_TRUE(other.SaveOpenForms());
+}
+
+namespace {
+
+// A view whose every store changes a value.
+class ChangingView : public CTavrinFormParentView {
+public:
+    BOOL StoreData() override { return TRUE; }
+};
+
+BOOL Edited(const CTavrinProjectDoc& doc, WindowFamily family, int nSlot)
+{
+    switch (family) {
+    case WindowFamily::Data: return doc.IsDataEdited(nSlot);
+    case WindowFamily::Tax: return doc.IsTaxEdited(nSlot);
+    case WindowFamily::Option: return doc.IsOptionEdited(nSlot);
+    case WindowFamily::Result: break;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+// Each entry window's row names its own edited flag: a changing store sets
+// that flag and no other, and the document finds the window by it.
+TEST(FormFrame, AStoreSetsTheEditedFlagOfItsRow)
+{
+    const struct {
+        WindowFamily family;
+        int nSlots;
+    } families[] = {{WindowFamily::Data, CTavrinProjectDoc::kDataWindows},
+                    {WindowFamily::Tax, CTavrinProjectDoc::kTaxWindows},
+                    {WindowFamily::Option, CTavrinProjectDoc::kOptionWindows}};
+    for (const auto& f : families) {
+        ASSERT_EQ(int(WindowCommands(f.family).size()), f.nSlots);
+        for (const CWindowCommand& row : WindowCommands(f.family)) {
+            SCOPED_TRACE(row.nID);
+            ASSERT_GE(row.nEditedSlot, 0);
+            ASSERT_LT(row.nEditedSlot, f.nSlots);
+            EXPECT_EQ(FindEditedSlotWindow(f.family, row.nEditedSlot), &row);
+            CTavrinProjectDoc doc;
+            CTavrinFormParentFrame frame(&doc, row.nID);
+            frame.SetView(new ChangingView);
+            EXPECT_TRUE(frame.SaveData());
+            for (int nSlot = 0; nSlot < f.nSlots; ++nSlot)
+                EXPECT_EQ(Edited(doc, f.family, nSlot), nSlot == row.nEditedSlot) << nSlot;
+        }
+    }
+}
+
+// The caption comes from the window's row: the project's title before a data
+// window's name, the family's name before a tax-rate or option window's.
+TEST(FormFrame, CaptionsFromTheWindowTable)
+{
+    const struct {
+        UINT nID;
+        const char* pszCaption;
+    } cases[] = {
+        {20000, "駅前ビル計画－基本条件"},
+        {20005, "駅前ビル計画－建設資金調達"}, // the item box's two lines made one
+        {20007, "駅前ビル計画－賃貸条件  基礎事項"},
+        {20202, "税率－課税標準額"},
+        {20209, "税率－不動産\n取得税"}, // a tax-rate window's name as the item box shows it
+        {20213, "税率－繰越欠損"},
+        {20301, "オプション－建設所要資金にかかる消費税"},
+        {20306, "オプション－創業償却・按分方法"},
+    };
+    CTavrinProjectDoc doc;
+    doc.SetTitle("駅前ビル計画");
+    for (const auto& c : cases) {
+        CTavrinFormParentFrame frame(&doc, c.nID);
+        EXPECT_EQ(frame.Caption(), CString(c.pszCaption)) << c.nID;
+        frame.PostCaptionUpdate();
+        QApplication::processEvents();
+        EXPECT_EQ(frame.windowTitle(), ToQString(c.pszCaption)) << c.nID;
+    }
+    EXPECT_TRUE(CTavrinFormParentFrame(nullptr, 20001).Caption().IsEmpty()) << "a data window without its project";
+    EXPECT_TRUE(CTavrinFormParentFrame(&doc, 20100).Caption().IsEmpty()) << "a report names itself";
 }

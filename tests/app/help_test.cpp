@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/data/dataparentframe.h"
+#include "app/shell/tavrinformparentframe.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/resultframe.h"
@@ -46,14 +46,13 @@ QSet<QString> TablePages()
 QStringList WindowHelpPages()
 {
     QStringList pages;
-    for (auto commands : {DataWindowCommands(), TaxWindowCommands(), OptionWindowCommands()}) {
-        for (const CWindowCommand& c : commands) {
-            CDataParentFrame frame(nullptr);
-            frame.m_nCommandID = int(c.nID);
+    for (WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option}) {
+        for (const CWindowCommand& c : WindowCommands(family)) {
+            CTavrinFormParentFrame frame(nullptr, c.nID);
             if (const CString path = frame.HelpTopicPath(); !path.IsEmpty()) pages << ToQString(HelpPageOfPath(path));
         }
     }
-    for (const CWindowCommand& c : ResultWindowCommands())
+    for (const CWindowCommand& c : WindowCommands(WindowFamily::Result))
         pages << ToQString(HelpPageOfPath(CResultParentFrame(nullptr, c.nID).HelpTopicPath()));
     return pages;
 }

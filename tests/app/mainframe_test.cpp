@@ -15,7 +15,7 @@
 
 #include "app/common/numbertext.h"
 #include "app/shell/commandids.h"
-#include "app/data/databasicframe.h"
+#include "app/shell/tavrinformparentframe.h"
 #include "app/shell/itembox.h"
 #include "app/shell/mainframe.h"
 #include "app/shell/splashwnd.h"
@@ -71,7 +71,7 @@ protected:
     // Lets posted commands arrive.
     static void Pump() { ::Pump(); }
     // A project in memory with its basic-conditions window in the main window, the data tab chosen.
-    CDataBasicFrame* OpenBasicConditions(CTavrinProjectDoc* pDoc)
+    CTavrinFormParentFrame* OpenBasicConditions(CTavrinProjectDoc* pDoc)
     {
         tagDATABASIC& basic = *pDoc->GetDataBasic();
         basic.strProjectName = "駅前ビル計画";
@@ -79,7 +79,7 @@ protected:
         basic.nTaxMethod = 1;
         basic.dBusinessRatio = 100;
         pDoc->SetTitle("駅前ビル計画");
-        auto* form = new CDataBasicFrame(pDoc);
+        auto* form = new CTavrinFormParentFrame(pDoc, ID_DATA_BASIC);
         form->SetView(new CTavrinProjectView);
         m_frame.AddChildFrame(form)->showMaximized();
         m_frame.OnItemBoxSelect(ITEMBOX_DATA, 0);
@@ -254,7 +254,7 @@ TEST_F(MainFrameTest, Screenshot)
 TEST_F(MainFrameTest, BasicConditionsFormTakesTheDataToolbar)
 {
     auto* doc = new CTavrinProjectDoc;
-    CDataBasicFrame* form = OpenBasicConditions(doc);
+    CTavrinFormParentFrame* form = OpenBasicConditions(doc);
     ASSERT_EQ(m_frame.MDIGetActive(), form);
     EXPECT_FALSE(m_frame.m_apToolBar[ITEMBOX_DATA]->isHidden());
     const struct {
@@ -271,7 +271,7 @@ TEST_F(MainFrameTest, BasicConditionsFormTakesTheDataToolbar)
     ASSERT_EQ(boxes.m_texts.size(), 1u);
     EXPECT_EQ(boxes.m_texts[0], CString("0 から 100 までの数値を入力してください。"));
     EXPECT_EQ(doc->GetDataBasic()->dBusinessRatio, 100);
-    EXPECT_FALSE(doc->m_abDataModified[0]);
+    EXPECT_FALSE(doc->IsDataEdited(0));
 
     SetWindowText(edit(10002), "80");
     SetWindowText(edit(10000), "駅前ビル第二計画");
@@ -280,7 +280,7 @@ TEST_F(MainFrameTest, BasicConditionsFormTakesTheDataToolbar)
     EXPECT_EQ(boxes.m_texts.size(), 1u);
     EXPECT_EQ(doc->GetDataBasic()->dBusinessRatio, 80);
     EXPECT_EQ(doc->GetDataBasic()->strProjectName, CString("駅前ビル第二計画"));
-    EXPECT_TRUE(doc->m_abDataModified[0]);
+    EXPECT_TRUE(doc->IsDataEdited(0));
 
     SetWindowText(edit(10000), "書きかけ");
     DataButton("キャンセル")->trigger();
@@ -297,7 +297,7 @@ TEST_F(MainFrameTest, BasicConditionsScreenshot)
 {
     m_frame.resize(1024, 740);
     m_frame.show();
-    CDataBasicFrame* form = OpenBasicConditions(new CTavrinProjectDoc);
+    CTavrinFormParentFrame* form = OpenBasicConditions(new CTavrinProjectDoc);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form, kWaitCeilingMs));
     Pump();
     EXPECT_EQ(form->GetActiveView()->font().family(), QStringLiteral("IPAGothic"));

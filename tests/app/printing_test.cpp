@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/shell/commandids.h"
-#include "app/data/dataparentframe.h"
+#include "app/shell/printjob.h"
 #include "app/shell/resultprintdlg.h"
 #include "printfixture.h"
 #include "tests/support/render.h"
@@ -57,6 +57,24 @@ TEST_F(PrintCommands, DataPrintsEveryPageOncePerCopy)
     // The list stays until the next data print; the rental basics carry their category's name.
     ASSERT_NE(m_app.m_pDataPrintItems, nullptr);
     EXPECT_EQ(m_app.m_pDataPrintItems->GetSize(), 31);
+}
+
+// The job is the shell's, not a window's: a project with none of its windows
+// open prints, and the job's dialogs stand over the main window.
+TEST_F(PrintCommands, AProjectWithoutWindowsPrints)
+{
+    RecordJobs();
+    CTavrinProjectDoc doc;
+    doc.SetTitle("窓のない計画");
+    QWidget* pParent = nullptr;
+    AnswerPrintDialog([&pParent](CPrintRangeDlg* dlg) {
+        pParent = dlg->parentWidget();
+        dlg->Form()->SetDlgItemText(IDC_PRINT_COPIES, "1");
+    });
+    doc.OnPrintData();
+    EXPECT_EQ(pParent, &m_frame);
+    EXPECT_EQ(m_log.calls, CallsOf(30, "EndDoc"));
+    EXPECT_TRUE(m_log.pages[0].HasText(U8(u8"基本条件・建物概要")));
 }
 
 TEST_F(PrintCommands, DataWithoutEntryZeroPrintsEntryOneOnItsOwnPage)
@@ -239,11 +257,9 @@ TEST_F(PrintCommands, StalePrintKindWithoutListPrintsNothing)
     ASSERT_EQ(m_app.m_nPrintKind, 1);
     ASSERT_EQ(m_app.m_pResultPrintItems, nullptr);
     m_log = {};
-    CDataParentView* view = m_pDoc->FindDataView();
-    ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->PrintWithSettings());
+    EXPECT_FALSE(PrintWithSettings(m_pDoc));
     CPageRecordDC dc(m_log);
-    view->OnPrint(&dc);
+    PrintPages(m_pDoc, &dc);
     EXPECT_EQ(m_log.calls, std::vector<std::string>{"EndDoc"});
 }
 
@@ -364,7 +380,7 @@ TEST_F(PrintCommands, JobNameIsTheTitleCutTo31Bytes)
         return std::make_unique<CPageRecordDC>(m_log);
     });
     m_pDoc->SetTitle("賃貸マンション計画書・第二期工事の収支計画案.PRJ");
-    m_pDoc->FindDataView()->OnFilePrint();
+    PrintJob(m_pDoc);
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0], CString("賃貸マンション計画書・第二期工")); // 30 bytes
     EXPECT_EQ(m_log.calls, (std::vector<std::string>{"StartDoc", "EndDoc"}));

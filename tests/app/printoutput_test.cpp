@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "app/shell/commandids.h"
+#include "app/shell/tavrinformparentframe.h"
 #include "app/shell/resultprintdlg.h"
 #include "printfixture.h"
 #include "tests/support/utf8.h"
@@ -97,8 +98,20 @@ TEST_F(PrintOutput, BlankSheetsFromTheMenu)
     if (!HasPoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QString path = FilePath("blank.pdf");
     m_strDialogPath = FromQString(path);
-    AnswerPrintDialog([](CPrintRangeDlg* dlg) { dlg->SelectRange(IDC_PRINT_ALL); });
+    // No window is made for them, shown or not.
+    auto formFrames = [] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::count_if(widgets.begin(), widgets.end(),
+                             [](QWidget* w) { return dynamic_cast<CTavrinFormParentFrame*>(w) != nullptr; });
+    };
+    const auto nFramesBefore = formFrames();
+    auto nFramesWhilePrinting = nFramesBefore + 1;
+    AnswerPrintDialog([&](CPrintRangeDlg* dlg) {
+        nFramesWhilePrinting = formFrames();
+        dlg->SelectRange(IDC_PRINT_ALL);
+    });
     m_frame.SendCommand(ID_PRINT_BLANK_FORMS);
+    EXPECT_EQ(nFramesWhilePrinting, nFramesBefore);
     EXPECT_EQ(PdfPages(path), 30);
     EXPECT_EQ(PdfInfoField(path, "Page size").section(QLatin1Char(' '), 0, 2), QStringLiteral("595 x 842"));
     const std::string first = PdfPageText(path, 1);

@@ -24,7 +24,7 @@ TEST_F(ProjectDocTest, OpenCalculateSaveAndReopenKeepTheProjectAndItsResults)
     }
 
     // Save As under a new name; the file opens as the same project, with its tax-rate file name.
-    doc->m_abDataModified[3] = TRUE;
+    doc->SetDataEdited(3);
     m_strDialogPath = Path("copy.PRJ");
     ASSERT_TRUE(doc->OnFileSaveAs());
     EXPECT_FALSE(doc->IsModified());
@@ -48,7 +48,7 @@ TEST_F(ProjectDocTest, FailedWriteKeepsTheOldFileAndTheEditedFlags)
     ASSERT_NE(doc, nullptr);
     const QByteArray before = FileBytes(ToQString(m_strPath));
     doc->GetDataBasic()->strProjectName = "変更後";
-    doc->m_abOptionModified[2] = TRUE;
+    doc->SetOptionEdited(2);
     for (int nFault : {1, 3}) {
         m_boxes.m_shown.clear();
         CFile::InjectFault(nFault);
@@ -90,7 +90,7 @@ TEST_F(ProjectDocTest, SaveModifiedLetsTheProjectCloseOnlyWhenNothingIsLost)
         ASSERT_NE(doc, nullptr);
         doc->SetTitle("駅前ビル");
         doc->m_nOpenMode = c.nOpenMode;
-        doc->m_abDataModified[5] = TRUE;
+        doc->SetDataEdited(5);
         m_boxes.m_texts.clear();
         m_boxes.m_types.clear();
         m_boxes.m_answers = {c.nAnswer, IDOK};
@@ -118,7 +118,7 @@ TEST_F(ProjectDocTest, ClosingAnEditedProjectAsksAndCancelKeepsItOpen)
 {
     ExampleDoc* doc = OpenExample(m_strPath);
     ASSERT_NE(doc, nullptr);
-    doc->m_abDataModified[0] = TRUE;
+    doc->SetDataEdited(0);
     m_boxes.m_answers = {IDCANCEL};
     m_frame.SendCommand(ID_FILE_CLOSE);
     ASSERT_EQ(CTavrinProjectDoc::Documents().size(), 1);

@@ -76,7 +76,7 @@ TEST_F(ProjectDocTest, NewProjectIsReadFromTheChosenTemplateAndSaveAsksForAName)
     EXPECT_EQ(doc->GetDataRentalType()->GetTerm(0)->m_dRent, expected.m_data.m_pDataRentalType->GetTerm(0)->m_dRent);
 
     // Save asks for a name, then the project is a file of its own.
-    doc->m_abDataModified[1] = TRUE;
+    doc->SetDataEdited(1);
     m_strDialogPath = Path("mine.PRJ");
     EXPECT_TRUE(doc->OnFileSave());
     ASSERT_EQ(m_requests.size(), 1u);

@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/numbertext.h"
-#include "app/data/databasicframe.h"
-#include "app/data/dataframes.h"
+#include "app/shell/tavrinformparentframe.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/data/tavrinprojectview.h"
 #include "formtest.h"
@@ -42,7 +41,7 @@ protected:
 
     void Open()
     {
-        frame = new CDataBasicFrame(&doc);
+        frame = new CTavrinFormParentFrame(&doc, ID_DATA_BASIC);
         view = new CTavrinProjectView;
         frame->SetView(view);
         ShowActive(frame);
@@ -64,7 +63,7 @@ protected:
     CString Caption() { return Utf8ToCP932(frame->windowTitle().toStdString()); }
 
     CountingDoc doc;
-    QPointer<CDataBasicFrame> frame;
+    QPointer<CTavrinFormParentFrame> frame;
     CTavrinProjectView* view = nullptr;
     ScriptedMessageBoxes boxes;
     RecordingHost host;
@@ -115,7 +114,7 @@ TEST_F(ProjectViewTest, StoreWritesTheRecord)
     EXPECT_EQ(basic.nInputMethod, 0);
     EXPECT_EQ(basic.nLossCarryMethod, 0);
     EXPECT_EQ(basic.bLossCarryBack, 0);
-    EXPECT_TRUE(doc.m_abDataModified[0]);
+    EXPECT_TRUE(doc.IsDataEdited(0));
     EXPECT_EQ(doc.GetTitle(), "駅南ビル計画");
     EXPECT_EQ(doc.updates, 1);
     EXPECT_TRUE(boxes.m_texts.empty());
@@ -138,7 +137,7 @@ TEST_F(ProjectViewTest, CancelReloadsTheRecord)
     EXPECT_TRUE(view->IsDlgButtonChecked(1472));
     EXPECT_EQ(view->GetCheckedRadioButton(10004, 10005), 10005u);
     EXPECT_EQ(doc.GetDataBasic()->strProjectName, "駅前ビル計画");
-    EXPECT_FALSE(doc.m_abDataModified[0]);
+    EXPECT_FALSE(doc.IsDataEdited(0));
     EXPECT_EQ(doc.updates, 0);
     ASSERT_TRUE(frame);
 }
@@ -184,7 +183,7 @@ TEST_F(ProjectViewTest, RefusedValuesKeepTheRecord)
         }
         EXPECT_EQ(doc.GetDataBasic()->strProjectName, "駅前ビル計画");
         EXPECT_DOUBLE_EQ(doc.GetDataBasic()->dBusinessRatio, 1.25);
-        EXPECT_FALSE(doc.m_abDataModified[0]);
+        EXPECT_FALSE(doc.IsDataEdited(0));
         EXPECT_EQ(doc.updates, 0);
         EXPECT_TRUE(host.commands.empty());
     }
@@ -292,7 +291,7 @@ TEST_F(ProjectViewTest, PreviousAndNextOfTheFirstWindow)
     QApplication::processEvents();
     EXPECT_EQ(host.commands, std::vector<UINT>{20001});
     EXPECT_EQ(doc.GetDataBasic()->strProjectName, "次へ");
-    EXPECT_TRUE(doc.m_abDataModified[0]);
+    EXPECT_TRUE(doc.IsDataEdited(0));
     EXPECT_EQ(doc.updates, 1);
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->isVisible());
@@ -301,7 +300,7 @@ TEST_F(ProjectViewTest, PreviousAndNextOfTheFirstWindow)
 // Closing the basic-conditions window closes every window of the project.
 TEST_F(ProjectViewTest, ClosingTheFirstWindowClosesTheProject)
 {
-    QPointer<CDataRestOtherFrame> other = new CDataRestOtherFrame(&doc);
+    QPointer<CTavrinFormParentFrame> other = new CTavrinFormParentFrame(&doc, 20010);
     frame->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frame);
@@ -320,7 +319,7 @@ TEST(ProjectViewPicture, BasicConditionsWindow)
     doc.SetTitle("駅前ビル計画");
     QMdiArea area;
     area.resize(900, 560);
-    auto* frame = new CDataBasicFrame(&doc);
+    auto* frame = new CTavrinFormParentFrame(&doc, ID_DATA_BASIC);
     frame->SetView(new CTavrinProjectView);
     QMdiSubWindow* sub = area.addSubWindow(frame);
     ShowActive(&area);

@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "app/shell/commandids.h"
-#include "app/data/databasicframe.h"
 #include "app/shell/itembox.h"
 #include "app/shell/windowcommands.h"
 #include "platform/qtstring.h"
@@ -71,28 +70,19 @@ TEST_F(ResultWindowTest, ItemBoxClickRunsItsCommandAndADisabledCommandIsDropped)
     ClickItem(m_frame, ITEMBOX_REPORT, 7);
     Pump();
     EXPECT_EQ(WindowCount(), 1);
-    // Entry windows that are not built yet are disabled too.
-    for (std::span<const CWindowCommand> rows : {DataWindowCommands(), TaxWindowCommands()}) {
-        for (const CWindowCommand& row : rows) {
-            if (row.pfnCreateFrame) continue;
-            ClickItem(m_frame, row.nTab, row.nItem);
-            Pump();
-            EXPECT_EQ(WindowCount(), 1) << row.nID;
-        }
-    }
 
     Calculate();
     EXPECT_EQ(m_frame.m_pItemBox->GetCurTab(), ITEMBOX_REPORT);
     ClickItem(m_frame, ITEMBOX_REPORT, 7);
     Pump();
     ASSERT_NE(ActiveResult(), nullptr);
-    EXPECT_NE(dynamic_cast<CResultBalanceBasicFrame*>(ActiveResult()), nullptr);
+    EXPECT_EQ(ActiveResult()->m_nCommandID, ID_RESULT_BASIC1 + 7);
     EXPECT_EQ(m_frame.m_pItemBox->GetPage(ITEMBOX_REPORT)->currentRow(), 7);
 
     // The basic-conditions entry brings the project's first window back.
     ClickItem(m_frame, ITEMBOX_DATA, 0);
     Pump();
-    EXPECT_NE(dynamic_cast<CDataBasicFrame*>(m_frame.MDIGetActive()), nullptr);
+    EXPECT_EQ(FrameCommandID(m_frame.MDIGetActive()), ID_DATA_BASIC);
     EXPECT_EQ(m_frame.m_pItemBox->GetCurTab(), ITEMBOX_DATA);
     EXPECT_EQ(WindowCount(), 2);
 }
@@ -103,9 +93,9 @@ TEST_F(ResultWindowTest, ItemBoxPagesListTheWindowCommands)
     const struct {
         int nTab;
         std::span<const CWindowCommand> rows;
-    } pages[] = {{ITEMBOX_DATA, DataWindowCommands()},
-                 {ITEMBOX_REPORT, ResultWindowCommands()},
-                 {ITEMBOX_TAX, TaxWindowCommands()}};
+    } pages[] = {{ITEMBOX_DATA, WindowCommands(WindowFamily::Data)},
+                 {ITEMBOX_REPORT, WindowCommands(WindowFamily::Result)},
+                 {ITEMBOX_TAX, WindowCommands(WindowFamily::Tax)}};
     for (const auto& page : pages) {
         QListWidget* list = m_frame.m_pItemBox->GetPage(page.nTab);
         ASSERT_EQ(list->count(), int(page.rows.size()));
@@ -119,13 +109,11 @@ TEST_F(ResultWindowTest, ItemBoxPagesListTheWindowCommands)
     EXPECT_EQ(m_frame.m_pItemBox->GetPage(ITEMBOX_FILE)->count(), 5);
 }
 
-TEST_F(ResultWindowTest, OnlyBuiltWindowsAreEnabledAndResultsOnlyAfterACalculation)
+TEST_F(ResultWindowTest, EntryWindowsAreEnabledAndResultsOnlyAfterACalculation)
 {
     auto enabled = [this](UINT nID) { return bool(m_frame.QueryCommand(nID).m_bEnabled); };
-    EXPECT_TRUE(enabled(ID_DATA_BASIC));
-    EXPECT_TRUE(enabled(20010));
-    for (std::span<const CWindowCommand> rows : {DataWindowCommands(), TaxWindowCommands(), OptionWindowCommands()}) {
-        for (const CWindowCommand& row : rows) EXPECT_EQ(enabled(row.nID), row.pfnCreateFrame != nullptr) << row.nID;
+    for (WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option}) {
+        for (const CWindowCommand& row : WindowCommands(family)) EXPECT_TRUE(enabled(row.nID)) << row.nID;
     }
     for (UINT nID = 20100; nID <= 20115; ++nID) EXPECT_FALSE(enabled(nID)) << nID;
     Calculate();
@@ -142,13 +130,13 @@ TEST_F(ResultWindowTest, EveryResultWindowOfTheSampleOpensAndDraws)
 {
     Calculate();
     QElapsedTimer timer;
-    for (const CWindowCommand& row : ResultWindowCommands()) {
+    for (const CWindowCommand& row : WindowCommands(WindowFamily::Result)) {
         timer.start();
         Command(row.nID);
         CResultParentFrame* frame = ActiveResult();
         ASSERT_NE(frame, nullptr) << row.nID;
         EXPECT_EQ(frame->m_nCommandID, row.nID);
-        EXPECT_TRUE(row.pfnIsFrame(frame));
+        EXPECT_EQ(m_pDoc->FindChildFrame(row.nID), frame);
         CResultParentView* view = frame->GetActiveView();
         const QImage image = view->viewport()->grab().toImage();
         std::printf("report window %u drawn in %lld ms\n", row.nID, static_cast<long long>(timer.elapsed()));
@@ -205,7 +193,7 @@ TEST_F(ResultWindowTest, AReportOpenInAnotherProjectOpensOneForThisProject)
     Command(ID_RESULT_BASIC1);
     EXPECT_EQ(WindowCount(), 4);
     EXPECT_EQ(ActiveResult()->GetActiveDocument(), m_pDoc);
-    EXPECT_NE(first->FindChildFrame(ResultWindowCommands()[0].pfnIsFrame), ActiveResult());
+    EXPECT_NE(first->FindChildFrame(ID_RESULT_BASIC1), ActiveResult());
 }
 
 TEST_F(ResultWindowTest, PreviousAndNextWalkTheReportsInMenuOrder)

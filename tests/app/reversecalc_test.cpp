@@ -102,7 +102,7 @@ TEST_F(ReverseCalcTest, GoalSeekStopsAtTheTargetOrAfterElevenRuns)
         EXPECT_NE(doc->m_nCalcResult, 0) << c.pszName;
         // (The open basic-conditions window stores its sheet before the runs.)
         for (int i = 1; i < CTavrinProjectDoc::kDataWindows; ++i)
-            EXPECT_EQ(doc->m_abDataModified[i], i == c.nSheet) << c.pszName << i;
+            EXPECT_EQ(doc->IsDataEdited(i), i == c.nSheet) << c.pszName << i;
         if (c.entry.nVariable == 3) {
             EXPECT_DOUBLE_EQ(doc->m_objDataClass.m_pDataCost->m_aCostItem[4].adAmount[0], dExpense + 50.0);
         }
@@ -148,7 +148,7 @@ TEST_F(ReverseCalcTest, CancelOrFailureStopsWithoutTheResultMessage)
         };
         EXPECT_EQ(Run(doc, {10, 0, 1e15, 1, 100.0}), 1) << bCancel;
         EXPECT_EQ(doc->m_nCalcResult, 0);
-        EXPECT_TRUE(doc->m_abDataModified[5]); // the changed input stays and is marked
+        EXPECT_TRUE(doc->IsDataEdited(5)); // the changed input stays and is marked
         ExpectRunMessage(bCancel);
     }
 }

@@ -1,11 +1,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/data/dataframes.h"
 #include "app/data/dataratepage.h"
 #include "app/data/tavrinprojectview.h"
-#include "app/taxopt/optionparentframe.h"
-#include "app/taxopt/taxparentframe.h"
 #include "formtest.h"
 #include "screentest.h"
 
@@ -14,10 +11,9 @@ namespace {
 using ScreenKitTest = ScreenTest;
 
 // Previous and next at the ends of each family of windows.
-template <class Frame>
-std::pair<BOOL, BOOL> PrevNextEnabled(CTavrinProjectDoc* pDoc)
+std::pair<BOOL, BOOL> PrevNextEnabled(CTavrinProjectDoc* pDoc, UINT nID)
 {
-    Frame frame(pDoc);
+    CTavrinFormParentFrame frame(pDoc, nID);
     return {frame.IsCommandEnabled(ID_DATA_PREV), frame.IsCommandEnabled(ID_DATA_NEXT)};
 }
 
@@ -26,13 +22,14 @@ std::pair<BOOL, BOOL> PrevNextEnabled(CTavrinProjectDoc* pDoc)
 TEST_F(ScreenKitTest, FamilyEnds)
 {
     const std::pair<BOOL, BOOL> both{TRUE, TRUE};
-    EXPECT_EQ(PrevNextEnabled<CDataOutlineFrame>(m_pDoc), both);
-    EXPECT_EQ(PrevNextEnabled<CDataRestOtherFrame>(m_pDoc), std::make_pair(TRUE, FALSE));
-    EXPECT_EQ(PrevNextEnabled<CTaxMunicipalFrame>(m_pDoc), std::make_pair(FALSE, TRUE));
-    EXPECT_EQ(PrevNextEnabled<CTaxIncomeFrame>(m_pDoc), both);
-    EXPECT_EQ(PrevNextEnabled<CTaxTransferFrame>(m_pDoc), std::make_pair(TRUE, FALSE));
-    EXPECT_EQ(PrevNextEnabled<COptionBusinessRateFrame>(m_pDoc), std::make_pair(FALSE, TRUE));
-    EXPECT_EQ(PrevNextEnabled<COptionOtherManageFrame>(m_pDoc), std::make_pair(TRUE, FALSE));
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20000), std::make_pair(FALSE, TRUE));
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20001), both);
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20010), std::make_pair(TRUE, FALSE));
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20200), std::make_pair(FALSE, TRUE));
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20212), both);
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20213), std::make_pair(TRUE, FALSE));
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20300), std::make_pair(FALSE, TRUE));
+    EXPECT_EQ(PrevNextEnabled(m_pDoc, 20306), std::make_pair(TRUE, FALSE));
 }
 
 namespace {
@@ -142,11 +139,11 @@ TEST_F(ScreenKitTest, BasicWindowStoresAndCaption)
     Pump();
     EXPECT_EQ(Caption(), m_pDoc->GetTitle() + "－基本条件");
     Toolbar(ID_DATA_SAVE);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[0]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(0));
     EXPECT_FALSE(m_pDoc->IsModified());
     Type(view, 1019, "第二案");
     Toolbar(ID_DATA_SAVE);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[0]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(0));
     EXPECT_EQ(m_pDoc->GetDataBasic()->astrSubTitle[0], "第二案");
 }
 

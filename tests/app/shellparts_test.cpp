@@ -1,4 +1,4 @@
-// Small parts of the shell: the item box's items of windows not built yet,
+// Small parts of the shell: the item box's items,
 // the calculation's progress bar and the text output's progress dialog.
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +12,6 @@
 #include "app/shell/itembox.h"
 #include "app/shell/textoutputdlg.h"
 #include "waitfor.h"
-#include "app/shell/windowcommands.h"
 #include "platform/qtstring.h"
 #include "tests/support/render.h"
 
@@ -23,22 +22,21 @@ QString U(const char8_t* psz)
     return QString::fromUtf8(reinterpret_cast<const char*>(psz));
 }
 
-constexpr UINT kPendingID = ID_DATA_BASIC + 5;
-
-TEST(ItemBox, ItemsOfWindowsNotBuiltLookDisabledAndSaySo)
+// Every item is enabled, says its command's status text and gives its command on a click.
+TEST(ItemBox, ItemsGiveTheirCommandsWithTheirStatusText)
 {
     CItemBoxBar box(nullptr);
-    box.ShowPendingItems([](UINT nID) { return nID == kPendingID; });
     QListWidget* data = box.GetPage(ITEMBOX_DATA);
-    for (int i = 0; i < data->count(); ++i) {
-        const QListWidgetItem* item = data->item(i);
-        const bool bPending = item->data(Qt::UserRole).toUInt() == kPendingID;
-        EXPECT_EQ(!(item->flags() & Qt::ItemIsEnabled), bPending) << i;
-        EXPECT_EQ(item->statusTip().endsWith(U(u8"（この画面はまだありません）")), bPending) << i;
+    for (int tab = 0; tab < ITEMBOX_TABS; ++tab) {
+        const QListWidget* page = box.GetPage(tab);
+        for (int i = 0; i < page->count(); ++i) {
+            const QListWidgetItem* item = page->item(i);
+            EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << tab << ' ' << i;
+            EXPECT_FALSE(item->statusTip().isEmpty()) << tab << ' ' << i;
+        }
     }
-    EXPECT_EQ(data->item(5)->statusTip(), U(u8"建設資金の調達の設定を行います。（この画面はまだありません）"));
+    EXPECT_EQ(data->item(5)->statusTip(), U(u8"建設資金の調達の設定を行います。"));
 
-    // A click on it gives no command; one on a built window does.
     std::vector<UINT> clicked;
     QObject::connect(&box, &CItemBoxBar::ItemClicked, [&clicked](UINT nID) { clicked.push_back(nID); });
     box.resize(160, 900);
@@ -47,25 +45,7 @@ TEST(ItemBox, ItemsOfWindowsNotBuiltLookDisabledAndSaySo)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWaitCeilingMs));
     Pump();
     for (int row : {5, 4}) QTest::mouseClick(data->viewport(), Qt::LeftButton, {}, data->visualItemRect(data->item(row)).center());
-    EXPECT_EQ(clicked, std::vector<UINT>{ID_DATA_BASIC + 4});
-    SaveArtifact(box.grab().toImage(), "shell_itembox_pending");
-
-    // Built again, the item is enabled with its own status text.
-    box.ShowPendingItems([](UINT) { return false; });
-    EXPECT_TRUE(data->item(5)->flags() & Qt::ItemIsEnabled);
-    EXPECT_EQ(data->item(5)->statusTip(), U(u8"建設資金の調達の設定を行います。"));
-}
-
-TEST(ItemBox, FollowsTheWindowCommands)
-{
-    CItemBoxBar box(nullptr);
-    for (int tab = 0; tab < ITEMBOX_TABS; ++tab) {
-        const QListWidget* page = box.GetPage(tab);
-        for (int i = 0; i < page->count(); ++i) {
-            const UINT nID = page->item(i)->data(Qt::UserRole).toUInt();
-            EXPECT_EQ(bool(page->item(i)->flags() & Qt::ItemIsEnabled), !IsPendingWindowCommand(nID)) << nID;
-        }
-    }
+    EXPECT_EQ(clicked, (std::vector<UINT>{ID_DATA_BASIC + 5, ID_DATA_BASIC + 4}));
 }
 
 TEST(CalcProgress, TheDonePartIsYellowAndTheRestWhite)

@@ -139,7 +139,7 @@ TEST_F(CostTest, StoreWritesOnlyThePagesShown)
     EXPECT_EQ(cost.m_aCostItem[3].adAmount[0], dInsurance + 1);
     EXPECT_EQ(cost.m_aCostItem[0].m_strOtherName, "管理費") << "the default label is stored as the name";
     EXPECT_EQ(m_pDoc->GetOptionBusinessRate()->m_astrExpenseName[6], "広告費");
-    EXPECT_TRUE(m_pDoc->m_abDataModified[6]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(6));
 }
 
 TEST_F(CostTest, UnchangedStoreMarksNothing)
@@ -150,7 +150,7 @@ TEST_F(CostTest, UnchangedStoreMarksNothing)
     Toolbar(ID_DATA_CANCEL);
     Reopen();
     Toolbar(ID_DATA_SAVE);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[6]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(6));
 }
 
 // The construction period's land rent is the basic record's, written when
@@ -161,7 +161,7 @@ TEST_F(CostTest, LandRentOfTheConstructionPeriodIsWrittenAtOnce)
     Type(rent, 1019, "50");
     Toolbar(ID_DATA_CANCEL);
     EXPECT_EQ(m_pDoc->GetDataBasic()->nLandRentConstructRatio, 50);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[0]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(0));
 }
 
 // A repair cost entered here moves the calculated repair cost.

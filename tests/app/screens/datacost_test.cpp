@@ -145,7 +145,7 @@ TEST_F(DataExpenseTest, DepreciationRowsStore)
     EXPECT_EQ(page->GetDlgItemText(IDC_TOTAL), "100");
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(ActiveViewAs<CDataExpenseView>(), nullptr) << "the window closed";
-    EXPECT_TRUE(m_pDoc->m_abDataModified[2]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(2));
     for (const auto& r : rows) {
         const CDataDepreciationClass& item = Record().m_aDepreciation[r.nRow];
         EXPECT_EQ(item.m_strName, r.pszName) << r.nRow;
@@ -167,8 +167,8 @@ TEST_F(DataExpenseTest, UnchangedStoreMarksNothing)
 {
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(ActiveViewAs<CDataExpenseView>(), nullptr);
-    for (const BOOL bEdited : m_pDoc->m_abDataModified) EXPECT_FALSE(bEdited);
-    for (const BOOL bEdited : m_pDoc->m_abOptionModified) EXPECT_FALSE(bEdited);
+    for (int i = 0; i < CTavrinProjectDoc::kDataWindows; ++i) EXPECT_FALSE(m_pDoc->IsDataEdited(i)) << i;
+    for (int i = 0; i < CTavrinProjectDoc::kOptionWindows; ++i) EXPECT_FALSE(m_pDoc->IsOptionEdited(i)) << i;
 }
 
 // Shares: each 0-100 (10015), together at most 100 (10016); amounts have no range.
@@ -315,11 +315,11 @@ TEST_F(DataExpenseTest, AtOnceWrites)
     ShowTab(1);
     EXPECT_EQ(m_pDoc->GetOptionOtherManage()->m_anProrate[1], 1);
     EXPECT_EQ(m_pDoc->GetOptionOtherManage()->m_anProrate[0], 0);
-    EXPECT_TRUE(m_pDoc->m_abOptionModified[6]);
+    EXPECT_TRUE(m_pDoc->IsOptionEdited(6));
     Type(CapitalPage(), PayYearID(0), "4");
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(m_pDoc->GetDataBasic()->bNoTsuboPricePrint, 1);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[0]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(0));
     OpenWindow();
     EXPECT_FALSE(m_view->IsDlgButtonChecked(IDC_TSUBO_PRINT));
     EXPECT_FALSE(DepreciationPage()->IsDlgButtonChecked(1295));
@@ -405,7 +405,7 @@ TEST_F(DataExpenseTest, LoanDetailFromTheCapitalPage)
     EXPECT_EQ(Loan(6).dAmount, 2000);
     EXPECT_EQ(Loan(6).m_nCapitalPayYear, 3);
     EXPECT_EQ(Loan(6).m_aRepay[1].dRate, 1.5);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[5]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(5));
     // Unlinked (no amount yet): the dialog sets the amount, the typed year stays.
     TypePay(1, "6", "0", kLoanSource);
     RunLoanButton(1, [&](CFormDialog& dlg) {

@@ -124,7 +124,7 @@ TEST_F(DataLoanTest, DetailDialogComputesStartsYearsAndTotal)
     EXPECT_EQ(Record().m_aLoan[0].m_strBankName == "みなと銀行", false);
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(Record().m_aLoan[0].dAmount, 12000);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[5]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(5));
 }
 
 // Loans 7 and 8 while they finance a capital expenditure: the construction-cost
@@ -183,8 +183,8 @@ TEST_F(DataLoanTest, FormFieldsStoreAndShortLoanVisibility)
     EXPECT_EQ(Record().m_objShortLoan.nUse, 0);
     EXPECT_EQ(Record().m_objShortLoan.dRate, 2.5);
     EXPECT_EQ(m_pDoc->GetOptionOtherManage()->m_nOwnFundTime, 1);
-    EXPECT_TRUE(m_pDoc->m_abOptionModified[6]);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[5]);
+    EXPECT_TRUE(m_pDoc->IsOptionEdited(6));
+    EXPECT_TRUE(m_pDoc->IsDataEdited(5));
     EXPECT_EQ(ActiveViewAs<CDataLoanView>(), nullptr);
 }
 

@@ -78,7 +78,7 @@ TEST_F(DataOutlineTest, EachRuleRefusesTheStoreWithItsMessageAndFocus)
         EXPECT_EQ(m_boxes.m_types[0], UINT(MB_ICONSTOP));
         EXPECT_EQ(FocusedId(), c.nFocus);
         EXPECT_EQ(ActiveViewAs<CDataOutlineView>(), m_view);
-        EXPECT_FALSE(m_pDoc->m_abDataModified[1]);
+        EXPECT_FALSE(m_pDoc->IsDataEdited(1));
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(DataOutlineTest, PercentModeStoresTheAreaAndSwitchesBack)
     EXPECT_EQ(Record().dLeasedLandRatio, 50);
     EXPECT_EQ(Record().aLand[0].dLeasedLand, 50);
     EXPECT_EQ(Record().aLand[1].dLeasedLand, 165.29);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[1]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(1));
     EXPECT_EQ(ActiveViewAs<CDataOutlineView>(), nullptr);
 }
 
@@ -191,7 +191,7 @@ TEST_F(DataOutlineTest, CancelDropsEditsAndAnUnchangedStoreSetsNoFlag)
     EXPECT_EQ(m_view->GetDlgItemText(10002), "100");
     EXPECT_TRUE(m_view->IsDlgButtonChecked(10000));
     Toolbar(ID_DATA_SAVE);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[1]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(1));
     EXPECT_EQ(ActiveViewAs<CDataOutlineView>(), nullptr);
 }
 

@@ -115,8 +115,8 @@ TEST_F(ExpenseOtherTest, StoreWritesLinesNamesAndComments)
     EXPECT_EQ(record.m_aExpenseMoney[7].m_strComment, "境界確定");
     EXPECT_EQ(m_pDoc->GetDataRestOther()->m_astrComment[0], "説明会");
     EXPECT_EQ(m_pDoc->GetOptionConsumptionExpense()->m_astrCostName[1], "測量費");
-    EXPECT_TRUE(m_pDoc->m_abDataModified[3]);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[10]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(3));
+    EXPECT_TRUE(m_pDoc->IsDataEdited(10));
     EXPECT_EQ(ActiveViewAs<CDataExpenseOtherView>(), nullptr) << "the window closed";
 }
 
@@ -126,9 +126,9 @@ TEST_F(ExpenseOtherTest, UnchangedStoreMarksNothing)
     for (int k = 1; k < 8; ++k)
         m_pDoc->GetOptionConsumptionExpense()->m_astrCostName[k] = m_pDoc->GetDataExpenseOther()->m_aExpenseMoney[6 + k].m_strName;
     Toolbar(ID_DATA_SAVE);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[3]);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[10]);
-    EXPECT_FALSE(m_pDoc->m_abOptionModified[1]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(3));
+    EXPECT_FALSE(m_pDoc->IsDataEdited(10));
+    EXPECT_FALSE(m_pDoc->IsOptionEdited(1));
 }
 
 // Interest as a total: no payment column; as a rate: all but rows 3 and 20.
@@ -167,8 +167,8 @@ TEST_F(ExpenseOtherTest, AccountingDialogOk)
     EXPECT_EQ(m_pDoc->GetOptionOtherManage()->m_nStartupYear, 7);
     EXPECT_EQ(manage.m_aManage[15].nManage, 3);
     EXPECT_EQ(manage.m_aManage[16].nManage, 5) << "a value the list lacks is kept";
-    EXPECT_TRUE(m_pDoc->m_abOptionModified[2]);
-    EXPECT_TRUE(m_pDoc->m_abOptionModified[6]);
+    EXPECT_TRUE(m_pDoc->IsOptionEdited(2));
+    EXPECT_TRUE(m_pDoc->IsOptionEdited(6));
     EXPECT_EQ(view->WorkingCopy().m_aExpenseMoney[1].nAccounting, 2);
     Toolbar(ID_DATA_CANCEL);
     EXPECT_EQ(m_pDoc->GetDataExpenseOther()->m_aExpenseMoney[1].nAccounting, nAccounting);

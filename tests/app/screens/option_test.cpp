@@ -29,7 +29,7 @@ protected:
         Pump();
         return ActiveViewAs<COptionFormView>();
     }
-    BOOL Edited(UINT nID) const { return m_pDoc->m_abOptionModified[nID - 20300]; }
+    BOOL Edited(UINT nID) const { return m_pDoc->IsOptionEdited(nID - 20300); }
 };
 
 } // namespace
@@ -321,5 +321,5 @@ TEST_F(OptionTest, ConstructionTaxDialog)
     EXPECT_EQ(record.m_aItem[8].nManage, 2);
     EXPECT_EQ(m_pDoc->GetDataBasic()->nFundReportMode, 2);
     EXPECT_TRUE(Edited(20301));
-    EXPECT_TRUE(m_pDoc->m_abDataModified[0]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(0));
 }

@@ -89,7 +89,7 @@ TEST_F(ProRestOtherTest, RefusingPageKeepsItsTab)
     EXPECT_EQ(m_boxes.m_texts[0], "数値を入力してください。");
     Toolbar(ID_DATA_SAVE);
     EXPECT_NE(ActiveViewAs<CDataProRestOtherView>(), nullptr) << "the window stays";
-    EXPECT_FALSE(m_pDoc->m_abDataModified[9]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(9));
 }
 
 // Store writes the fields of the view and of the pages left or shown, the
@@ -98,10 +98,10 @@ TEST_F(ProRestOtherTest, RefusingPageKeepsItsTab)
 TEST_F(ProRestOtherTest, StoreWritesOnlyItsFields)
 {
     Toolbar(ID_DATA_SAVE);
-    m_pDoc->m_abDataModified[9] = FALSE;
+    m_pDoc->SetDataEdited(9, FALSE);
     OpenWindow();
     Toolbar(ID_DATA_SAVE);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[9]) << "nothing changed";
+    EXPECT_FALSE(m_pDoc->IsDataEdited(9)) << "nothing changed";
     OpenWindow();
     Type(view, 10030, "1.5");
     Type(view, 10031, "5000");
@@ -137,7 +137,7 @@ TEST_F(ProRestOtherTest, StoreWritesOnlyItsFields)
     EXPECT_EQ(income.m_astrIncomeName[0], "駐車場");
     EXPECT_EQ(income.m_astrIncomeName[2], "自販機");
     EXPECT_EQ(income.m_aRental[3].m_anTax[2], 1);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[9]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(9));
 }
 
 // Cancel and reload read every page again from the document.

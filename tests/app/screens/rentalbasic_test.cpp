@@ -134,7 +134,7 @@ TEST_F(RentalBasicTest, StoreDerivesTheDepositSchedules)
     EXPECT_EQ(m_pDoc->GetDataRentalType()->m_astrName[1], "事務所");
     EXPECT_EQ(m_pDoc->GetOptionAdvance()->m_astrTypeName[1], "事務所");
     EXPECT_EQ(m_pDoc->GetOptionConsumptionIncome()->m_nInterestTax, 1);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[7]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(7));
 }
 
 // A lump-sum repayment keeps the hidden grace and repayment values as typed.

@@ -125,7 +125,7 @@ TEST_F(RentalTypeTest, DeleteAndCancel)
     EXPECT_EQ(record.GetTerm(1)->m_nCategory, -1);
     EXPECT_EQ(record.GetTerm(1)->m_dRent, 0);
     EXPECT_NE(record.GetTerm(19), nullptr);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[8]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(8));
 }
 
 // A malformed amount keeps the row and refuses the store; an empty one becomes 0.
@@ -141,7 +141,7 @@ TEST_F(RentalTypeTest, AmountsAreChecked)
     EXPECT_EQ(m_boxes.m_texts.back(), "数値を入力してください。");
     Toolbar(ID_DATA_SAVE);
     EXPECT_NE(ActiveViewAs<CDataRentalTypeView>(), nullptr);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[8]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(8));
 }
 
 TEST_F(RentalTypeTest, UnchangedStoreMarksNothing)
@@ -149,7 +149,7 @@ TEST_F(RentalTypeTest, UnchangedStoreMarksNothing)
     Select(2);
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(ActiveViewAs<CDataRentalTypeView>(), nullptr);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[8]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(8));
 }
 
 // A rent entered here moves the calculated income.

@@ -81,7 +81,7 @@ TEST_F(RestOtherTest, RefusingPageKeepsItsTab)
     EXPECT_EQ(view->Page(1), nullptr);
     Toolbar(ID_DATA_SAVE);
     EXPECT_NE(ActiveViewAs<CDataRestOtherView>(), nullptr) << "the window stays";
-    EXPECT_FALSE(m_pDoc->m_abDataModified[10]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(10));
 }
 
 // Store writes the lines of every page left or shown, keeps the comments the
@@ -89,7 +89,7 @@ TEST_F(RestOtherTest, RefusingPageKeepsItsTab)
 TEST_F(RestOtherTest, StoreWritesTheLines)
 {
     Toolbar(ID_DATA_SAVE);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[10]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(10));
     Open(20010);
     view = ActiveViewAs<CDataRestOtherView>();
     Pump();
@@ -110,7 +110,7 @@ TEST_F(RestOtherTest, StoreWritesTheLines)
     EXPECT_EQ(record.m_aRestOtherMoney[3].m_aDataRate[0].dRate, 2.5);
     EXPECT_EQ(record.m_aRestOtherMoney[3].m_aDataRate[0].bDecrease, 1);
     EXPECT_EQ(record.m_astrComment[2], "他の画面の注記");
-    EXPECT_TRUE(m_pDoc->m_abDataModified[10]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(10));
 }
 
 // Cancel refreshes the page shown; a page left keeps what was typed on it.

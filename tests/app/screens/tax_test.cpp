@@ -277,7 +277,7 @@ TEST_F(TaxTest, SharesAndRatesOutOfRange)
         EXPECT_EQ(m_boxes.m_texts.size(), 2u);
         Type(page, c.nID, "50");
     }
-    EXPECT_FALSE(m_pDoc->m_abDataModified[4]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(4));
 }
 
 // Every page's fields reach the record; the pages' shared records keep the
@@ -332,7 +332,7 @@ TEST_F(TaxTest, StoreWritesEveryPage)
     EXPECT_EQ(ActiveViewAs<CDataTaxView>(), nullptr) << "the window closed";
     for (const auto& c : cases) EXPECT_EQ(c.pfnField(Record()), c.dExpected) << c.nTab << " " << c.nID;
     EXPECT_EQ(Record().m_objBusinessPlace.nTaxation, nBusinessPlace);
-    EXPECT_TRUE(m_pDoc->m_abDataModified[4]);
+    EXPECT_TRUE(m_pDoc->IsDataEdited(4));
 }
 
 // Store without a change marks nothing; cancel drops the edits.
@@ -342,13 +342,13 @@ TEST_F(TaxTest, UnchangedStoreAndCancel)
     ShowTab(7);
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(ActiveViewAs<CDataTaxView>(), nullptr);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[4]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(4));
     Reopen();
     Type(Page(0), 10031, "1");
     Toolbar(ID_DATA_CANCEL);
     EXPECT_EQ(ActiveViewAs<CDataTaxView>(), nullptr);
     EXPECT_EQ(Record().m_aAppraised[0].dAmount, 50000);
-    EXPECT_FALSE(m_pDoc->m_abDataModified[4]);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(4));
 }
 
 // Loading another tax-rate file with the window open: the same eight tabs,

@@ -49,7 +49,7 @@ TEST_F(TaxRateScreenTest, EveryWindowOpensWithItsCaptionAndStoresUnchangedWithou
         Shot(c.shot);
         Toolbar(ID_DATA_SAVE);
         EXPECT_FALSE(IsOpen(c.nID));
-        EXPECT_FALSE(m_pDoc->m_abTaxModified[c.nID - 20200]);
+        EXPECT_FALSE(m_pDoc->IsTaxEdited(c.nID - 20200));
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(TaxRateScreenTest, ZeroFractionNeedsConsent)
     EXPECT_FALSE(IsOpen(20200));
     EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dHouseLandDenominator, 0.0);
     EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dNewHouseNumerator, 0.0);
-    EXPECT_TRUE(m_pDoc->m_abTaxModified[0]);
+    EXPECT_TRUE(m_pDoc->IsTaxEdited(0));
 
     form = OpenForm(20201);
     Type(form, 10003, "");

@@ -139,7 +139,7 @@ TEST_F(TaxStandardTest, ThreePanesShowTheRecord)
     Choose(fall, IDC_USE, 1);
     Toolbar(ID_DATA_SAVE);
     EXPECT_FALSE(IsOpen());
-    EXPECT_FALSE(m_pDoc->m_abTaxModified[2]) << "nothing changed";
+    EXPECT_FALSE(m_pDoc->IsTaxEdited(2)) << "nothing changed";
 }
 
 // One edit typed and stored: the value written, or the message with the
@@ -175,7 +175,7 @@ TEST_F(TaxStandardTest, BurdenLevelCases)
     for (const LevelCase& c : kLevelCases) {
         SCOPED_TRACE(std::to_string(c.nID) + " " + c.text);
         const CTaxStandardMoneyClass before = Record();
-        m_pDoc->m_abTaxModified[2] = FALSE;
+        m_pDoc->SetTaxEdited(2, FALSE);
         if (c.nTab != kHouse) ClickTab(c.nTab);
         CFormPage* pane = Pane(c.nTab);
         ASSERT_NE(pane, nullptr);
@@ -188,7 +188,7 @@ TEST_F(TaxStandardTest, BurdenLevelCases)
         if (c.nMessageID == 0) {
             EXPECT_FALSE(IsOpen());
             EXPECT_TRUE(m_boxes.m_texts.empty());
-            EXPECT_TRUE(m_pDoc->m_abTaxModified[2]);
+            EXPECT_TRUE(m_pDoc->IsTaxEdited(2));
             if (c.nID == Pane::UpperID(nRow)) {
                 EXPECT_EQ(aLevel[nRow].m_dUpper, dTyped);
                 EXPECT_EQ(aLevel[nRow + 1].m_dLower, dTyped);
@@ -201,7 +201,7 @@ TEST_F(TaxStandardTest, BurdenLevelCases)
             ASSERT_EQ(m_boxes.m_texts.size(), 1u);
             EXPECT_EQ(m_boxes.m_texts[0], WrittenText(c.nMessageID));
             EXPECT_EQ(FocusedId(), c.nFocusID);
-            EXPECT_FALSE(m_pDoc->m_abTaxModified[2]);
+            EXPECT_FALSE(m_pDoc->IsTaxEdited(2));
             EXPECT_TRUE(SameLevels(Record(), before));
             CloseBox();
         }
@@ -247,7 +247,7 @@ TEST_F(TaxStandardTest, CancelChecksFirst)
     Toolbar(ID_DATA_CANCEL);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(Record().m_aHouseLevel[3].m_dUpper, 0.8);
-    EXPECT_FALSE(m_pDoc->m_abTaxModified[2]);
+    EXPECT_FALSE(m_pDoc->IsTaxEdited(2));
 }
 
 // A refused pane keeps its tab; the store writes what the panes checked and
@@ -287,7 +287,7 @@ TEST_F(TaxStandardTest, StoreWritesOnlyTheCheckedPanes)
     for (int k = 0; k < CTaxStandardMoneyClass::kHouseRows; ++k)
         EXPECT_EQ(after.m_aHouseLevel[k].m_dRate, before.m_aHouseLevel[k].m_dRate) << k;
     for (int n = 0; n < CTavrinProjectDoc::kTaxWindows; ++n)
-        EXPECT_EQ(m_pDoc->m_abTaxModified[n], n == 2) << n;
+        EXPECT_EQ(m_pDoc->IsTaxEdited(n), n == 2) << n;
 
     // With this record put back, the tax-rate file is the same as before.
     Record() = before;

@@ -1,12 +1,9 @@
-#include "app/data/dataparentframe.h"
+#include "app/shell/printjob.h"
 
 #include <QCoreApplication>
-#include <QMdiSubWindow>
 #include <iterator>
 #include <memory>
 
-#include "app/data/databasicframe.h"
-#include "app/data/dataframes.h"
 #include "app/shell/mainframe.h"
 #include "app/shell/printdlgs.h"
 #include "app/shell/printerdc.h"
@@ -15,14 +12,7 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
-#include "platform/qtstring.h"
 #include "platform/resource.h"
-
-void CDataParentView::SetFrameCaption(UINT nNameID)
-{
-    CTavrinProjectDoc* doc = GetDocument();
-    if (doc) SetCaption(doc->GetTitle() + LoadText(161) + LoadText(nNameID));
-}
 
 namespace {
 
@@ -46,9 +36,9 @@ CString JobName(const CString& strTitle)
 const char* const kPrintKindNames[] = {"入力データ", "帳票", "税率データ", "オプション設定"};
 
 // The title of a job's document: what it prints and the project's name.
-CString DocumentTitle(int nPrintKind, const CTavrinProjectDoc* pDoc, const CString& strDocName)
+CString DocumentTitle(int nPrintKind, const CTavrinProjectDoc& doc, const CString& strDocName)
 {
-    const CDataBasicClass* pBasic = pDoc ? pDoc->GetDataBasic() : nullptr;
+    const CDataBasicClass* pBasic = doc.GetDataBasic();
     const CString project = pBasic && !pBasic->strProjectName.IsEmpty() ? pBasic->strProjectName : strDocName;
     if (nPrintKind < 0 || nPrintKind >= int(std::size(kPrintKindNames))) return project;
     return CString(kPrintKindNames[nPrintKind]) + LoadText(IDS_DASH) + project;
@@ -69,12 +59,11 @@ std::unique_ptr<CPrintRangeDlg> CreatePrintDialog(const CTavrinApp& app, CTavrin
 
 } // namespace
 
-BOOL CDataParentView::PrintWithSettings()
+BOOL PrintWithSettings(CTavrinProjectDoc* pDoc)
 {
     CTavrinApp* pApp = GetTavrinApp();
-    CTavrinProjectDoc* pDoc = GetDocument();
     if (!pApp || !pDoc) return FALSE;
-    std::unique_ptr<CPrintRangeDlg> pDlg = CreatePrintDialog(*pApp, pDoc, this);
+    std::unique_ptr<CPrintRangeDlg> pDlg = CreatePrintDialog(*pApp, pDoc, pApp->m_pMainWnd);
     if (!pDlg) return FALSE;
     pDlg->m_objPrintSetting = pDoc->m_objPrintSetting;
     if (pDlg->DoModal() != IDOK) return FALSE;
@@ -88,37 +77,35 @@ BOOL CDataParentView::PrintWithSettings()
         pDoc->m_nEndYear = pResult->m_nToYear;
     }
     pDlg.reset();
-    OnFilePrint();
+    PrintJob(pDoc);
     return TRUE;
 }
 
-void CDataParentView::OnFilePrint()
+void PrintJob(CTavrinProjectDoc* pDoc)
 {
     CTavrinApp* pApp = GetTavrinApp();
-    if (!pApp) return;
-    CTavrinProjectDoc* pDoc = GetDocument();
-    const CString strDocName = JobName(pDoc ? pDoc->GetTitle() : FromQString(window()->windowTitle()));
+    if (!pApp || !pDoc) return;
+    const CString strDocName = JobName(pDoc->GetTitle());
     std::unique_ptr<CDC> pDC = CreatePrinterDC(strDocName);
     if (!pDC) return;
     QWidget* pMain = pApp->m_pMainWnd;
     if (pMain) pMain->setEnabled(false);
-    auto* pPrinting = new CPrintingDlg(this);
+    auto* pPrinting = new CPrintingDlg(pMain);
     pApp->m_pPrintingDlg = pPrinting;
     pPrinting->SetProjectName(strDocName);
     pPrinting->show();
     QCoreApplication::processEvents();
-    pDC->SetDocTitle(DocumentTitle(pApp->m_nPrintKind, pDoc, strDocName));
+    pDC->SetDocTitle(DocumentTitle(pApp->m_nPrintKind, *pDoc, strDocName));
     const BOOL bStarted = pDC->StartDoc(strDocName) > 0;
-    if (bStarted) OnPrint(pDC.get());
+    if (bStarted) PrintPages(pDoc, pDC.get());
     if (pMain) pMain->setEnabled(true);
     pApp->m_pPrintingDlg = nullptr;
     delete pPrinting;
     if (!bStarted) AfxMessageBox(kPrintFailed, MB_ICONEXCLAMATION);
 }
 
-void CDataParentView::OnPrint(CDC* pDC)
+void PrintPages(CTavrinProjectDoc* pDoc, CDC* pDC)
 {
-    CTavrinProjectDoc* pDoc = GetDocument();
     const CTavrinApp* pApp = GetTavrinApp();
     if (!pDoc || !pApp) return;
     switch (pApp->m_nPrintKind) {
@@ -128,22 +115,4 @@ void CDataParentView::OnPrint(CDC* pDC)
     case 3: pDoc->PrintOptionReport(pDC); break;
     default: pDC->EndDoc(); break;
     }
-}
-
-// The family is the frame's class: basic conditions first, outside-project conditions last.
-BOOL CDataParentFrame::IsFirstOfFamily() const
-{
-    return dynamic_cast<const CDataBasicFrame*>(this) != nullptr;
-}
-
-BOOL CDataParentFrame::IsLastOfFamily() const
-{
-    return dynamic_cast<const CDataRestOtherFrame*>(this) != nullptr;
-}
-
-BOOL* CDataParentFrame::EditedFlag() const
-{
-    CTavrinProjectDoc* doc = GetActiveDocument();
-    const int nSheet = m_nCommandID - 20000;
-    return doc && nSheet >= 0 && nSheet < CTavrinProjectDoc::kDataWindows ? &doc->m_abDataModified[nSheet] : nullptr;
 }
