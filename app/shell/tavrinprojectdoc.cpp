@@ -606,9 +606,8 @@ int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
 
 void CTavrinProjectDoc::OnCalcStart()
 {
-    if (IsCalculating()) return;
-    SaveOpenForms();
-    if (!CheckContractPeriods()) return;
+    // A window that refuses its values stops the calculation in front, with its message.
+    if (IsCalculating() || !SaveOpenForms() || !CheckContractPeriods()) return;
     BOOL bCancelled = FALSE;
     m_nCalcResult = RunCalculation(bCancelled);
     if (bCancelled) return;
