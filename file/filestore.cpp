@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <string>
 
 #include "platform/codepage.h"
@@ -93,26 +94,14 @@ void RemoveIfStale(const CString& strTemp)
 
 } // namespace
 
-BOOL LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
+FileRefusal LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
 {
-    CFileStatus status;
-    if (!CFile::GetStatus(strPath, status) || status.m_size > nMaxBytes) return FALSE;
-    CFile file;
-    // Read-only files open too: installed files are read-only.
-    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
     try {
-        const long long nLength = file.GetLength();
-        if (nLength < 0 || nLength > nMaxBytes) return FALSE;
-        bytes.resize(size_t(nLength));
-        const UINT nRead = file.Read(bytes.data(), UINT(nLength));
-        bytes.resize(nRead);
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        return FALSE;
+        return ReadWholeFile(CFile::SystemFileName(strPath), nMaxBytes, bytes);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        return FileRefusal::unreadable;
     }
-    return TRUE;
 }
 
 BOOL PrepareRead(const CString& strPath)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/readfile.h"
+
 namespace {
 
 struct IniLine {
@@ -38,7 +40,9 @@ bool SameName(const std::string& a, const char* b)
 std::vector<IniSection> ReadIni(const char* pszFileName)
 {
     std::vector<IniSection> sections(1);
-    std::ifstream in(pszFileName ? pszFileName : "", std::ios::binary);
+    std::vector<BYTE> bytes;
+    if (!pszFileName || ReadWholeFile(pszFileName, kMaxProfileBytes, bytes) != FileRefusal::none) return sections;
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -132,6 +136,9 @@ BOOL WritePrivateProfileString(const char* pszSection, const char* pszKey, const
                                const char* pszFileName)
 {
     if (!pszSection || !pszFileName) return FALSE;
+    // A file that is not read is not written over either.
+    const FileRefusal eRefusal = CheckFileToRead(pszFileName, kMaxProfileBytes);
+    if (eRefusal != FileRefusal::none && eRefusal != FileRefusal::missing) return FALSE;
     std::vector<IniSection> sections = ReadIni(pszFileName);
     IniSection* s = FindSection(sections, pszSection);
     if (!pszKey) {

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "platform/readfile.h"
+
 namespace {
 
 // A cross-reference entry is 20 bytes: offset, generation, type, end of line.
@@ -78,6 +80,8 @@ std::optional<QByteArray> LanguageUpdate(const QByteArray& pdf, const QByteArray
 
 bool AddPdfLanguage(const QString& strPath, const QByteArray& lang)
 {
+    // Only the plain file the job wrote is read; no job writes a gigabyte.
+    if (CheckFileToRead(QFile::encodeName(strPath).toStdString(), 1LL << 30) != FileRefusal::none) return false;
     QFile file(strPath);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
     const std::optional<QByteArray> update = LanguageUpdate(file.readAll(), lang);

@@ -326,7 +326,7 @@ namespace {
 // A project whose tax-rate tables cannot be read.
 class NoTaxDoc : public CTavrinProjectDoc {
 public:
-    BOOL LoadTaxFile(const CString& strPath) override
+    BOOL LoadTaxFile(const CString& strPath, BOOL*) override
     {
         m_tried.push_back(strPath);
         return FALSE;
