@@ -346,7 +346,9 @@ BOOL CFileDataClass::ReadProject()
     const BOOL bRead = TransferImage(stream);
     m_nAllocLimit = -1;
     if (!bRead) return FALSE;
+    // A figure that is no finite number damages the file.
+    const int nNonFinite = NonFiniteLoads();
     for (int nStep = 1; nStep <= 72; ++nStep)
         if (!ConvertFileToClass(nStep)) return FALSE;
-    return TRUE;
+    return NonFiniteLoads() == nNonFinite;
 }

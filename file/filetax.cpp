@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "app/common/classobject.h"
 #include "file/filestore.h"
@@ -323,9 +324,21 @@ BOOL CFileTaxClass::ReadTax()
     if (bytes.size() < sizeof header) return FALSE;
     // The whole image is read and checked before any record changes.
     CProjectReadStream stream(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, bCurrent ? 3 : 97);
-    if (!TransferImage(stream, !bCurrent) || !HasRecords()) return FALSE;
+    if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsFiniteFigures()) return FALSE;
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
     return TRUE;
+}
+
+// Loaded first into a scratch table, so that a damaged file changes no record.
+bool CFileTaxClass::HoldsFiniteFigures()
+{
+    CTaxClassObject scratch;
+    if (!scratch.CreateData()) return false;
+    CTaxClassObject* pTable = std::exchange(m_pTaxClassObject, &scratch);
+    const int nNonFinite = NonFiniteLoads();
+    for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
+    m_pTaxClassObject = pTable;
+    return NonFiniteLoads() == nNonFinite;
 }
 
 // ---- Conversion steps -----------------------------------------------------------

@@ -1,7 +1,7 @@
 // Files the program cannot take: every way it opens a file returns at once
 // with one message. A file that is no plain file, or larger than its reader
 // takes, is named with the reason; a file of the other kind gets the
-// reader's own message.
+// reader's own message; a figure that is no number, the damage message.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -240,6 +241,16 @@ TEST_F(FileOpenTest, FileOfTheOtherKindGetsOneMessage)
     m_boxes.m_texts.clear();
     EXPECT_EQ(m_app.OpenDocumentFile(ShippedFile("標準税率.tax")), nullptr);
     EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"指定されたファイルはタヴリンのファイルではありません。"});
+}
+
+// A project whose figure is no number is not opened: the damage message.
+TEST_F(FileOpenTest, ProjectWithAFigureThatIsNoNumberGetsTheDamageMessage)
+{
+    m_example.m_data.m_pDataBasic->dBusinessRatio = std::numeric_limits<double>::infinity();
+    CFileDataClass file;
+    ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, m_strPath, &m_example.m_data, &m_example.m_option));
+    EXPECT_EQ(m_app.OpenDocumentFile(m_strPath), nullptr);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + m_strPath});
 }
 
 } // namespace
