@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/savejournal.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ BOOL SaveFileSafely(const CString& strPath, const std::function<void(CFile&)>& f
     if (bExists && ((old.st_mode & 0222) == 0 || !S_ISREG(old.st_mode))) return FALSE;
     if (bExists && !lock.Open(strTarget, CFile::modeReadWrite | CFile::shareExclusive)) return FALSE;
     const CString strTemp = strTarget + kTempSuffix;
+    const CSaveJournalEntry note(CFile::SystemFileName(strTemp));
     CFile file;
     if (!file.Open(strTemp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive)) return FALSE;
     try {

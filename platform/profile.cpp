@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/readfile.h"
+#include "platform/savejournal.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ bool WriteIni(const char* pszFileName, const std::vector<IniSection>& sections)
     }
     // Write beside the file and rename, so a failed write never loses the profile.
     const std::string path(pszFileName), temp = path + ".tmp";
+    const CSaveJournalEntry note(temp);
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
         file << out.str();
