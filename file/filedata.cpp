@@ -12,7 +12,6 @@
 #include "file/filestore.h"
 #include "file/projectstream.h"
 #include "platform/cfile.h"
-#include "platform/msgbox.h"
 #include "platform/resource.h"
 
 namespace {
@@ -24,8 +23,6 @@ constexpr int kMagicOffset = 4;
 constexpr int kMagicWidth = 256;
 constexpr int kKindOffset = 260;
 constexpr UINT kIdsNotTavrinFile = 10;
-// No project file comes near this; larger files are refused unread.
-constexpr long long kMaxFileBytes = 16LL << 20;
 
 // Magic of each version: a string of the library's table, or the text.
 struct Magic {
@@ -336,25 +333,22 @@ BOOL CFileDataClass::ReadProject()
 {
     CModuleStateScope scope(kModule);
     if (!m_pDataClassObject || !m_pOptionClassObject || m_strFileName.IsEmpty()) return FALSE;
-    if (!PrepareRead(m_strFileName)) {
-        AfxMessageBox(kIdsNotTavrinFile, MB_OK);
-        return FALSE;
-    }
+    m_bReported = FALSE;
+    if (!PrepareRead(m_strFileName)) return RefuseRead(kIdsNotTavrinFile);
     std::vector<BYTE> bytes;
-    if (!LoadFileBytes(m_strFileName, kMaxFileBytes, bytes)) return FALSE;
+    if (!LoadWhole(m_strFileName, kMaxFileBytes, bytes)) return FALSE;
     std::memset(m_fileHeader, 0, sizeof m_fileHeader);
     if (!bytes.empty()) std::memcpy(m_fileHeader, bytes.data(), std::min(bytes.size(), size_t(kHeaderSize)));
     m_nVersion = VersionOfMagic(m_fileHeader);
-    if (m_nVersion == 0) {
-        AfxMessageBox(kIdsNotTavrinFile, MB_OK);
-        return FALSE;
-    }
+    if (m_nVersion == 0) return RefuseRead(kIdsNotTavrinFile);
     if (bytes.size() < size_t(kHeaderSize)) return FALSE;
     CProjectReadStream stream(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, m_nVersion);
     const BOOL bRead = TransferImage(stream);
     m_nAllocLimit = -1;
     if (!bRead) return FALSE;
+    // A figure that is no finite number damages the file.
+    const int nNonFinite = NonFiniteLoads();
     for (int nStep = 1; nStep <= 72; ++nStep)
         if (!ConvertFileToClass(nStep)) return FALSE;
-    return TRUE;
+    return NonFiniteLoads() == nNonFinite;
 }

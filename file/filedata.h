@@ -25,6 +25,8 @@ public:
     static constexpr int kCurrentVersion = 7;
     // Steps 0 to 73 convert the records and the image.
     static constexpr int kLastStep = 73;
+    // No project file comes near this; larger files are refused unread.
+    static constexpr long long kMaxFileBytes = 16LL << 20;
 
     CFileDataClass();
     ~CFileDataClass() override;

@@ -1,6 +1,7 @@
 #include "file/filefield.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "platform/codepage.h"
 
@@ -37,7 +38,19 @@ void StoreScalar(BYTE* p, T v)
     for (int i = 0; i < int(sizeof(U)); ++i) p[i] = BYTE(u >> (8 * i));
 }
 
+thread_local int t_nNonFiniteLoads = 0;
+
+void CountNonFinite(double dValue)
+{
+    if (!std::isfinite(dValue)) ++t_nNonFiniteLoads;
+}
+
 } // namespace
+
+int NonFiniteLoads()
+{
+    return t_nNonFiniteLoads;
+}
 
 double GetFileDouble(const BYTE* pBlock, int nOffset)
 {
@@ -68,14 +81,14 @@ void CBlockExchange::Double(int nOffset, double& dValue)
 {
     assert(nOffset + 8 <= m_nSize);
     if (m_bStoring) StoreScalar<std::uint64_t>(m_pBlock + nOffset, dValue);
-    else dValue = LoadScalar<double, std::uint64_t>(m_pBlock + nOffset);
+    else CountNonFinite(dValue = LoadScalar<double, std::uint64_t>(m_pBlock + nOffset));
 }
 
 void CBlockExchange::Float(int nOffset, double& dValue)
 {
     assert(nOffset + 4 <= m_nSize);
     if (m_bStoring) StoreScalar<std::uint32_t>(m_pBlock + nOffset, float(dValue));
-    else dValue = LoadScalar<float, std::uint32_t>(m_pBlock + nOffset);
+    else CountNonFinite(dValue = LoadScalar<float, std::uint32_t>(m_pBlock + nOffset));
 }
 
 void CBlockExchange::Text(int nOffset, int nWidth, CString& str)

@@ -23,6 +23,10 @@ void SetFileInt(BYTE* pBlock, int nOffset, int nValue);
 double GetFileDouble(const BYTE* pBlock, int nOffset);
 void SetFileDouble(BYTE* pBlock, int nOffset, double dValue);
 
+// How many doubles that are no finite number the exchanges of this thread
+// have loaded so far: a reader compares the count before and after.
+int NonFiniteLoads();
+
 // Copies a field between a record and its image block, one direction per
 // object: storing fills the block from the record, loading the reverse.
 class CBlockExchange {

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/savejournal.h"
 
 namespace {
 
@@ -93,26 +95,14 @@ void RemoveIfStale(const CString& strTemp)
 
 } // namespace
 
-BOOL LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
+FileRefusal LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
 {
-    CFileStatus status;
-    if (!CFile::GetStatus(strPath, status) || status.m_size > nMaxBytes) return FALSE;
-    CFile file;
-    // Read-only files open too: installed files are read-only.
-    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
     try {
-        const long long nLength = file.GetLength();
-        if (nLength < 0 || nLength > nMaxBytes) return FALSE;
-        bytes.resize(size_t(nLength));
-        const UINT nRead = file.Read(bytes.data(), UINT(nLength));
-        bytes.resize(nRead);
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        file.Abort();
-        return FALSE;
+        return ReadWholeFile(CFile::SystemFileName(strPath), nMaxBytes, bytes);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        return FileRefusal::unreadable;
     }
-    return TRUE;
 }
 
 BOOL PrepareRead(const CString& strPath)
@@ -135,6 +125,7 @@ BOOL SaveFileSafely(const CString& strPath, const std::function<void(CFile&)>& f
     if (bExists && ((old.st_mode & 0222) == 0 || !S_ISREG(old.st_mode))) return FALSE;
     if (bExists && !lock.Open(strTarget, CFile::modeReadWrite | CFile::shareExclusive)) return FALSE;
     const CString strTemp = strTarget + kTempSuffix;
+    const CSaveJournalEntry note(CFile::SystemFileName(strTemp));
     CFile file;
     if (!file.Open(strTemp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive)) return FALSE;
     try {

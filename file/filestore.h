@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "platform/cfile.h"
+#include "platform/readfile.h"
 
-// The whole file, or FALSE when it is missing, locked, unreadable or larger
-// than nMaxBytes.
-BOOL LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes);
+// The whole file, or why not: it is missing, locked, unreadable, no plain
+// file or larger than nMaxBytes.
+FileRefusal LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes);
 // fnWrite writes the file (CFile throws on a failed write); the target is
 // replaced only when every byte reached the disk, so a failure leaves an
 // existing file as it was. A link is saved through to its target; a file

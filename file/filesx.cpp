@@ -101,10 +101,10 @@ BOOL CFileSXClass::Read(CString strIndexPath)
     if (!strIndexPath.IsEmpty()) m_strFileName = strIndexPath;
     if (m_strFileName.IsEmpty()) return FALSE;
     m_strIndexPath = m_strFileName;
-    CFileStatus status;
-    if (!CFile::GetStatus(m_strIndexPath, status)) return FALSE;
+    m_bReported = FALSE;
+    if (!CheckReadable(m_strIndexPath, kMaxFileBytes)) return FALSE;
     m_strDataPath = FindBeside(FolderOf(m_strIndexPath), kDataFileName);
-    if (m_strDataPath.IsEmpty()) return FALSE;
+    if (m_strDataPath.IsEmpty() || !CheckReadable(m_strDataPath, kMaxFileBytes)) return FALSE;
     delete m_pIndexArray;
     m_pIndexArray = new (std::nothrow) CDeleteObArray;
     if (!m_pIndexArray) return FALSE;

@@ -6,7 +6,6 @@
 #include "file/filedata.h"
 #include "file/legacyblock.h"
 #include "platform/cfile.h"
-#include "platform/msgbox.h"
 #include "platform/resource.h"
 
 namespace {
@@ -38,7 +37,8 @@ bool CFileDataClass::HasAllRecords() const
 BOOL CFileDataClass::ReadProject16()
 {
     CModuleStateScope scope(kModule);
-    if (!HasAllRecords() || m_strFileName.IsEmpty()) return FALSE;
+    m_bReported = FALSE;
+    if (!HasAllRecords() || m_strFileName.IsEmpty() || !CheckReadable(m_strFileName, kMaxFileBytes)) return FALSE;
     CFile file;
     // Read-only files open too.
     if (!file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
@@ -52,10 +52,8 @@ BOOL CFileDataClass::ReadProject16()
         file.Abort();
         return FALSE;
     }
-    if (pProject->Word(0) != tabPROJECT::kFirstID || pProject->Word(2) != tabPROJECT::kSecondID) {
-        AfxMessageBox(kIdsNotTavrinFile, MB_OK);
-        return FALSE;
-    }
+    if (pProject->Word(0) != tabPROJECT::kFirstID || pProject->Word(2) != tabPROJECT::kSecondID)
+        return RefuseRead(kIdsNotTavrinFile);
     // A file of neither length was cut short.
     if (nRead != UINT(tabPROJECT::kShortSize) && nRead != UINT(tabPROJECT::kSize)) return FALSE;
     for (int nStep = 0; nStep <= 14; ++nStep)

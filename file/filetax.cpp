@@ -3,11 +3,11 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "app/common/classobject.h"
 #include "file/filestore.h"
 #include "file/projectstream.h"
-#include "platform/msgbox.h"
 #include "platform/resource.h"
 #include "tax/taxbusiness.h"
 #include "tax/taxconsumption.h"
@@ -312,26 +312,33 @@ BOOL CFileTaxClass::ReadTax()
 {
     CModuleStateScope scope(kModule);
     if (!m_pTaxClassObject || m_strFileName.IsEmpty()) return FALSE;
-    if (!PrepareRead(m_strFileName)) {
-        AfxMessageBox(kIdsNotTaxFile, MB_OK);
-        return FALSE;
-    }
+    m_bReported = FALSE;
+    if (!PrepareRead(m_strFileName)) return RefuseRead(kIdsNotTaxFile);
     std::vector<BYTE> bytes;
-    if (!LoadFileBytes(m_strFileName, kMaxFileBytes, bytes)) return FALSE;
+    if (!LoadWhole(m_strFileName, kMaxFileBytes, bytes)) return FALSE;
     BYTE header[kHeaderSize] = {};
     if (!bytes.empty()) std::memcpy(header, bytes.data(), std::min(bytes.size(), sizeof header));
     const CString strMagic = MagicOf(header);
     const bool bCurrent = strMagic == LoadModuleString(kModule, kIdsMagic03);
-    if (!bCurrent && strMagic != LoadModuleString(kModule, kIdsMagic97)) {
-        AfxMessageBox(kIdsNotTaxFile, MB_OK);
-        return FALSE;
-    }
+    if (!bCurrent && strMagic != LoadModuleString(kModule, kIdsMagic97)) return RefuseRead(kIdsNotTaxFile);
     if (bytes.size() < sizeof header) return FALSE;
     // The whole image is read and checked before any record changes.
     CProjectReadStream stream(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, bCurrent ? 3 : 97);
-    if (!TransferImage(stream, !bCurrent) || !HasRecords()) return FALSE;
+    if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsFiniteFigures()) return FALSE;
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
     return TRUE;
+}
+
+// Loaded first into a scratch table, so that a damaged file changes no record.
+bool CFileTaxClass::HoldsFiniteFigures()
+{
+    CTaxClassObject scratch;
+    if (!scratch.CreateData()) return false;
+    CTaxClassObject* pTable = std::exchange(m_pTaxClassObject, &scratch);
+    const int nNonFinite = NonFiniteLoads();
+    for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
+    m_pTaxClassObject = pTable;
+    return NonFiniteLoads() == nNonFinite;
 }
 
 // ---- Conversion steps -----------------------------------------------------------

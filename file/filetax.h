@@ -44,6 +44,8 @@ public:
 
     BOOL ConvertClassToFile(int nStep);
     BOOL ConvertFileToClass(int nStep);
+    // Every double of the image read is a finite number.
+    bool HoldsFiniteFigures();
 
     BOOL CreateBusinessBurdenLevel();
     BOOL CreateHouseBurdenLevel();

@@ -33,6 +33,7 @@ int CauseOf(int nErrno)
     case EWOULDBLOCK: return CFileException::sharingViolation;
     case ENOSPC: return CFileException::diskFull;
     case EIO: return CFileException::hardIO;
+    case ENXIO: return CFileException::invalidFile;
     default: return CFileException::genericException;
     }
 }
@@ -89,6 +90,9 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
         if (pError) *pError = CFileException(CauseOf(ENOMEM), ENOMEM, nullptr);
         return FALSE;
     }
+    // A reader never waits on a pipe, and reads plain files only.
+    const bool bReading = (flags & (O_WRONLY | O_RDWR)) == 0;
+    if (bReading) flags |= O_NONBLOCK | O_NOCTTY;
     int fd = ::open(name.c_str(), flags, 0644);
     auto fail = [&](int err) {
         if (fd >= 0) ::close(fd);
@@ -99,6 +103,12 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
         return FALSE;
     };
     if (fd < 0) return fail(errno);
+    if (bReading) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0) return fail(errno);
+        if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+        if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
+    }
     const UINT share = nOpenFlags & 0x70;
     if (share == shareExclusive || share == shareDenyWrite || share == shareDenyRead) {
         // Readers that only keep writers out share the file with each other.

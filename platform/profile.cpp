@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/readfile.h"
+#include "platform/savejournal.h"
+
 namespace {
 
 struct IniLine {
@@ -38,7 +41,9 @@ bool SameName(const std::string& a, const char* b)
 std::vector<IniSection> ReadIni(const char* pszFileName)
 {
     std::vector<IniSection> sections(1);
-    std::ifstream in(pszFileName ? pszFileName : "", std::ios::binary);
+    std::vector<BYTE> bytes;
+    if (!pszFileName || ReadWholeFile(pszFileName, kMaxProfileBytes, bytes) != FileRefusal::none) return sections;
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -70,6 +75,7 @@ bool WriteIni(const char* pszFileName, const std::vector<IniSection>& sections)
     }
     // Write beside the file and rename, so a failed write never loses the profile.
     const std::string path(pszFileName), temp = path + ".tmp";
+    const CSaveJournalEntry note(temp);
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
         file << out.str();
@@ -132,6 +138,9 @@ BOOL WritePrivateProfileString(const char* pszSection, const char* pszKey, const
                                const char* pszFileName)
 {
     if (!pszSection || !pszFileName) return FALSE;
+    // A file that is not read is not written over either.
+    const FileRefusal eRefusal = CheckFileToRead(pszFileName, kMaxProfileBytes);
+    if (eRefusal != FileRefusal::none && eRefusal != FileRefusal::missing) return FALSE;
     std::vector<IniSection> sections = ReadIni(pszFileName);
     IniSection* s = FindSection(sections, pszSection);
     if (!pszKey) {

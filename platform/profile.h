@@ -4,6 +4,9 @@
 
 #include "platform/afxtypes.h"
 
+// A profile larger than this is neither read nor written over.
+constexpr long long kMaxProfileBytes = 1LL << 20;
+
 // Copies the value (or the default) into pBuf, truncated to nSize - 1 bytes;
 // returns the number of bytes copied. A null key lists the section's keys.
 DWORD GetPrivateProfileString(const char* pszSection, const char* pszKey, const char* pszDefault,

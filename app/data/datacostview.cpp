@@ -134,6 +134,10 @@ const CFormFields<M> kMethodForm(kMethodFields);
 const CFormField<M> kIntervalFields[] = {
     {{.nID = IDC_BOOK_INTERVAL, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nExtra1>}};
 const CFormFields<M> kIntervalForm(kIntervalFields);
+const CFormField<CDataBasicClass> kLandRentFields[] = {
+    {{.nID = IDC_LAND_RENT_RATIO, .kind = F::Integer, .dMin = 0, .dMax = 100, .style = NumberStyle::Plain},
+     Member<&CDataBasicClass::nLandRentConstructRatio>}};
+const CFormFields<CDataBasicClass> kLandRentForm(kLandRentFields);
 
 // The values, name and schedule of an item; TRUE when one changed.
 BOOL CopyItem(const M& from, M& to)
@@ -263,28 +267,25 @@ CDataCostLandRentPage::CDataCostLandRentPage(CDataCostView* pView, QWidget* pPar
     : CDataCostItemPage(pView, 1, kKinds[1], pParent)
 {
     SetPageData(nullptr);
-    if (CTavrinProjectDoc* doc = pView->GetDocument()) {
-        CString str;
-        str.Format("%d", doc->GetDataBasic()->nLandRentConstructRatio);
-        SetDlgItemText(IDC_LAND_RENT_RATIO, str);
-    }
+    if (CTavrinProjectDoc* doc = pView->GetDocument()) kLandRentForm.Load(this, *doc->GetDataBasic());
 }
 
 void CDataCostLandRentPage::OnControlNotify(UINT nID, UINT nCode)
 {
     CDataCostItemPage::OnControlNotify(nID, nCode);
-    if (nID != IDC_LAND_RENT_RATIO || nCode != EN_KILLFOCUS) return;
-    CString str = GetDlgItemTextNoComma(this, IDC_LAND_RENT_RATIO);
-    if (IsBlank(str)) str = "0";
-    SetDlgItemText(IDC_LAND_RENT_RATIO, str);
+    kLandRentForm.Notify(this, nID, nCode);
+    if (nID != IDC_LAND_RENT_RATIO || nCode != EN_KILLFOCUS || !kLandRentForm.Check(this)) return;
     CTavrinProjectDoc* doc = m_pView->GetDocument();
     if (!doc) return;
     CDataBasicClass basic = *doc->GetDataBasic();
-    const int nRatio = std::atoi(str);
-    if (basic.nLandRentConstructRatio == nRatio) return;
-    basic.nLandRentConstructRatio = nRatio;
+    if (!kLandRentForm.Store(this, basic)) return;
     doc->SetDataBasic(basic);
     doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+}
+
+BOOL CDataCostLandRentPage::CheckPage()
+{
+    return kLandRentForm.Check(this) && CDataCostItemPage::CheckPage();
 }
 
 CDataCostRepairPage::CDataCostRepairPage(CDataCostView* pView, QWidget* pParent)

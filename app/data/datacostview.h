@@ -52,6 +52,7 @@ class CDataCostLandRentPage : public CDataCostItemPage {
 public:
     CDataCostLandRentPage(CDataCostView* pView, QWidget* pParent);
     void OnControlNotify(UINT nID, UINT nCode) override;
+    BOOL CheckPage() override;
 };
 class CDataCostRepairPage : public CDataCostItemPage {
 public:

@@ -139,8 +139,9 @@ LRESULT CDataRentalBasicView::OnViewMessage(UINT nMessage, WPARAM wParam)
 
 BOOL CDataRentalBasicView::CheckData(int)
 {
+    // A page not made yet holds nothing typed.
     CFormPage* page = m_pPages->CurrentPage();
-    if (!page || !page->CheckPage() || !kContractForm.Check(this)) return FALSE;
+    if ((page && !page->CheckPage()) || !kContractForm.Check(this)) return FALSE;
     TakeCategoryName();
     kContractForm.Store(this, Current());
     for (B& basic : m_aRentalBasic) {

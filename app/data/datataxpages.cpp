@@ -196,7 +196,7 @@ const CRateHint kMunicipalHints[] = {
 const CFormControl kConsumptionControls[] = {
     {0, K::Group, 0, 0, 1, "工事期間"},
     {0, K::Label, 0, 0, 1, "１段階："},
-    {10000, K::Number, 0, 1, 1, "", kYearWidth},
+    {10000, K::ReadOnly, 0, 1, 1, "", kYearWidth},
     {0, K::Unit, 0, 1, 1, "年目 ～"},
     {10001, K::Number, 0, 2, 1, "", kYearWidth},
     {0, K::Unit, 0, 2, 1, "年目まで"},
@@ -212,7 +212,7 @@ const CFormControl kConsumptionControls[] = {
     {0, K::GroupEnd},
     {0, K::Group, 1, 0, 1, "事業開始後"},
     {0, K::Label, 0, 0, 1, "１段階："},
-    {1053, K::Number, 0, 1, 1, "", kYearWidth},
+    {1053, K::ReadOnly, 0, 1, 1, "", kYearWidth},
     {0, K::Unit, 0, 1, 1, "年目 ～"},
     {10011, K::Number, 0, 2, 1, "", kYearWidth},
     {0, K::Unit, 0, 2, 1, "年目まで"},
@@ -228,7 +228,8 @@ const CFormControl kConsumptionControls[] = {
     {0, K::GroupEnd},
     {1417, K::Unit, 2, 0, 1, ""},
 };
-// Rows: stage 1 and stage 2 of each period.
+// Rows: stage 1 and stage 2 of each period. The first year of stage 1 is
+// always the first: the project file keeps none, nor does the engine read it.
 const UINT kConstructFromIDs[] = {10000, 1052};
 const UINT kConstructToIDs[] = {10001, 10006};
 const UINT kConstructRateIDs[] = {10003, 10008};

@@ -15,17 +15,46 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "app/shell/helptopics.h"
 #include "platform/qtstring.h"
+#include "platform/readfile.h"
 
 namespace {
 
+// No help page or picture comes near this.
+constexpr long long kMaxHelpFileBytes = 8LL << 20;
+
+// A file of the help folder: empty when it is no plain file or too large.
+QByteArray ReadHelpFile(const QString& path)
+{
+    std::vector<BYTE> bytes;
+    if (ReadWholeFile(QFile::encodeName(path).toStdString(), kMaxHelpFileBytes, bytes) != FileRefusal::none)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
 QString ReadPage(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(ReadHelpFile(path));
 }
+
+// A browser that reads the pages and pictures of the help folder through
+// the bounded reader and nothing else.
+class CHelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int nType, const QUrl& url) override
+    {
+        const QUrl resolved = source().resolved(url);
+        if (!resolved.isLocalFile()) return QVariant();
+        const QByteArray bytes = ReadHelpFile(resolved.toLocalFile());
+        if (nType == QTextDocument::HtmlResource || nType == QTextDocument::MarkdownResource) return QString::fromUtf8(bytes);
+        return bytes;
+    }
+};
 
 } // namespace
 
@@ -37,7 +66,7 @@ CHelpWindow::CHelpWindow(const QString& strFolder, QWidget* pParent)
     m_pSearch->setPlaceholderText(ToQString("キーワードを入力"));
     m_pSearch->setClearButtonEnabled(true);
     m_pIndex = new QListWidget(this);
-    m_pBrowser = new QTextBrowser(this);
+    m_pBrowser = new CHelpBrowser(this);
     m_pBrowser->document()->setDefaultStyleSheet(QStringLiteral("dt { font-weight: bold; margin-top: 6px; }"));
     m_pBrowser->setSearchPaths({strFolder});
     m_pBrowser->setOpenLinks(true);

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "platform/readfile.h"
+
 namespace {
 
 // A cross-reference entry is 20 bytes: offset, generation, type, end of line.
@@ -30,9 +32,9 @@ qint64 ObjectOffset(const QString& text, qsizetype nXref, qint64 nObject)
     }
 }
 
-// The update that gives the catalog the language; none when the file has no
-// plain trailer and table or its catalog names a language.
-std::optional<QByteArray> LanguageUpdate(const QByteArray& pdf, const QByteArray& lang)
+} // namespace
+
+std::optional<QByteArray> PdfLanguageUpdate(const QByteArray& pdf, const QByteArray& lang)
 {
     const QString text = QString::fromLatin1(pdf);
     static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
@@ -74,13 +76,13 @@ std::optional<QByteArray> LanguageUpdate(const QByteArray& pdf, const QByteArray
     return update;
 }
 
-} // namespace
-
 bool AddPdfLanguage(const QString& strPath, const QByteArray& lang)
 {
+    // Only the plain file the job wrote is read; no job writes a gigabyte.
+    if (CheckFileToRead(QFile::encodeName(strPath).toStdString(), 1LL << 30) != FileRefusal::none) return false;
     QFile file(strPath);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return false;
-    const std::optional<QByteArray> update = LanguageUpdate(file.readAll(), lang);
+    const std::optional<QByteArray> update = PdfLanguageUpdate(file.readAll(), lang);
     if (!update) return file.error() == QFileDevice::NoError;
     return file.write(*update) == update->size() && file.flush();
 }

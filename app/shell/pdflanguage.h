@@ -3,9 +3,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // Adds the language (such as "ja") to the document catalog of the PDF file
 // by an incremental update at its end. FALSE when the file could not be read
 // or the update not written; a file whose catalog has a language already, or
 // whose structure is not a plain cross-reference table, stays as it is.
 bool AddPdfLanguage(const QString& strPath, const QByteArray& lang);
+// The update that gives the catalog of the PDF file's bytes the language;
+// none when the file has no plain trailer and table or its catalog names a
+// language.
+std::optional<QByteArray> PdfLanguageUpdate(const QByteArray& pdf, const QByteArray& lang);

@@ -127,6 +127,8 @@ CPrinterDC::CPrinterDC(const CPrinterMode& mode, const QString& strPrinter, cons
     : CPainterDC(&m_painter), m_strOutputFile(strOutputFile)
 {
     SelectPrinter(m_printer, strPrinter, strOutputFile);
+    if (!strOutputFile.isEmpty())
+        m_pPartNote = std::make_unique<CSaveJournalEntry>(QFile::encodeName(m_printer.outputFileName()).toStdString());
     ApplyMode(m_printer, mode);
     SetPrinting(TRUE);
 }

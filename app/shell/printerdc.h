@@ -10,6 +10,7 @@
 
 #include "app/shell/tavrinapp.h"
 #include "platform/painterdc.h"
+#include "platform/savejournal.h"
 
 // The page size of a paper code: 9 and 10 A4, 12 JIS B4, 33 ISO B4; A4 for any other.
 QPageSize PageSizeOfPaper(short nPaper);
@@ -52,6 +53,8 @@ private:
     void RemovePartFile();
 
     QString m_strOutputFile;
+    // The part file is noted while the job may write it.
+    std::unique_ptr<CSaveJournalEntry> m_pPartNote;
     CString m_strTitle;
     BOOL m_bStarted = FALSE;
     int m_nPages = 0;

@@ -29,6 +29,7 @@
 #include "platform/msgbox.h"
 #include "platform/resource.h"
 #include "platform/qtstring.h"
+#include "platform/savejournal.h"
 #include "result/pages/resultheader.h"
 #include "result/pages/resultprint.h"
 #include "result/pages/resulttitle.h"
@@ -631,6 +632,7 @@ void CTavrinProjectDoc::OnTextFileOutput()
         // any project file is: with the old file's mode or a new file's default.
         QTemporaryFile part;
         if (part.open()) {
+            const CSaveJournalEntry note(QFile::encodeName(part.fileName()).toStdString());
             part.close();
             bWritten = m_objCalc.SaveTextFile(FromQString(part.fileName()), m_strOfficeName, m_strPrintDate,
                                               pApp->m_anIntval[3]) &&

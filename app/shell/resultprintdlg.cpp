@@ -1,5 +1,6 @@
 #include "app/shell/resultprintdlg.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -10,6 +11,8 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/msgbox.h"
 #include "platform/qtstring.h"
+#include "platform/readfile.h"
+#include "result/pages/resulttitle.h"
 
 namespace {
 
@@ -164,9 +167,19 @@ BOOL CResultPrintDlg::CheckYearRange()
     return FALSE;
 }
 
+BOOL CResultPrintDlg::CheckLogoFile()
+{
+    const CString strLogo = Form()->GetDlgItemText(IDC_LOGO_FILE);
+    if (!Form()->IsDlgButtonChecked(IDC_COVER_LOGO) || strLogo.IsEmpty()) return TRUE;
+    const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(LogoPath(strLogo)).toStdString(), kMaxLogoBytes);
+    if (!ReportRefusal(eRefusal, strLogo)) return TRUE;
+    Form()->GotoDlgCtrl(IDC_LOGO_FILE);
+    return FALSE;
+}
+
 void CResultPrintDlg::OnOK()
 {
-    if (!UpdateData(TRUE) || !CheckYearRange() || !CheckPagesChosen()) return;
+    if (!UpdateData(TRUE) || !CheckYearRange() || !CheckPagesChosen() || !CheckLogoFile()) return;
     CTavrinApp* pApp = GetTavrinApp();
     if (pApp) {
         pApp->m_strOfficeName = m_strCompanyName;

@@ -51,6 +51,8 @@ private:
     void ShowPaper();
     // FALSE, after the message, unless 0 <= from <= to <= the calculated years.
     BOOL CheckYearRange();
+    // A cover logo that is no plain file, or too large, is refused with its message.
+    BOOL CheckLogoFile();
 
     CTavrinProjectDoc* m_pDocument;
 };

@@ -115,9 +115,8 @@ private:
 
 void CTavrinProjectDoc::OnReverseCalc()
 {
-    if (IsCalculating()) return;
-    SaveOpenForms();
-    if (!CheckContractPeriods()) return;
+    // A window that refuses its values stops the calculation in front, with its message.
+    if (IsCalculating() || !SaveOpenForms() || !CheckContractPeriods()) return;
     CReverseCalcValues& v = Remembered();
     const CTavrinApp* pApp = GetTavrinApp();
     CReverseCalcDlg dlg(pApp ? pApp->m_pMainWnd : nullptr);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -17,6 +18,7 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/msgbox.h"
 #include "platform/qtstring.h"
+#include "platform/savejournal.h"
 #include "result/pages/resultobject.h"
 
 namespace {
@@ -87,6 +89,10 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     const QString strCommandFile = args.isEmpty() ? QString() : QFileInfo(args.join(QLatin1Char(' '))).absoluteFilePath();
     RestoreFolder();
     StoreToday();
+    // Temporaries of saves a killed run left behind go before anything is read or saved.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    SetSaveJournalFolder(QFile::encodeName(config + QStringLiteral("/tavrin/saving")).toStdString());
+    RemoveStaleTemporaries();
     LoadProfile();
     InitDataPrintFont();
     InitDataPrintTitleFont();

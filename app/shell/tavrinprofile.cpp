@@ -13,6 +13,7 @@
 #include "app/shell/tavrinapp.h"
 #include "platform/profile.h"
 #include "platform/qtstring.h"
+#include "platform/readfile.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ int CTavrinApp::LoadProfile()
     CString source = m_strIniPath;
     if (!QFile::exists(ToQString(source))) source = ProgramIniPath();
     const std::string path = NativePath(source);
+    // A profile that is not read leaves the defaults, told once.
+    ReportRefusal(CheckFileToRead(path, kMaxProfileBytes), source);
     for (const CProfileEntry& entry : ProfileEntries()) ReadEntry(entry, path);
     m_recentFileList.ReadList(path.c_str());
     // The era of earlier versions' defaults, never chosen by the user, becomes the current one.
@@ -130,7 +133,8 @@ int CTavrinApp::SaveProfile()
     const QString user = ToQString(m_strIniPath);
     if (!QFile::exists(user)) {
         QDir().mkpath(QFileInfo(user).absolutePath());
-        QFile::copy(ToQString(ProgramIniPath()), user);
+        if (CheckFileToRead(NativePath(ProgramIniPath()), kMaxProfileBytes) == FileRefusal::none)
+            QFile::copy(ToQString(ProgramIniPath()), user);
         QFile(user).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     const std::string path = NativePath(m_strIniPath);

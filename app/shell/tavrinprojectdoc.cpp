@@ -307,9 +307,7 @@ BOOL CTavrinProjectDoc::ReadProjectFile(const CString& strPath)
 {
     CFileDataClass file;
     if (!file.ReadProject(strPath, &m_objDataClass, &m_objOptionClass)) {
-        // A readable file of another kind has had the file library's own message.
-        if (file.GetVersion() != 0 || !QFileInfo(ToQString(strPath)).isReadable())
-            AfxMessageBox(CString(kReadFailed) + strPath, MB_OK | MB_ICONSTOP);
+        if (!file.HasReported()) AfxMessageBox(CString(kReadFailed) + strPath, MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     CDataBasicClass* basic = GetDataBasic();
@@ -332,10 +330,12 @@ BOOL CTavrinProjectDoc::ReadTaxFile(CString strPath)
     return strPath != strDefault && LoadTaxFile(strDefault);
 }
 
-BOOL CTavrinProjectDoc::LoadTaxFile(const CString& strPath)
+BOOL CTavrinProjectDoc::LoadTaxFile(const CString& strPath, BOOL* pbReported)
 {
     CFileTaxClass file;
-    return file.ReadTax(strPath, &m_objTaxClass);
+    const BOOL bRead = file.ReadTax(strPath, &m_objTaxClass);
+    if (pbReported) *pbReported = file.HasReported();
+    return bRead;
 }
 
 BOOL CTavrinProjectDoc::WriteTaxFile(CString strPath)
@@ -422,7 +422,8 @@ BOOL CTavrinProjectDoc::ChooseFile(int nFolder, const CFileDialogRequest& reques
 
 void CTavrinProjectDoc::OnTaxFileLoad()
 {
-    if (TransferTaxFile(LoadTaxRequest(), [this](const CString& strPath) { return LoadTaxFile(strPath); }, kReadFailed)) {
+    const auto load = [this](const CString& strPath, BOOL& bReported) { return LoadTaxFile(strPath, &bReported); };
+    if (TransferTaxFile(LoadTaxRequest(), load, kReadFailed)) {
         CloseTaxFrames();
         ReloadDataWindow(kTaxesSheet);
     }
@@ -430,19 +431,21 @@ void CTavrinProjectDoc::OnTaxFileLoad()
 
 void CTavrinProjectDoc::OnTaxFileSave()
 {
-    if (!TransferTaxFile(SaveTaxRequest(), [this](const CString& strPath) { return WriteTaxFile(strPath); },
+    if (!TransferTaxFile(SaveTaxRequest(), [this](const CString& strPath, BOOL&) { return WriteTaxFile(strPath); },
                          kWriteFailed))
         return;
     if (CTavrinFormParentView* view = DataWindowView(kTaxesSheet)) view->ReloadTaxFileName();
 }
 
 BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
-                                        const std::function<BOOL(const CString&)>& transfer, const char* pszFailed)
+                                        const std::function<BOOL(const CString&, BOOL& bReported)>& transfer,
+                                        const char* pszFailed)
 {
     CString strPath;
     if (!ChooseFile(0, request, strPath)) return FALSE;
-    if (!transfer(strPath)) {
-        AfxMessageBox(CString(pszFailed) + strPath, MB_OK | MB_ICONSTOP);
+    BOOL bReported = FALSE;
+    if (!transfer(strPath, bReported)) {
+        if (!bReported) AfxMessageBox(CString(pszFailed) + strPath, MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     UseTaxFile(strPath);
@@ -602,9 +605,8 @@ int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
 
 void CTavrinProjectDoc::OnCalcStart()
 {
-    if (IsCalculating()) return;
-    SaveOpenForms();
-    if (!CheckContractPeriods()) return;
+    // A window that refuses its values stops the calculation in front, with its message.
+    if (IsCalculating() || !SaveOpenForms() || !CheckContractPeriods()) return;
     BOOL bCancelled = FALSE;
     m_nCalcResult = RunCalculation(bCancelled);
     if (bCancelled) return;

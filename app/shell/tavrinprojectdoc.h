@@ -125,8 +125,9 @@ public:
     // named one cannot be read.
     BOOL ReadTaxFile(CString strPath);
     BOOL WriteTaxFile(CString strPath);
-    // Reads one tax-rate file into the table.
-    virtual BOOL LoadTaxFile(const CString& strPath);
+    // Reads one tax-rate file into the table; *pbReported tells whether a
+    // failure has had the reader's own message.
+    virtual BOOL LoadTaxFile(const CString& strPath, BOOL* pbReported = nullptr);
     // The outline's other unit from the entered one, with the table's factor.
     BOOL ConvertAreaUnits();
     // TRUE when the project was written.
@@ -282,10 +283,11 @@ private:
     BOOL SaveCurrent();
     // Runs a file dialog in the folder of the tax-rate file (0) or of the last project (1).
     static BOOL ChooseFile(int nFolder, const CFileDialogRequest& request, CString& strPath);
-    // Reads or writes the table with the file the user chose; FALSE after the
-    // message pszFailed when that failed, or when cancelled.
-    BOOL TransferTaxFile(const CFileDialogRequest& request, const std::function<BOOL(const CString&)>& transfer,
-                         const char* pszFailed);
+    // Reads or writes the table with the file the user chose; FALSE when
+    // cancelled, or when that failed: after the message pszFailed unless the
+    // transfer reported the failure itself.
+    BOOL TransferTaxFile(const CFileDialogRequest& request,
+                         const std::function<BOOL(const CString&, BOOL& bReported)>& transfer, const char* pszFailed);
     // The tax-rate file now holds the table in use.
     void UseTaxFile(const CString& strPath);
     // Shows the results of a successful run: repaints the open result windows,

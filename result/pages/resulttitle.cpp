@@ -6,16 +6,17 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/codepage.h"
+#include "platform/readfile.h"
 #include "platform/resource.h"
 #include "result/pages/resultdraw.h"
 #include "result/pages/resultprint.h"
 
 namespace {
 
-// A logo larger than this, in bytes or in pixels along a side, is not drawn.
-const qint64 kMaxLogoBytes = 32 * 1024 * 1024;
+// A logo larger than this in pixels along a side is not drawn.
 const int kMaxLogoSide = 8192;
 // Bitmap file header and information header.
 const qint64 kBitmapHeaders = 14 + 40;
@@ -44,26 +45,6 @@ bool IsWholeBitmap(const QByteArray& bytes)
     return nBits > 0 && nBits <= 32 && nPixels > 0 && nOffset + nPixels <= bytes.size();
 }
 
-// The picture of a bitmap file; a null image when the file is missing,
-// unreadable, not a bitmap, cut short, empty or too large.
-QImage LoadLogo(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    const qint64 nSize = file.size();
-    if (nSize < kBitmapHeaders || nSize > kMaxLogoBytes) return QImage();
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != nSize || !IsWholeBitmap(bytes)) return QImage();
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "BMP");
-    reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxLogoSide || size.height() > kMaxLogoSide)
-        return QImage();
-    const QImage image = reader.read();
-    return image.size() == size ? image : QImage();
-}
-
 // Where a picture of w x h pixels goes in a square box of side nBox, keeping its proportions.
 CSize FitLogo(int w, int h, int nBox)
 {
@@ -88,6 +69,32 @@ void DrawCoverLine(CDC* pDC, CPoint start, int x, int y, const CString& str, int
 }
 
 } // namespace
+
+QString LogoPath(const CString& strLogoFile)
+{
+    return QFile::decodeName(QByteArray(static_cast<const char*>(GetModulePath()))) + "/" +
+           QString::fromStdString(CP932ToUtf8(strLogoFile));
+}
+
+QImage LogoOfBytes(QByteArray bytes)
+{
+    if (!IsWholeBitmap(bytes)) return QImage();
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "BMP");
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() <= 0 || size.width() > kMaxLogoSide || size.height() > kMaxLogoSide)
+        return QImage();
+    const QImage image = reader.read();
+    return image.size() == size ? image : QImage();
+}
+
+QImage LoadLogo(const QString& path)
+{
+    std::vector<BYTE> bytes;
+    if (ReadWholeFile(QFile::encodeName(path).toStdString(), kMaxLogoBytes, bytes) != FileRefusal::none) return QImage();
+    return LogoOfBytes(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+}
 
 CResultTitleClass::CResultTitleClass(CString strOfficeName, CString strDate, CString strProjectName,
                                      CString* pSubTitles, CString strLogoFile, BOOL bLogo)
@@ -143,9 +150,7 @@ void CResultTitleClass::ReportDraw(CDC* pDC)
 void CResultTitleClass::DrawLogo(CDC* pDC)
 {
     if (!pDC || m_strLogoFile.IsEmpty()) return;
-    const QString path = QFile::decodeName(QByteArray(static_cast<const char*>(GetModulePath()))) + "/" +
-                         QString::fromStdString(CP932ToUtf8(m_strLogoFile));
-    const QImage image = LoadLogo(path);
+    const QImage image = LoadLogo(LogoPath(m_strLogoFile));
     if (image.isNull()) return;
     const int cx = m_sizePage.cx, cy = m_sizePage.cy;
     const CSize size = FitLogo(image.width(), image.height(), cx / 6);

@@ -1,8 +1,23 @@
 // Cover page of printed result reports.
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
 #include "platform/cstring.h"
 #include "result/pages/resultbase.h"
+
+// A logo file larger than this is not read.
+constexpr long long kMaxLogoBytes = 32LL << 20;
+// The logo file of that name beside the result library.
+QString LogoPath(const CString& strLogoFile);
+// The picture of a bitmap file's bytes; a null image for anything but a
+// whole bitmap of a sensible size.
+QImage LogoOfBytes(QByteArray bytes);
+// The picture of a logo file; a null image when the file is missing, no
+// plain file, larger than kMaxLogoBytes or no whole bitmap.
+QImage LoadLogo(const QString& path);
 
 // The cover: five subtitle lines, the project name, the date, an optional
 // logo picture from a file beside the result library, and the office name.

@@ -19,8 +19,10 @@
 
 #include "app/shell/commandids.h"
 #include "app/shell/pdflanguage.h"
+#include "app/shell/printerdc.h"
 #include "app/shell/resultprintdlg.h"
 #include "printfixture.h"
+#include "platform/savejournal.h"
 #include "tests/support/utf8.h"
 #include "waitfor.h"
 
@@ -249,6 +251,28 @@ TEST_F(PrintToPdf, AbortedJobLeavesNoPartialFile)
     m_pDoc->OnPrintData();
     EXPECT_EQ(FileBytes(path), QByteArray("old"));
     EXPECT_EQ(QDir(m_dir.path()).entryList({"*.pdf", "*.part"}, QDir::Files), QStringList{QStringLiteral("old.pdf")});
+}
+
+// The part file of a job is noted while the job runs, so that a killed job's
+// part goes at the next start; the note goes with the job.
+TEST_F(PrintToPdf, JobNotesItsPartFileWhileItRuns)
+{
+    const QString journal = FilePath("saving");
+    SetSaveJournalFolder(QFile::encodeName(journal).toStdString());
+    const QString path = FilePath("noted.pdf");
+    {
+        CPrinterDC dc(CPrinterMode{}, QString(), path);
+        ASSERT_GT(dc.StartDoc("noted"), 0);
+        ASSERT_GT(dc.StartPage(), 0);
+        const QStringList notes = QDir(journal).entryList(QDir::Files);
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_EQ(FileBytes(journal + QLatin1Char('/') + notes[0]), QFile::encodeName(path + QStringLiteral(".part")));
+        dc.EndPage();
+        EXPECT_GT(dc.EndDoc(), 0);
+    }
+    EXPECT_TRUE(QDir(journal).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QFile::exists(path));
+    SetSaveJournalFolder(std::string());
 }
 
 TEST_F(PrintToPdf, TextOutputEqualsTheLibrarysExportAndReplacesTheOldFile)

@@ -191,6 +191,31 @@ TEST_F(ProjectDocTest, CancelledOrFailedRunClearsTheResult)
     }
 }
 
+// An open window that refuses what it shows stops the calculation before
+// any step: its own message, that window in front, the last result kept.
+TEST_F(ProjectDocTest, CalculationStartsOnlyWhenEveryOpenWindowStores)
+{
+    ExampleDoc* doc = OpenExample(m_strPath);
+    ASSERT_NE(doc, nullptr);
+    auto* basic = dynamic_cast<CTavrinFormParentFrame*>(m_frame.MDIGetActive());
+    ASSERT_NE(basic, nullptr);
+    basic->GetActiveView()->SetDlgItemText(10002, "150"); // the business share, 0 to 100
+    ASSERT_NE(doc->OpenFormView(20004), nullptr); // the taxes window in front
+    Pump();
+    ASSERT_NE(m_frame.MDIGetActive(), basic);
+    m_boxes.m_texts.clear();
+    doc->m_nCalcResult = 5;
+    doc->OnCalcStart();
+    EXPECT_TRUE(doc->m_steps.empty());
+    EXPECT_EQ(doc->m_nCalcResult, 5);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"0 から 100 までの数値を入力してください。"});
+    EXPECT_EQ(m_frame.MDIGetActive(), basic);
+    basic->GetActiveView()->SetDlgItemText(10002, "100");
+    doc->OnCalcStart();
+    EXPECT_FALSE(doc->m_steps.empty());
+    EXPECT_DOUBLE_EQ(doc->GetDataBasic()->dBusinessRatio, 100.0);
+}
+
 TEST_F(ProjectDocTest, RentalCategoryInUseNeedsAContractPeriod)
 {
     ExampleDoc* doc = OpenExample(m_strPath);
@@ -301,7 +326,7 @@ namespace {
 // A project whose tax-rate tables cannot be read.
 class NoTaxDoc : public CTavrinProjectDoc {
 public:
-    BOOL LoadTaxFile(const CString& strPath) override
+    BOOL LoadTaxFile(const CString& strPath, BOOL*) override
     {
         m_tried.push_back(strPath);
         return FALSE;

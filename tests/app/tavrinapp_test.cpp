@@ -8,12 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "app/shell/mainframe.h"
 #include "app/shell/splashwnd.h"
 #include "app/shell/tavrinapp.h"
 #include "platform/qtstring.h"
+#include "platform/savejournal.h"
 #include "shelltest.h"
 #include "tests/support/utf8.h"
 #include "waitfor.h"
@@ -85,6 +88,34 @@ TEST(StartUp, ReadsTheProfileShowsTheWindowAndWritesTheProfileOnExit)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("CalcYear=33\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("PaperSize=12\r\n"), std::string::npos);
+}
+
+// The temporary of a save that a kill cut short, in any folder, goes when the
+// program next starts.
+TEST(StartUp, RemovesTheTemporaryOfASaveAKillCutShort)
+{
+    ScratchUserFolders folders;
+    QTemporaryDir elsewhere;
+    const QString temp = elsewhere.filePath(QStringLiteral("report.pdf.part"));
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        SetSaveJournalFolder(QFile::encodeName(folders.ConfigDir() + QStringLiteral("/tavrin/saving")).toStdString());
+        new CSaveJournalEntry(QFile::encodeName(temp).toStdString());
+        std::ofstream(QFile::encodeName(temp).toStdString()) << "part";
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    ASSERT_TRUE(QFile::exists(temp));
+    CSplashWnd::EnableSplashScreen(FALSE);
+    CTavrinApp app;
+    char name[] = "tavrinapp";
+    char* argv[] = {name, nullptr};
+    ASSERT_TRUE(app.InitInstance(1, argv));
+    CSplashWnd::EnableSplashScreen(TRUE);
+    EXPECT_FALSE(QFile::exists(temp));
+    EXPECT_TRUE(QDir(folders.ConfigDir() + QStringLiteral("/tavrin/saving")).isEmpty());
+    app.ExitInstance();
+    SetSaveJournalFolder(std::string());
 }
 
 TEST(Splash, GoesOnAKeyOrAfterItsTimeAndNotAtAllWhenSwitchedOff)

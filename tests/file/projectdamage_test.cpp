@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include "platform/cfile.h"
@@ -160,6 +161,43 @@ TEST_F(ProjectDamage, SeededMutationsReadSafely)
     }
     // Most single-field damage leaves a readable project.
     EXPECT_GT(nRead, nTotal / 10);
+}
+
+// A figure that is no finite number damages the file, in a double of a block,
+// of a record run, and in a figure kept as a float.
+TEST_F(ProjectDamage, NonFiniteFiguresAreRefused)
+{
+    CProjectInMemory project;
+    BuildExampleProject(project);
+    // Values found nowhere else in the file.
+    project.m_data.m_pDataBasic->dBusinessRatio = 37.375;
+    project.m_data.m_pDataSupply->m_aLoan[0].dAmount = 12345.125;
+    project.m_data.m_pDataTax->m_objConsumption.m_adBusinessRate[0] = 6.375;
+    ASSERT_TRUE(WriteProjectFile(project, m_path));
+    const std::string original = ReadFileBytes(m_path);
+    const auto bytesOf = [](auto value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const struct {
+        const char* pszField;
+        std::string marked;
+        bool bFloat;
+    } fields[] = {
+        {"basic dBusinessRatio", bytesOf(37.375), false},
+        {"loan dAmount", bytesOf(12345.125), false},
+        {"consumption-tax rate (float)", bytesOf(6.375f), true},
+    };
+    const double kNonFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+    ASSERT_TRUE(ReadDamaged(original, false));
+    for (const auto& f : fields) {
+        const size_t nAt = original.find(f.marked);
+        ASSERT_NE(nAt, std::string::npos) << f.pszField;
+        ASSERT_EQ(original.find(f.marked, nAt + 1), std::string::npos) << f.pszField;
+        for (const double d : kNonFinite) {
+            std::string bytes = original;
+            bytes.replace(nAt, f.marked.size(), f.bFloat ? bytesOf(float(d)) : bytesOf(d));
+            EXPECT_FALSE(ReadDamaged(bytes, false)) << f.pszField << " " << d;
+        }
+    }
 }
 
 // A save that fails anywhere leaves the old file byte for byte and no

@@ -15,6 +15,7 @@
 
 #include "file/filestore.h"
 #include "platform/msgbox.h"
+#include "platform/savejournal.h"
 #include "tests/file/projectfiles.h"
 #include "tests/result/exampleproject.h"
 
@@ -225,6 +226,19 @@ TEST_F(ProjectSaveBeside, KilledSaveLeavesTheOldFileAndATemporaryThatGoes)
 
     WriteFileBytes(Temporary(m_path), m_old);
     EXPECT_EQ(SavedName(Temporary(m_path)), CString());
+}
+
+// The temporary of a save killed halfway goes at the next start, before any
+// file is opened.
+TEST_F(ProjectSaveBeside, KilledSaveTemporaryGoesAtTheNextStart)
+{
+    SetSaveJournalFolder(ProjectTempPath("saving"));
+    KillSaveHalfway(m_path);
+    ASSERT_TRUE(std::filesystem::exists(Temporary(m_path)));
+    RemoveStaleTemporaries();
+    EXPECT_FALSE(std::filesystem::exists(Temporary(m_path)));
+    EXPECT_TRUE(ReadFileBytes(m_path) == m_old);
+    SetSaveJournalFolder(std::string());
 }
 
 // A temporary that another save is writing stays.

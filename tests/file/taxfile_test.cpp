@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include "app/common/classobject.h"
@@ -293,6 +294,31 @@ TEST_F(TaxFile, OneRowMoreThanTheTableIsRefused)
         EXPECT_TRUE(ReadBytes(withRows(c.nCapacity))) << c.pszCount << " full";
         ExpectRefused(withRows(c.nCapacity + 1), c.pszCount);
     }
+}
+
+// A figure that is no finite number damages the file, in a single block and
+// in a run of rows; the records stay as they were.
+TEST_F(TaxFile, NonFiniteFiguresAreRefused)
+{
+    ASSERT_TRUE(Read(ProjectFixture("v03.tax")));
+    const struct {
+        const char* pszField;
+        size_t nOffset;
+    } fields[] = {
+        {"municipal land rate", 384 + 4},
+        {"first non-residential level's upper bound", kStandard + 180 + 16},
+        {"last business capital bracket's rate", m_v03.size() - 148 + 20},
+    };
+    const double kNonFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+    for (const auto& f : fields) {
+        for (const double d : kNonFinite) {
+            std::string bytes = m_v03;
+            std::memcpy(bytes.data() + f.nOffset, &d, sizeof d);
+            ExpectRefused(bytes, std::string(f.pszField) + " " + std::to_string(d));
+        }
+    }
+    EXPECT_EQ(m_nMessages, 0);
 }
 
 // Random damage never crashes; a refused file leaves the records alone.

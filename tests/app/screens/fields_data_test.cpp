@@ -329,10 +329,11 @@ const FieldRow kTaxValuation[] = {
      .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1", .pszRangeMessage = kShareRange},
 };
 using Cn = CDataTaxConsumptionClass;
-// Each block's second step starts a year after its first step's end.
+// Each block's first step starts in the first year, its second a year after
+// the first step's end.
 const FieldRow kTaxConsumption[] = {
-    {.nID = 10000, .nTab = 7, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_anConstructFromYear, 0>,
-     .pszMember = "m_anConstructFromYear[0]", .pszValue = "2", .dStored = 2, .bWhole = true},
+    {.nID = 10000, .nTab = 7, .input = Input::Shown, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_anConstructFromYear, 0>,
+     .pszMember = "m_anConstructFromYear[0]", .pszValue = "1", .dStored = 1},
     {.nID = 10001, .nTab = 7, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_anConstructToYear, 0>,
      .pszMember = "m_anConstructToYear[0]", .pszValue = "3", .dStored = 3, .bWhole = true},
     {.nID = 10003, .nTab = 7, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_adConstructRate, 0>,
@@ -345,8 +346,8 @@ const FieldRow kTaxConsumption[] = {
     {.nID = 10008, .nTab = 7, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_adConstructRate, 1>,
      .pszMember = "m_adConstructRate[1]", .pszValue = "10", .dStored = 10, .pszLowest = "0", .pszHighest = "100",
      .pszBelow = "-0.1", .pszAbove = "100.1", .pszRangeMessage = kRatioRange},
-    {.nID = 1053, .nTab = 7, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_anBusinessFromYear, 0>,
-     .pszMember = "m_anBusinessFromYear[0]", .pszValue = "6", .dStored = 6, .bWhole = true},
+    {.nID = 1053, .nTab = 7, .input = Input::Shown, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_anBusinessFromYear, 0>,
+     .pszMember = "m_anBusinessFromYear[0]", .pszValue = "1", .dStored = 1},
     {.nID = 10011, .nTab = 7, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_anBusinessToYear, 0>,
      .pszMember = "m_anBusinessToYear[0]", .pszValue = "12", .dStored = 12, .bWhole = true},
     {.nID = 10013, .nTab = 7, .member = DocMember<&D::GetDataTax, &Tx::m_objConsumption, &Cn::m_adBusinessRate, 0>,

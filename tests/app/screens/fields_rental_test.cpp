@@ -178,13 +178,17 @@ const CostTab kCostTabs[CDataCostClass::kItemCount] = {
 };
 
 // The land rent of the construction period goes into the basic record as
-// soon as it is left; it has no range. bWhole: tried beyond an int.
-FieldRow LandRentRow(bool bWhole)
+// soon as it is left; a whole percent from 0 to 100.
+FieldRow LandRentRow()
 {
     FieldRow row = Whole({.nID = 1019, .nTab = 1,
                           .member = DocMember<&D::GetDataBasic, &tagDATABASIC::nLandRentConstructRatio>,
                           .pszMember = "nLandRentConstructRatio", .pszValue = "35", .dStored = 35, .bAtOnce = true});
-    row.bWhole = bWhole;
+    row.pszLowest = "0";
+    row.pszHighest = "100";
+    row.pszBelow = "-1";
+    row.pszAbove = "101";
+    row.pszRangeMessage = "0 から 100 までの整数を入力してください。";
     return row;
 }
 
@@ -225,7 +229,7 @@ void AddCostTab(Rows& rows)
                     .pszMember = Keep("m_anTax[" + std::to_string(t + 1) + "]"), .pszValue = tab.pszTaxable,
                     .dStored = tab.pszTaxable[0] == '1' ? 0.0 : 1.0});
     AddYears<At<CostItem<t>, &V::nFromYear>, At<CostItem<t>, &V::nToYear>>(rows, t, 10033, 10035, item);
-    if (t == 1) rows.push_back(LandRentRow(false));
+    if (t == 1) rows.push_back(LandRentRow());
     if (tab.nMethod < 0) {
         // Booked every N years; its up-down runs from 1 to 50 but the field has no range.
         rows.push_back(Whole({.nID = 10038, .nTab = t, .member = At<CostItem<t>, &V::nExtra1>,
@@ -502,10 +506,6 @@ Rows OutsideProjectRows(std::index_sequence<k...>)
 const Rows kRentalBasic = RentalBasicRows();
 const Rows kOtherConditions = OtherConditionRows(std::make_index_sequence<CDataProRestOtherClass::kIncomeCount>());
 const Rows kOutsideProject = OutsideProjectRows(std::make_index_sequence<CDataRestOtherClass::kMoneyCount>());
-
-// Known faults, not run: "2147483648" left in the land-rent percent is stored
-// as -2147483648 instead of getting the int range message.
-[[maybe_unused]] const FieldRow kKnownFaultsCost[] = {LandRentRow(true)};
 
 const WindowTable kTables[] = {
     {"YearlyExpenses", 20006, kCost},

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -333,6 +334,25 @@ TEST_F(TaxTest, StoreWritesEveryPage)
     for (const auto& c : cases) EXPECT_EQ(c.pfnField(Record()), c.dExpected) << c.nTab << " " << c.nID;
     EXPECT_EQ(Record().m_objBusinessPlace.nTaxation, nBusinessPlace);
     EXPECT_TRUE(m_pDoc->IsDataEdited(4));
+}
+
+// The first year of each block's first stage is always the first (the
+// project file keeps none): shown, never typed, and stored as shown.
+TEST_F(TaxTest, ConsumptionFirstStagesStartFixedInTheFirstYear)
+{
+    CFormPage* page = ShowTab(7);
+    ASSERT_NE(page, nullptr);
+    for (const UINT nID : {10000u, 1053u}) {
+        auto* edit = qobject_cast<QLineEdit*>(page->GetDlgItem(nID));
+        ASSERT_NE(edit, nullptr) << nID;
+        EXPECT_TRUE(edit->isReadOnly()) << nID;
+        EXPECT_EQ(Text(7, nID), "1") << nID;
+    }
+    Type(page, 10001, "3");
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(Record().m_objConsumption.m_anConstructFromYear[0], 1);
+    EXPECT_EQ(Record().m_objConsumption.m_anBusinessFromYear[0], 1);
+    EXPECT_EQ(Record().m_objConsumption.m_anConstructFromYear[1], 4);
 }
 
 // Store without a change marks nothing; cancel drops the edits.

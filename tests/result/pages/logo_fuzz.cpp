@@ -1,0 +1,22 @@
+// libFuzzer target of the cover logo loader: any bytes as the logo file must
+// give a null image or a picture within the size limit, never touch memory
+// they do not own.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "result/pages/resulttitle.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
+{
+    static const std::string path = "/dev/shm/tav_fuzz_" + std::to_string(::getpid()) + ".bmp";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(pData, 1, nSize, f);
+    std::fclose(f);
+    const QImage image = LoadLogo(QString::fromStdString(path));
+    if (!image.isNull() && (image.width() > 8192 || image.height() > 8192)) __builtin_trap();
+    return 0;
+}
