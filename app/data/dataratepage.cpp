@@ -111,7 +111,8 @@ void CDataRatePage::OnControlNotify(UINT nID, UINT nCode)
     for (int i = 0; i < kSteps - 1; ++i) {
         if (nCode == EN_KILLFOCUS && nID == IDC_LAST_YEAR + UINT(i) * kStepIDs) {
             CString str;
-            str.Format("%d", std::atoi(GetDlgItemTextNoComma(this, nID)) + 1);
+            // In a long, so that the year after the largest int does not overflow.
+            str.Format("%ld", std::strtol(GetDlgItemTextNoComma(this, nID), nullptr, 10) + 1);
             SetDlgItemText(IDC_NEXT_START + UINT(i), str);
         }
     }
