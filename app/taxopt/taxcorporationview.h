@@ -11,5 +11,5 @@ public:
 
 protected:
     BOOL StoreDerived(CTaxCorporationClass& record) override;
-    void ShowDerived(const CTaxCorporationClass& record) override;
+    void ShowRecord() override;
 };
