@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "app/shell/tavrinprojectdoc.h"
 
 using K = FormControlKind;
 
@@ -30,16 +29,7 @@ std::vector<CFormControl> OptionRowControls(const COptionRowTable& table, int nS
     return controls;
 }
 
-COptionFormView::COptionFormView(UINT nIDTemplate, UINT nNameID, std::span<const CFieldDesc> fields)
-    : COptionParentView(nIDTemplate), m_nNameID(nNameID), m_fields(fields)
-{
-}
-
-void COptionFormView::OnInitialUpdate()
-{
-    ReloadData();
-    PostUpdateTitle();
-}
+COptionFormView::COptionFormView(UINT nIDTemplate, UINT nNameID) : COptionParentView(nIDTemplate), m_nNameID(nNameID) {}
 
 void COptionFormView::OnActivateView(BOOL bActivate)
 {
@@ -50,17 +40,6 @@ void COptionFormView::OnActivateView(BOOL bActivate)
 void COptionFormView::OnUpdateTitle()
 {
     SetFrameCaption(m_nNameID);
-}
-
-void COptionFormView::ReloadData()
-{
-    ReloadLabels();
-    SetViewData();
-}
-
-void COptionFormView::OnControlNotify(UINT nID, UINT nCode)
-{
-    FieldNotify(this, m_fields, nID, nCode);
 }
 
 void SelectFieldEdits(CFormWidget* pForm, std::span<const CFieldDesc> fields)
