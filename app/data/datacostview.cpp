@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <cstdlib>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "result/pages/resultformat.h"
@@ -135,17 +135,17 @@ const CFormField<M> kIntervalFields[] = {
     {{.nID = IDC_BOOK_INTERVAL, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nExtra1>}};
 const CFormFields<M> kIntervalForm(kIntervalFields);
 
+// What this window edits of an item beside its schedule: values, method, years, name.
+const CFormRow<M> kItemRows[] = {
+    {Path<&M::adAmount, kRow>, 2}, {Member<&M::nInputMethod>}, {Member<&M::nFromYear>},
+    {Member<&M::nToYear>},         {Member<&M::nExtra1>},      {Member<&M::m_strOtherName>},
+};
+const CRecordForm<M> kItem(kItemRows);
+
 // The values, name and schedule of an item; TRUE when one changed.
 BOOL CopyItem(const M& from, M& to)
 {
-    BOOL bChanged = CopyField(from.adAmount[0], to.adAmount[0]);
-    bChanged |= CopyField(from.adAmount[1], to.adAmount[1]);
-    bChanged |= CopyField(from.nInputMethod, to.nInputMethod);
-    bChanged |= CopyField(from.nFromYear, to.nFromYear);
-    bChanged |= CopyField(from.nToYear, to.nToYear);
-    bChanged |= CopyField(from.nExtra1, to.nExtra1);
-    bChanged |= CopyField(from.m_strOtherName, to.m_strOtherName);
-    return bChanged | CopySteps(from, to);
+    return kItem.Copy(from, to) | CopySteps(from, to);
 }
 
 // A name of blanks only (a cleared field holds an ideographic space) counts as none.
@@ -365,11 +365,11 @@ BOOL CDataCostView::StoreData()
     for (int i = 0; i < kItems; ++i) {
         if (const CDataCostItemPage* page = Page(i)) {
             bChanged |= CopyItem(page->m_objCostItem, cost.m_aCostItem[i]);
-            bChanged |= CopyField(page->m_nTaxFlag, doc->GetOptionConsumptionCost()->m_anTax[i + 1]);
+            bChanged |= AssignValue(doc->GetOptionConsumptionCost()->m_anTax[i + 1], page->m_nTaxFlag);
         }
     }
     for (int i = 0; i < kItems; ++i)
-        bChanged |= CopyField(cost.m_aCostItem[i].m_strOtherName, doc->GetOptionBusinessRate()->m_astrExpenseName[i]);
+        bChanged |= AssignValue(doc->GetOptionBusinessRate()->m_astrExpenseName[i], cost.m_aCostItem[i].m_strOtherName);
     return bChanged;
 }
 

@@ -1,6 +1,6 @@
 #include "app/data/dataexpenseotherview.h"
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optiondialogs.h"
@@ -91,17 +91,13 @@ const CFormField<C> kCommentFields[] = {
 };
 const CFormFields<C> kCommentForm(kCommentFields);
 
-// The values, name and comment of a line; TRUE when one changed.
-BOOL CopyLine(const CDataExpenseMoneyClass& from, CDataExpenseMoneyClass& to)
-{
-    BOOL bChanged = CopyField(from.nInputMethod, to.nInputMethod);
-    bChanged |= CopyField(from.dAmount, to.dAmount);
-    bChanged |= CopyField(from.nAccounting, to.nAccounting);
-    bChanged |= CopyField(from.nPayment, to.nPayment);
-    bChanged |= CopyField(from.m_strName, to.m_strName);
-    bChanged |= CopyField(from.m_strComment, to.m_strComment);
-    return bChanged;
-}
+// What this window edits of a line: values, booking, name and comment.
+using M = CDataExpenseMoneyClass;
+const CFormRow<M> kLineRows[] = {
+    {Member<&L::nInputMethod>}, {Member<&L::dAmount>}, {Member<&L::nAccounting>},
+    {Member<&L::nPayment>},     {Member<&M::m_strName>}, {Member<&M::m_strComment>},
+};
+const CRecordForm<M> kLine(kLineRows);
 
 } // namespace
 
@@ -191,11 +187,11 @@ BOOL CDataExpenseOtherView::StoreData()
     if (!doc) return FALSE;
     CDataExpenseOtherClass& record = *doc->GetDataExpenseOther();
     BOOL bChanged = FALSE;
-    for (int i = 0; i < kLines; ++i) bChanged |= CopyLine(m_objExpenseOther.m_aExpenseMoney[i], record.m_aExpenseMoney[i]);
+    for (int i = 0; i < kLines; ++i) bChanged |= kLine.Copy(m_objExpenseOther.m_aExpenseMoney[i], record.m_aExpenseMoney[i]);
     BOOL bNames = FALSE;
     for (int k = 0; k < kNamedLines; ++k)
-        bNames |= CopyField(record.m_aExpenseMoney[kFirstNamed + k].m_strName,
-                            doc->GetOptionConsumptionExpense()->m_astrCostName[k]);
+        bNames |= AssignValue(doc->GetOptionConsumptionExpense()->m_astrCostName[k],
+                              record.m_aExpenseMoney[kFirstNamed + k].m_strName);
     if (bNames) doc->SetOptionEdited(CTavrinProjectDoc::kConsumptionExpenseOption);
     return bChanged;
 }

@@ -60,12 +60,7 @@ const CFormFields<M> kForm(kFields);
 // What this window edits of a line: values, name and schedule; TRUE when one changed.
 BOOL CopyLine(const M& from, M& to)
 {
-    BOOL bChanged = CopyField(from.dAmount, to.dAmount);
-    bChanged |= CopyField(from.nKind, to.nKind);
-    bChanged |= CopyField(from.nFromYear, to.nFromYear);
-    bChanged |= CopyField(from.nToYear, to.nToYear);
-    bChanged |= CopyField(from.m_strName, to.m_strName);
-    return bChanged | CopySteps(from, to);
+    return kForm.Copy(from, to) | CopySteps(from, to);
 }
 
 // A line's name, or for a name of blanks only (a cleared field holds an
