@@ -174,8 +174,8 @@ BOOL LinkCapitalLoan(const tagDATACAPITALPAY& pay, CDataLoanClass& loan)
 {
     const bool bLinked = pay.nYear > 0 && pay.dAmount > 0 && pay.nSource == kLoanSource;
     if (!bLinked && loan.m_nCapitalPayYear == 0) return FALSE;
-    BOOL bChanged = CopyField(bLinked ? pay.dAmount : 0.0, loan.dAmount);
-    bChanged |= CopyField(bLinked ? pay.nYear : 0, loan.m_nCapitalPayYear);
+    BOOL bChanged = AssignValue(loan.dAmount, bLinked ? pay.dAmount : 0.0);
+    bChanged |= AssignValue(loan.m_nCapitalPayYear, bLinked ? pay.nYear : 0);
     return bChanged;
 }
 

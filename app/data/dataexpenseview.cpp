@@ -1,9 +1,8 @@
 #include "app/data/dataexpenseview.h"
 
 #include <algorithm>
-#include <tuple>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/data/dataexpensepages.h"
 #include "app/shell/tavrinprojectdoc.h"
@@ -75,32 +74,28 @@ const CFormFields<R> kForm(kFields);
 const CFormFields<R> kCostForm(kCostFields);
 const CFormFields<R> kBookForm(kBookFields);
 
-// The fields this window edits, record by record.
-auto Tie(tagDATAEXPENSEMONEY& r)
-{
-    return std::tie(r.nInputMethod, r.dAmount, r.nAccounting, r.nPayment);
-}
-auto Tie(CDataDepreciationClass& r)
-{
-    return std::tie(r.dAmount, r.nLife, r.nMethod, r.nExtra, r.nRetireYear, r.m_strName);
-}
-auto Tie(tagDATACAPITALPAY& r)
-{
-    return std::tie(r.nYear, r.dAmount, r.nSource, r.nItem);
-}
-auto Tie(tagDATACOMPRESSION& r)
-{
-    return std::tie(r.nCompression, r.dBookValue);
-}
-
-// TRUE when a value changed.
-template <class T>
-BOOL CopyTied(T& from, T& to)
-{
-    if (Tie(from) == Tie(to)) return FALSE;
-    Tie(to) = Tie(from);
-    return TRUE;
-}
+// What this window edits of the record.
+using D = CDataDepreciationClass;
+using P = tagDATACAPITALPAY;
+const CFormRow<R> kStoredRows[] = {
+    {Path<&R::m_objConstructionCost, &C::nInputMethod>},
+    {Path<&R::m_objConstructionCost, &C::dAmount>},
+    {Path<&R::m_objConstructionCost, &C::nAccounting>},
+    {Path<&R::m_objConstructionCost, &C::nPayment>},
+    {Path<&R::m_objCompression, &B::nCompression>},
+    {Path<&R::m_objCompression, &B::dBookValue>},
+    {Path<&R::m_aDepreciation, kRow, &D::dAmount>, R::kDepreciationCount},
+    {Path<&R::m_aDepreciation, kRow, &D::nLife>, R::kDepreciationCount},
+    {Path<&R::m_aDepreciation, kRow, &D::nMethod>, R::kDepreciationCount},
+    {Path<&R::m_aDepreciation, kRow, &D::nExtra>, R::kDepreciationCount},
+    {Path<&R::m_aDepreciation, kRow, &D::nRetireYear>, R::kDepreciationCount},
+    {Path<&R::m_aDepreciation, kRow, &D::m_strName>, R::kDepreciationCount},
+    {Path<&R::m_aCapitalPay, kRow, &P::nYear>, R::kCapitalPayCount},
+    {Path<&R::m_aCapitalPay, kRow, &P::dAmount>, R::kCapitalPayCount},
+    {Path<&R::m_aCapitalPay, kRow, &P::nSource>, R::kCapitalPayCount},
+    {Path<&R::m_aCapitalPay, kRow, &P::nItem>, R::kCapitalPayCount},
+};
+const CRecordForm<R> kStored(kStoredRows);
 
 // The number a hidden edit holds, or dOld when its text is none.
 double HiddenNumber(const CFormWidget* pForm, UINT nID, double dOld)
@@ -223,7 +218,7 @@ BOOL CDataExpenseView::CheckData(int)
     kForm.Store(this, m_objExpense);
     for (int i = 0; i < kItems; ++i) m_objExpense.m_aDepreciation[i].dAmount = m_aadAmount[i][bRatio ? 1 : 0];
     CDataBasicClass basic = *doc->GetDataBasic();
-    if (CopyField(IsDlgButtonChecked(IDC_TSUBO_PRINT) ? 0 : 1, basic.bNoTsuboPricePrint)) {
+    if (AssignValue(basic.bNoTsuboPricePrint, IsDlgButtonChecked(IDC_TSUBO_PRINT) ? 0 : 1)) {
         doc->SetDataBasic(basic);
         doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
     }
@@ -255,20 +250,16 @@ BOOL CDataExpenseView::StoreData()
     CTavrinProjectDoc* doc = GetDocument();
     CDataExpenseClass* record = doc ? doc->GetDataExpense() : nullptr;
     if (!record) return FALSE;
-    BOOL bChanged = CopyTied<tagDATAEXPENSEMONEY>(m_objExpense.m_objConstructionCost, record->m_objConstructionCost);
-    bChanged |= CopyTied(m_objExpense.m_objCompression, record->m_objCompression);
-    for (int i = 0; i < kItems; ++i) bChanged |= CopyTied(m_objExpense.m_aDepreciation[i], record->m_aDepreciation[i]);
+    const BOOL bChanged = kStored.Copy(m_objExpense, *record);
     BOOL bLoans = FALSE;
-    for (int k = 0; k < CDataExpenseClass::kCapitalPayCount; ++k) {
-        bChanged |= CopyTied<tagDATACAPITALPAY>(m_objExpense.m_aCapitalPay[k], record->m_aCapitalPay[k]);
+    for (int k = 0; k < CDataExpenseClass::kCapitalPayCount; ++k)
         bLoans |= LinkCapitalLoan(record->m_aCapitalPay[k], doc->GetDataSupply()->m_aLoan[kFirstCapitalLoan + k]);
-    }
     if (bLoans) doc->SetDataEdited(CTavrinProjectDoc::kFundingSheet);
     for (int j = 0; j < kItems - kFirstOtherItem; ++j) {
         const CString& strName = record->m_aDepreciation[kFirstOtherItem + j].m_strName;
-        if (CopyField(strName, doc->GetOptionBusinessRate()->m_astrAmortizeName[j]))
+        if (AssignValue(doc->GetOptionBusinessRate()->m_astrAmortizeName[j], strName))
             doc->SetOptionEdited(CTavrinProjectDoc::kBusinessRateOption);
-        if (CopyField(strName, doc->GetOptionOtherManage()->m_astrAmortizeName[j]))
+        if (AssignValue(doc->GetOptionOtherManage()->m_astrAmortizeName[j], strName))
             doc->SetOptionEdited(CTavrinProjectDoc::kOtherManageOption);
     }
     return bChanged;
