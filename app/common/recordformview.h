@@ -44,7 +44,7 @@ public:
         if (!pRecord) return FALSE;
         TakeRecord();
         BOOL bChanged = m_form.Copy(m_record, *pRecord);
-        bChanged |= StoreDerived(*pRecord);
+        bChanged |= StoreRest(*pRecord);
         return bChanged;
     }
     void OnControlNotify(UINT nID, UINT nCode) override { m_form.Notify(this, nID, nCode); }
@@ -65,8 +65,9 @@ protected:
     virtual void TakeRecord() { m_form.Store(this, m_record); }
     // The screen's own checks after those of the fields.
     virtual BOOL CheckRules() { return TRUE; }
-    // Values of the document's record the screen derives from the fields; TRUE when one changed.
-    virtual BOOL StoreDerived(Record&) { return FALSE; }
+    // What the field table does not bind (values derived from the fields,
+    // lines edited on pages) onto the document's record; TRUE when one changed.
+    virtual BOOL StoreRest(Record&) { return FALSE; }
 
     Record m_record;
 

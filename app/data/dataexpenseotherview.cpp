@@ -173,7 +173,7 @@ BOOL CDataExpenseOtherView::CheckData(int)
 }
 
 // The other costs' names into the consumption-tax option.
-BOOL CDataExpenseOtherView::StoreDerived(CDataExpenseOtherClass& record)
+BOOL CDataExpenseOtherView::StoreRest(CDataExpenseOtherClass& record)
 {
     CTavrinProjectDoc* doc = GetDocument();
     BOOL bNames = FALSE;

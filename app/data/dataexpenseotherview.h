@@ -27,7 +27,7 @@ public:
 protected:
     void ShowRecord() override;
     // The other costs' names into the consumption-tax option.
-    BOOL StoreDerived(CDataExpenseOtherClass& record) override;
+    BOOL StoreRest(CDataExpenseOtherClass& record) override;
 
 private:
     // The amount of line i (0-3) under its input method just chosen.
