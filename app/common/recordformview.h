@@ -49,8 +49,9 @@ public:
     }
     void OnControlNotify(UINT nID, UINT nCode) override { m_form.Notify(this, nID, nCode); }
 
-    // The working copy the controls edit.
+    // The working copy the controls (and the pages of a tabbed view) edit.
     const Record& WorkingCopy() const { return m_record; }
+    Record& WorkingCopy() { return m_record; }
 
 protected:
     Record* DocRecord() const
