@@ -172,23 +172,37 @@ void CDataExpenseView::ShowInputMethod()
     for (const UINT nID : {20026u, IDC_BOOK_VALUE, 20027u}) ShowDlgItem(nID, bBookValue);
 }
 
+const CControlReaction<CDataExpenseView> CDataExpenseView::s_reactions[] = {
+    {IDC_INPUT_METHOD, CBN_SELCHANGE, &CDataExpenseView::ChangeInputMethod},
+    {IDC_COST_KIND, CBN_SELCHANGE, &CDataExpenseView::ShowCost},
+    {IDC_COST, EN_KILLFOCUS, &CDataExpenseView::TakeCost},
+    {IDC_COMPRESSION, BN_CLICKED, &CDataExpenseView::ShowInputMethod},
+};
+
 void CDataExpenseView::OnControlNotify(UINT nID, UINT nCode)
 {
     CRecordFormView::OnControlNotify(nID, nCode);
     kCostForm.Notify(this, nID, nCode);
     kBookForm.Notify(this, nID, nCode);
-    if (nID == IDC_INPUT_METHOD && nCode == CBN_SELCHANGE) {
-        ShowInputMethod();
-        // A page made earlier shows the new method's amounts at once, also
-        // while hidden, so that its check never stores the other column.
-        if (auto* page = dynamic_cast<CDataDepreciationPage*>(Page(0))) page->ShowMethod();
-    } else if (nID == IDC_COST_KIND && nCode == CBN_SELCHANGE) {
-        SetDlgItemText(IDC_COST, FormatNumber(-1, m_adCost[CostSlot()], TRUE));
-    } else if (nID == IDC_COST && nCode == EN_KILLFOCUS) {
-        m_adCost[CostSlot()] = CommaStrToDouble(GetDlgItemText(IDC_COST));
-    } else if (nID == IDC_COMPRESSION && nCode == BN_CLICKED) {
-        ShowInputMethod();
-    }
+    React(this, s_reactions, nID, nCode);
+}
+
+// A page made earlier shows the new method's amounts at once, also while
+// hidden, so that its check never stores the other column.
+void CDataExpenseView::ChangeInputMethod()
+{
+    ShowInputMethod();
+    if (auto* page = dynamic_cast<CDataDepreciationPage*>(Page(0))) page->ShowMethod();
+}
+
+void CDataExpenseView::ShowCost()
+{
+    SetDlgItemText(IDC_COST, FormatNumber(-1, m_adCost[CostSlot()], TRUE));
+}
+
+void CDataExpenseView::TakeCost()
+{
+    m_adCost[CostSlot()] = CommaStrToDouble(GetDlgItemText(IDC_COST));
 }
 
 BOOL CDataExpenseView::CheckData(int)

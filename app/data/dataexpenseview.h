@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/common/formpages.h"
+#include "app/common/formreactions.h"
 #include "app/common/recordformview.h"
 #include "app/data/dataparentframe.h"
 #include "data/dataconstruction.h"
@@ -45,8 +46,14 @@ protected:
     BOOL StoreRest(CDataExpenseClass& record) override;
 
 private:
+    static const CControlReaction<CDataExpenseView> s_reactions[];
+
+    void ChangeInputMethod();
     // Cost, compression and book value are shown only for ratio input.
     void ShowInputMethod();
+    // The cost of the total / per-tsubo box's slot into its edit, and back.
+    void ShowCost();
+    void TakeCost();
     // The slot of m_adCost the total / per-tsubo box selects.
     int CostSlot() const;
     void StoreConstructionCost();
