@@ -32,33 +32,27 @@ const CFormRow<R> kViewRows[] = {
 };
 const CRecordForm<R> kViewForm(kViewRows);
 
-const CFormControl kPageControls[] = {
+// The line's own fields; its schedule goes through the rate page. Checked:
+// amount, name, last year, first year.
+const CFormRow<M> kPageRows[] = {
     {0, K::Label, 0, 0, 1, "金額の種類："},
     {IDC_KIND, K::Combo, 0, 1, 1, "所得金額\n控除金額\n事業外支出", 16},
-    {0, K::Label, 1, 0, 1, "名称："},
-    {IDC_NAME, K::Edit, 1, 1, 1, "", 40},
-    {0, K::Label, 2, 0, 1, "金額（年間）："},
-    {IDC_AMOUNT, K::Number, 2, 1, 1, "", 14},
-    {0, K::Unit, 2, 1, 1, "千円"},
+    {{.nID = IDC_KIND, .kind = F::Choice}, Member<&M::nKind>},
+    {1, "名称：", {.nID = IDC_NAME, .kind = F::Text}, Member<&M::m_strName>, "", 40},
+    {2, "金額（年間）：", {.nID = IDC_AMOUNT, .kind = F::Number}, Member<&M::dAmount>, "千円", 14},
     {0, K::Label, 3, 0, 1, "計上年："},
     {IDC_FROM_YEAR, K::Number, 3, 1, 1, "", 4},
+    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
     {IDC_FROM_SPIN, K::Spin, 3, 1},
     {0, K::Unit, 3, 1, 1, "年目 ～ "},
     {IDC_TO_YEAR, K::Number, 3, 1, 1, "", 4},
+    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .nEmptyFromID = IDC_FROM_YEAR},
+     Member<&M::nToYear>},
     {IDC_TO_SPIN, K::Spin, 3, 1},
     {0, K::Unit, 3, 1, 1, "年目まで計上する"},
 };
-
-// The line's own fields; its schedule goes through the rate page.
-const CFormField<M> kFields[] = {
-    {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&M::dAmount>},
-    {{.nID = IDC_NAME, .kind = F::Text}, Member<&M::m_strName>},
-    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .nEmptyFromID = IDC_FROM_YEAR},
-     Member<&M::nToYear>},
-    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
-    {{.nID = IDC_KIND, .kind = F::Choice}, Member<&M::nKind>},
-};
-const CFormFields<M> kForm(kFields);
+const UINT kPageChecks[] = {IDC_AMOUNT, IDC_NAME, IDC_TO_YEAR, IDC_FROM_YEAR};
+const CRecordForm<M> kForm(kPageRows, kPageChecks);
 
 // What this window edits of a line: values, name and schedule; TRUE when one changed.
 BOOL CopyLine(const M& from, M& to)
@@ -79,7 +73,7 @@ CString LineLabel(int nIndex, CString strName)
 } // namespace
 
 CDataRestOtherMoneyPage::CDataRestOtherMoneyPage(CDataRestOtherView* pView, int nIndex, QWidget* pParent)
-    : CDataRatePage(kPageControls, 4, pParent), m_nIndex(nIndex), m_pView(pView)
+    : CDataRatePage(kForm.Controls(), 4, pParent), m_nIndex(nIndex), m_pView(pView)
 {
     SetSpinBuddy(IDC_FROM_SPIN, IDC_FROM_YEAR);
     SetSpinBuddy(IDC_TO_SPIN, IDC_TO_YEAR);
