@@ -38,19 +38,11 @@ long WholeValue(const CFieldRef& ref)
     return *std::get<long*>(ref);
 }
 
-template <class T>
-BOOL Assign(T& target, const T& value)
-{
-    if (target == value) return FALSE;
-    target = value;
-    return TRUE;
-}
-
 // A whole number into an int or a long member; the check has kept it in range.
 BOOL AssignWhole(const CFieldRef& ref, long lValue)
 {
-    if (int* const* p = std::get_if<int*>(&ref)) return Assign(**p, int(std::clamp<long>(lValue, INT_MIN, INT_MAX)));
-    return Assign(*std::get<long*>(ref), lValue);
+    if (int* const* p = std::get_if<int*>(&ref)) return AssignValue(**p, int(std::clamp<long>(lValue, INT_MIN, INT_MAX)));
+    return AssignValue(*std::get<long*>(ref), lValue);
 }
 
 int& IntMember(const CFieldRef& ref)
@@ -89,6 +81,16 @@ void LeaveNumber(CFormWidget* pForm, const CFieldDesc& field, QLineEdit* pEdit)
 
 } // namespace
 
+BOOL CopyMember(const CFieldRef& from, const CFieldRef& to)
+{
+    return std::visit(
+        [&to](auto* pFrom) {
+            using T = std::remove_pointer_t<decltype(pFrom)>;
+            return AssignValue(*std::get<T*>(to), *pFrom);
+        },
+        from);
+}
+
 void LoadField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& ref)
 {
     switch (field.kind) {
@@ -119,13 +121,13 @@ void LoadField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& ref
 BOOL StoreField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& ref)
 {
     switch (field.kind) {
-    case FieldKind::Text: return Assign(*std::get<CString*>(ref), pForm->GetDlgItemText(field.nID));
+    case FieldKind::Text: return AssignValue(*std::get<CString*>(ref), pForm->GetDlgItemText(field.nID));
     case FieldKind::Number: {
         // An edit that still shows the member keeps its digits beyond those shown.
         double& dMember = *std::get<double*>(ref);
         const CString str = pForm->GetDlgItemText(field.nID);
         if (str == FormatNumber(-1, dMember, TRUE)) return FALSE;
-        return Assign(dMember, CommaStrToDouble(str));
+        return AssignValue(dMember, CommaStrToDouble(str));
     }
     case FieldKind::Integer: {
         CString str = pForm->GetDlgItemText(field.nID);
@@ -135,12 +137,12 @@ BOOL StoreField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& re
         return FALSE;
     }
     case FieldKind::Choice:
-        if (const int nSel = pForm->GetCurSel(field.nID); nSel >= 0) return Assign(IntMember(ref), IndexValue(field, nSel));
+        if (const int nSel = pForm->GetCurSel(field.nID); nSel >= 0) return AssignValue(IntMember(ref), IndexValue(field, nSel));
         return FALSE;
-    case FieldKind::Check: return Assign(IntMember(ref), CheckValue(field, pForm->IsDlgButtonChecked(field.nID)));
+    case FieldKind::Check: return AssignValue(IntMember(ref), CheckValue(field, pForm->IsDlgButtonChecked(field.nID)));
     case FieldKind::Radio:
         if (const UINT nChecked = pForm->GetCheckedRadioButton(field.nID, field.nLastID); nChecked != 0)
-            return Assign(IntMember(ref), IndexValue(field, int(nChecked - field.nID)));
+            return AssignValue(IntMember(ref), IndexValue(field, int(nChecked - field.nID)));
         return FALSE;
     }
     return FALSE;

@@ -103,15 +103,17 @@ CFieldRef Element(Record& r, int nRow)
     return Path<pArray, n>(r, nRow);
 }
 
-// Copies a value a screen edits onto the record's; TRUE when it differed.
+// Sets a value a screen derives; TRUE when it changed.
 template <class T>
-BOOL CopyField(const T& from, T& to)
+BOOL AssignValue(T& target, const T& value)
 {
-    if (to == from) return FALSE;
-    to = from;
+    if (target == value) return FALSE;
+    target = value;
     return TRUE;
 }
 
+// The member of one record onto the same member of another; TRUE when it differed.
+BOOL CopyMember(const CFieldRef& from, const CFieldRef& to);
 // The control's value to the bound member and back; checks of the fields.
 void LoadField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& ref);
 // TRUE when the stored value differs from what the member held.
@@ -122,7 +124,9 @@ BOOL FieldNotify(CFormWidget* pForm, std::span<const CFieldDesc> fields, UINT nI
 // The sum of the numbers the edits show.
 double FieldTotal(const CFormWidget* pForm, std::span<const UINT> ids);
 
-// A record's field table: load, check and store driven by it.
+// A record's field table: load, check and store driven by it, and the copy
+// and comparison of the members it binds. A field of id 0 binds a member
+// that no control shows: it is only copied and compared.
 template <class Record>
 class CFormFields {
 public:
@@ -132,8 +136,10 @@ public:
             for (int r = 0; r < f.nRows; ++r) {
                 CFieldDesc desc = f.desc;
                 const UINT nShift = f.pIDs ? f.pIDs[r] - f.desc.nID : UINT(r * f.nIDStep);
-                desc.nID += nShift;
+                if (desc.nID) desc.nID += nShift;
                 if (desc.nLastID) desc.nLastID += nShift;
+                m_members.push_back({f.pfnBind, r});
+                if (desc.nID == 0) continue;
                 m_desc.push_back(desc);
                 m_bind.push_back({f.pfnBind, r});
             }
@@ -141,15 +147,28 @@ public:
     }
     void Load(CFormWidget* pForm, Record& record) const
     {
-        for (size_t i = 0; i < m_desc.size(); ++i) LoadField(pForm, m_desc[i], Bind(record, i));
+        for (size_t i = 0; i < m_desc.size(); ++i) LoadField(pForm, m_desc[i], m_bind[i].Ref(record));
     }
     BOOL Check(CFormWidget* pForm) const { return CheckFields(pForm, m_desc); }
     // TRUE when a stored value changed.
     BOOL Store(CFormWidget* pForm, Record& record) const
     {
         BOOL bChanged = FALSE;
-        for (size_t i = 0; i < m_desc.size(); ++i) bChanged |= StoreField(pForm, m_desc[i], Bind(record, i));
+        for (size_t i = 0; i < m_desc.size(); ++i) bChanged |= StoreField(pForm, m_desc[i], m_bind[i].Ref(record));
         return bChanged;
+    }
+    // Every bound member of from onto to, nothing else; TRUE when one differed.
+    BOOL Copy(const Record& from, Record& to) const
+    {
+        BOOL bChanged = FALSE;
+        for (const CBinding& b : m_members) bChanged |= CopyMember(b.Ref(const_cast<Record&>(from)), b.Ref(to));
+        return bChanged;
+    }
+    // Every bound member of both records is the same.
+    BOOL Same(const Record& a, const Record& b) const
+    {
+        Record copy = b;
+        return !Copy(a, copy);
     }
     BOOL Notify(CFormWidget* pForm, UINT nID, UINT nCode) const { return FieldNotify(pForm, m_desc, nID, nCode); }
     std::span<const CFieldDesc> Fields() const { return m_desc; }
@@ -158,9 +177,10 @@ private:
     struct CBinding {
         CFieldRef (*pfnBind)(Record&, int);
         int nRow;
+        CFieldRef Ref(Record& record) const { return pfnBind(record, nRow); }
     };
-    CFieldRef Bind(Record& record, size_t i) const { return m_bind[i].pfnBind(record, m_bind[i].nRow); }
 
     std::vector<CFieldDesc> m_desc;
     std::vector<CBinding> m_bind;
+    std::vector<CBinding> m_members;
 };

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <cstdlib>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "result/pages/resultformat.h"
@@ -139,17 +139,17 @@ const CFormField<CDataBasicClass> kLandRentFields[] = {
      Member<&CDataBasicClass::nLandRentConstructRatio>}};
 const CFormFields<CDataBasicClass> kLandRentForm(kLandRentFields);
 
+// What this window edits of an item beside its schedule: values, method, years, name.
+const CFormRow<M> kItemRows[] = {
+    {Path<&M::adAmount, kRow>, 2}, {Member<&M::nInputMethod>}, {Member<&M::nFromYear>},
+    {Member<&M::nToYear>},         {Member<&M::nExtra1>},      {Member<&M::m_strOtherName>},
+};
+const CRecordForm<M> kItem(kItemRows);
+
 // The values, name and schedule of an item; TRUE when one changed.
 BOOL CopyItem(const M& from, M& to)
 {
-    BOOL bChanged = CopyField(from.adAmount[0], to.adAmount[0]);
-    bChanged |= CopyField(from.adAmount[1], to.adAmount[1]);
-    bChanged |= CopyField(from.nInputMethod, to.nInputMethod);
-    bChanged |= CopyField(from.nFromYear, to.nFromYear);
-    bChanged |= CopyField(from.nToYear, to.nToYear);
-    bChanged |= CopyField(from.nExtra1, to.nExtra1);
-    bChanged |= CopyField(from.m_strOtherName, to.m_strOtherName);
-    return bChanged | CopySteps(from, to);
+    return kItem.Copy(from, to) | CopySteps(from, to);
 }
 
 // A name of blanks only (a cleared field holds an ideographic space) counts as none.
@@ -216,29 +216,61 @@ void CDataCostItemPage::ApplyMethod()
     for (const UINT nID : kYearIDs) ShowDlgItem(nID, method.bYears);
 }
 
+const CControlReaction<CDataCostItemPage> CDataCostItemPage::s_reactions[] = {
+    {IDC_AMOUNT, EN_CHANGE, &CDataCostItemPage::MarkAmountChanged},
+    {IDC_AMOUNT, EN_KILLFOCUS, &CDataCostItemPage::TakeAmount},
+    {IDC_METHOD, CBN_SELCHANGE, &CDataCostItemPage::TakeMethod},
+    {IDC_FROM_YEAR, EN_KILLFOCUS, &CDataCostItemPage::LimitLastYear},
+    {IDC_TO_YEAR, EN_KILLFOCUS, &CDataCostItemPage::FillLastYear},
+    {IDC_NAME, EN_KILLFOCUS, &CDataCostItemPage::ShowNameOnTab},
+};
+
 void CDataCostItemPage::OnControlNotify(UINT nID, UINT nCode)
 {
     kItemForm.Notify(this, nID, nCode);
     kIntervalForm.Notify(this, nID, nCode);
     CDataRatePage::OnControlNotify(nID, nCode);
-    if (nID == IDC_AMOUNT && nCode == EN_CHANGE) {
-        m_bAmountChanged = TRUE;
-    } else if (nID == IDC_AMOUNT && nCode == EN_KILLFOCUS && m_bAmountChanged) {
-        m_bAmountChanged = FALSE;
-        m_objCostItem.adAmount[Slot(m_objCostItem)] = CommaStrToDouble(GetDlgItemText(IDC_AMOUNT));
-    } else if (nID == IDC_METHOD && nCode == CBN_SELCHANGE) {
-        if (const int nSel = GetCurSel(IDC_METHOD); nSel >= 0) m_objCostItem.nInputMethod = nSel;
-        ApplyMethod();
-    } else if (nID == IDC_FROM_YEAR && nCode == EN_KILLFOCUS) {
-        SetSpinRange(IDC_TO_SPIN, std::atoi(GetDlgItemTextNoComma(this, IDC_FROM_YEAR)), m_nToUpper);
-    } else if (nID == IDC_TO_YEAR && nCode == EN_KILLFOCUS && IsBlank(GetDlgItemText(IDC_TO_YEAR))) {
-        CString str;
-        str.Format("%d", m_nToUpper);
-        SetDlgItemText(IDC_TO_YEAR, str);
-    } else if (nID == IDC_NAME && nCode == EN_KILLFOCUS) {
-        const CString strName = GetDlgItemText(IDC_NAME);
-        m_pView->TabCtrl()->SetItemText(m_nItemIndex, IsBlank(strName) ? DefaultLabel(m_nItemIndex) : strName);
-    }
+    React(this, s_reactions, nID, nCode);
+}
+
+void CDataCostItemPage::MarkAmountChanged()
+{
+    m_bAmountChanged = TRUE;
+}
+
+// A changed amount into the slot of the input method.
+void CDataCostItemPage::TakeAmount()
+{
+    if (!m_bAmountChanged) return;
+    m_bAmountChanged = FALSE;
+    m_objCostItem.adAmount[Slot(m_objCostItem)] = CommaStrToDouble(GetDlgItemText(IDC_AMOUNT));
+}
+
+void CDataCostItemPage::TakeMethod()
+{
+    if (const int nSel = GetCurSel(IDC_METHOD); nSel >= 0) m_objCostItem.nInputMethod = nSel;
+    ApplyMethod();
+}
+
+// The last year's spin starts at the first year.
+void CDataCostItemPage::LimitLastYear()
+{
+    SetSpinRange(IDC_TO_SPIN, std::atoi(GetDlgItemTextNoComma(this, IDC_FROM_YEAR)), m_nToUpper);
+}
+
+// An empty last year becomes the last one the spin allows.
+void CDataCostItemPage::FillLastYear()
+{
+    if (!IsBlank(GetDlgItemText(IDC_TO_YEAR))) return;
+    CString str;
+    str.Format("%d", m_nToUpper);
+    SetDlgItemText(IDC_TO_YEAR, str);
+}
+
+void CDataCostItemPage::ShowNameOnTab()
+{
+    const CString strName = GetDlgItemText(IDC_NAME);
+    m_pView->TabCtrl()->SetItemText(m_nItemIndex, IsBlank(strName) ? DefaultLabel(m_nItemIndex) : strName);
 }
 
 // The fields and the schedule into the page's copy.
@@ -366,11 +398,11 @@ BOOL CDataCostView::StoreData()
     for (int i = 0; i < kItems; ++i) {
         if (const CDataCostItemPage* page = Page(i)) {
             bChanged |= CopyItem(page->m_objCostItem, cost.m_aCostItem[i]);
-            bChanged |= CopyField(page->m_nTaxFlag, doc->GetOptionConsumptionCost()->m_anTax[i + 1]);
+            bChanged |= AssignValue(doc->GetOptionConsumptionCost()->m_anTax[i + 1], page->m_nTaxFlag);
         }
     }
     for (int i = 0; i < kItems; ++i)
-        bChanged |= CopyField(cost.m_aCostItem[i].m_strOtherName, doc->GetOptionBusinessRate()->m_astrExpenseName[i]);
+        bChanged |= AssignValue(doc->GetOptionBusinessRate()->m_astrExpenseName[i], cost.m_aCostItem[i].m_strOtherName);
     return bChanged;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optiondialogs.h"
@@ -106,21 +106,28 @@ const CFormField<R> kShortLoanFields[] = {
      Path<&R::m_objShortLoan, &tagDATASHORTLOAN::nMortgageFee>},
 };
 
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(Controls(), kFields);
 const CFormFields<R> kLandForm(kLandFields);
 const CFormFields<R> kShortLoanForm(kShortLoanFields);
 
-bool SameLoan(const CDataLoanClass& a, const CDataLoanClass& b)
-{
-    for (int n = 0; n < CDataLoanClass::kRepayCount; ++n) {
-        const tagDATAREPAY &x = a.m_aRepay[n], &y = b.m_aRepay[n];
-        if (x.nStartYear != y.nStartYear || x.nEndYear != y.nEndYear || x.dRate != y.dRate) return false;
-    }
-    return a.dAmount == b.dAmount && a.nMortgageFee == b.nMortgageFee && a.nRepayMethod == b.nRepayMethod &&
-           a.nSpecialFromYear == b.nSpecialFromYear && a.nSpecialToYear == b.nSpecialToYear &&
-           a.dSpecialAmount == b.dSpecialAmount && a.nSpecialSource == b.nSpecialSource &&
-           a.m_strBankName == b.m_strBankName && a.m_nCapitalPayYear == b.m_nCapitalPayYear;
-}
+// What a store of a loan compares: its repayment periods and terms.
+using LN = CDataLoanClass;
+using RP = tagDATAREPAY;
+const CFormRow<LN> kLoanRows[] = {
+    {Path<&LN::m_aRepay, kRow, &RP::nStartYear>, LN::kRepayCount},
+    {Path<&LN::m_aRepay, kRow, &RP::nEndYear>, LN::kRepayCount},
+    {Path<&LN::m_aRepay, kRow, &RP::dRate>, LN::kRepayCount},
+    {Member<&LN::dAmount>},
+    {Member<&LN::nMortgageFee>},
+    {Member<&LN::nRepayMethod>},
+    {Member<&LN::nSpecialFromYear>},
+    {Member<&LN::nSpecialToYear>},
+    {Member<&LN::dSpecialAmount>},
+    {Member<&LN::nSpecialSource>},
+    {Member<&LN::m_strBankName>},
+    {Member<&LN::m_nCapitalPayYear>},
+};
+const CRecordForm<LN> kLoan(kLoanRows);
 
 BOOL IsCapitalLoan(int nIndex)
 {
@@ -129,36 +136,27 @@ BOOL IsCapitalLoan(int nIndex)
 
 } // namespace
 
-CDataLoanView::CDataLoanView() : CDataParentView(240)
+CDataLoanView::CDataLoanView() : CRecordFormView(kForm, &CTavrinProjectDoc::GetDataSupply, 240)
 {
-    CreateControls(Controls());
     for (const UINT nID : kNameIDs) SetReadOnly(nID, TRUE);
 }
 
 void CDataLoanView::OnInitialUpdate()
 {
-    ReloadData();
-    PostUpdateTitle();
+    CRecordFormView::OnInitialUpdate();
     GotoDlgCtrl(IDC_OWN_FUND);
 }
 
-void CDataLoanView::ReloadData()
+void CDataLoanView::ShowRecord()
 {
     CTavrinProjectDoc* doc = GetDocument();
-    const CDataSupplyClass* supply = doc ? doc->GetDataSupply() : nullptr;
-    if (!supply) return;
-    m_objSupply.m_objFund = supply->m_objFund;
-    m_objSupply.m_objShortLoan = supply->m_objShortLoan;
-    m_objSupply.m_nAutoLoan = supply->m_nAutoLoan;
-    m_objSupply.m_nLandPurchaseLoan = supply->m_nLandPurchaseLoan;
-    for (int i = 0; i < CDataSupplyClass::kLoanCount; ++i) CopyLoanData(m_objSupply.m_aLoan[i], supply->m_aLoan[i]);
-    m_abLoanEdited.fill(FALSE);
-    kForm.Load(this, m_objSupply);
-    kLandForm.Load(this, m_objSupply);
-    kShortLoanForm.Load(this, m_objSupply);
+    m_abLoanConfirmed.fill(FALSE);
+    CRecordFormView::ShowRecord();
+    kLandForm.Load(this, m_record);
+    kShortLoanForm.Load(this, m_record);
     if (const COptionOtherManageClass* option = doc->GetOptionOtherManage())
         SetCurSel(IDC_OWN_FUND_TIME, option->m_nOwnFundTime);
-    const BOOL bLand = m_objSupply.m_nLandPurchaseLoan == 1;
+    const BOOL bLand = m_record.m_nLandPurchaseLoan == 1;
     for (const UINT nID : {20051u, IDC_LAND_OWN_FUND, 20054u}) ShowDlgItem(nID, bLand);
     ShowShortLoan();
     FillLoanList();
@@ -173,9 +171,9 @@ void CDataLoanView::ShowShortLoan()
 void CDataLoanView::FillLoanList()
 {
     for (int i = 0; i < kListLoans; ++i) {
-        const CDataLoanClass& loan = m_objSupply.m_aLoan[i];
+        const CDataLoanClass& loan = m_record.m_aLoan[i];
         CString strName = loan.m_strBankName;
-        if (i == CDataSupplyClass::kLandPurchaseLoan && m_objSupply.m_nLandPurchaseLoan == 1) {
+        if (i == CDataSupplyClass::kLandPurchaseLoan && m_record.m_nLandPurchaseLoan == 1) {
             strName = LoadText(IDS_LAND_PURCHASE_LOAN);
         } else if (IsCapitalLoan(i) && loan.m_nCapitalPayYear > 0) {
             strName = LoadText(IDS_CAPITAL_PAY);
@@ -193,17 +191,17 @@ void CDataLoanView::OpenLoanDetail(int nIndex)
         MessageBoxWithCaption("自動借入金の利用にチェックを入れて下さい", "注意", MB_ICONEXCLAMATION);
         return;
     }
-    m_objLoanDetailDlg.m_pSupply = &m_objSupply;
+    m_objLoanDetailDlg.m_pSupply = &m_record;
     m_objLoanDetailDlg.m_nLoanIndex = nIndex;
     if (m_objLoanDetailDlg.DoModal() == IDCANCEL) return;
-    m_abLoanEdited[size_t(nIndex)] = TRUE;
+    m_abLoanConfirmed[size_t(nIndex)] = TRUE;
     FillLoanList();
 }
 
 BOOL CDataLoanView::CheckData(int)
 {
-    if (!kForm.Check(this)) return FALSE;
-    if (m_objSupply.m_nLandPurchaseLoan == 1 && !kLandForm.Check(this)) return FALSE;
+    if (!Form().Check(this)) return FALSE;
+    if (m_record.m_nLandPurchaseLoan == 1 && !kLandForm.Check(this)) return FALSE;
     if (IsDlgButtonChecked(IDC_SHORT_USE) && !kShortLoanForm.Check(this)) return FALSE;
     CTavrinProjectDoc* doc = GetDocument();
     COptionOtherManageClass* option = doc ? doc->GetOptionOtherManage() : nullptr;
@@ -221,9 +219,9 @@ BOOL CDataLoanView::StoreLoans(CDataSupplyClass& supply) const
 {
     BOOL bChanged = FALSE;
     for (int i = 0; i < CDataSupplyClass::kLoanCount; ++i) {
-        if (!m_abLoanEdited[size_t(i)]) continue;
+        if (!m_abLoanConfirmed[size_t(i)]) continue;
         CDataLoanClass& loan = supply.m_aLoan[i];
-        const CDataLoanClass& edited = m_objSupply.m_aLoan[i];
+        const CDataLoanClass& edited = m_record.m_aLoan[i];
         const BOOL bLocked = CLoanDetailDlg::IsAmountLocked(supply, i) ||
                              (IsCapitalLoan(i) && edited.m_nCapitalPayYear >= 1);
         CDataLoanClass before;
@@ -231,26 +229,24 @@ BOOL CDataLoanView::StoreLoans(CDataSupplyClass& supply) const
         CopyLoanData(loan, edited);
         loan.m_nCapitalPayYear = before.m_nCapitalPayYear;
         if (bLocked) loan.dAmount = before.dAmount;
-        bChanged |= !SameLoan(before, loan);
+        bChanged |= !kLoan.Same(before, loan);
     }
     return bChanged;
 }
 
-BOOL CDataLoanView::StoreData()
+// The land-purchase and shortage loans' fields while they are in use, and
+// the loans confirmed in the dialog.
+BOOL CDataLoanView::StoreRest(CDataSupplyClass& supply)
 {
-    CTavrinProjectDoc* doc = GetDocument();
-    CDataSupplyClass* supply = doc ? doc->GetDataSupply() : nullptr;
-    if (!supply) return FALSE;
-    BOOL bChanged = kForm.Store(this, *supply);
-    if (supply->m_nLandPurchaseLoan == 1) bChanged |= kLandForm.Store(this, *supply);
-    if (supply->m_objShortLoan.nUse == 1) bChanged |= kShortLoanForm.Store(this, *supply);
-    bChanged |= StoreLoans(*supply);
-    return bChanged;
+    BOOL bChanged = FALSE;
+    if (supply.m_nLandPurchaseLoan == 1) bChanged |= kLandForm.Store(this, supply);
+    if (supply.m_objShortLoan.nUse == 1) bChanged |= kShortLoanForm.Store(this, supply);
+    return bChanged | StoreLoans(supply);
 }
 
 void CDataLoanView::OnControlNotify(UINT nID, UINT nCode)
 {
-    if (!kForm.Notify(this, nID, nCode) && !kLandForm.Notify(this, nID, nCode))
+    if (!Form().Notify(this, nID, nCode) && !kLandForm.Notify(this, nID, nCode))
         kShortLoanForm.Notify(this, nID, nCode);
     if (nCode != BN_CLICKED) return;
     if (nID == IDC_SHORT_USE) {

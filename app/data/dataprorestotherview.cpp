@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/resource.h"
 #include "result/pages/resultformat.h"
@@ -88,12 +88,19 @@ const CFormFields<I> kPageForm(kPageFields);
 // What this window edits of an income: values, name and schedule; TRUE when one changed.
 BOOL CopyIncome(const I& from, I& to)
 {
-    BOOL bChanged = CopyField(from.dAmount, to.dAmount);
-    bChanged |= CopyField(from.nFromYear, to.nFromYear);
-    bChanged |= CopyField(from.nToYear, to.nToYear);
-    bChanged |= CopyField(from.m_strName, to.m_strName);
-    return bChanged | CopySteps(from, to);
+    return kPageForm.Copy(from, to) | CopySteps(from, to);
 }
+
+// What this window edits of the records beside the incomes.
+using PR = CDataProRestOtherClass;
+using OM = COptionOtherManageClass;
+using CI = COptionConsumptionIncomeClass;
+const CFormRow<PR> kRecordRows[] = {{Member<&PR::dSurplusRate>}, {Member<&PR::dMinimumCash>}};
+const CRecordForm<PR> kRecordMembers(kRecordRows);
+const CFormRow<OM> kManageRows[] = {{Member<&OM::m_nYieldFormula>}, {Member<&OM::m_nMinusSurplus>}};
+const CRecordForm<OM> kManageMembers(kManageRows);
+const CFormRow<CI> kTaxRows[] = {{Member<&CI::m_nInterestTax>}, {Path<&CI::m_anOtherTax, kRow>, PR::kIncomeCount}};
+const CRecordForm<CI> kTaxMembers(kTaxRows);
 
 // A name of blanks only (a cleared field holds an ideographic space) gets
 // the default label with the income's number.
@@ -217,15 +224,12 @@ BOOL CDataProRestOtherView::StoreData()
     COptionOtherManageClass* manage = doc ? doc->GetOptionOtherManage() : nullptr;
     COptionConsumptionIncomeClass* income = doc ? doc->GetOptionConsumptionIncome() : nullptr;
     if (!record || !manage || !income) return FALSE;
-    BOOL bChanged = CopyField(m_objProRestOther.dSurplusRate, record->dSurplusRate);
-    bChanged |= CopyField(m_objProRestOther.dMinimumCash, record->dMinimumCash);
-    bChanged |= CopyField(m_objOtherManage.m_nYieldFormula, manage->m_nYieldFormula);
-    bChanged |= CopyField(m_objOtherManage.m_nMinusSurplus, manage->m_nMinusSurplus);
-    bChanged |= CopyField(m_objConsumptionIncome.m_nInterestTax, income->m_nInterestTax);
+    BOOL bChanged = kRecordMembers.Copy(m_objProRestOther, *record);
+    bChanged |= kManageMembers.Copy(m_objOtherManage, *manage);
+    bChanged |= kTaxMembers.Copy(m_objConsumptionIncome, *income);
     for (int i = 0; i < CDataProRestOtherClass::kIncomeCount; ++i) {
         bChanged |= CopyIncome(m_objProRestOther.m_aOtherIncome[i], record->m_aOtherIncome[i]);
-        bChanged |= CopyField(m_objConsumptionIncome.m_anOtherTax[i], income->m_anOtherTax[i]);
-        bChanged |= CopyField(record->m_aOtherIncome[i].m_strName, income->m_astrIncomeName[i]);
+        bChanged |= AssignValue(income->m_astrIncomeName[i], record->m_aOtherIncome[i].m_strName);
     }
     record->SetDataData(-1);
     return bChanged;

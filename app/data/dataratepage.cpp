@@ -2,13 +2,25 @@
 
 #include <cstdlib>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 
 namespace {
 
 using K = FormControlKind;
 using P = CDataRatePage;
+using R = CDataRateClass;
+using S = tagDATARATE;
+
+// What a schedule holds: the four steps.
+const CFormRow<R> kStepRows[] = {
+    {Path<&R::m_aDataRate, kRow, &S::nStartYear>, R::kStepCount},
+    {Path<&R::m_aDataRate, kRow, &S::nEndYear>, R::kStepCount},
+    {Path<&R::m_aDataRate, kRow, &S::nInterval>, R::kStepCount},
+    {Path<&R::m_aDataRate, kRow, &S::dRate>, R::kStepCount},
+    {Path<&R::m_aDataRate, kRow, &S::bDecrease>, R::kStepCount},
+};
+const CRecordForm<R> kStepMembers(kStepRows);
 using F = FieldKind;
 
 constexpr int kSteps = 4;
@@ -165,13 +177,5 @@ void CDataRatePage::StoreSteps(CDataRateClass& rate) const
 
 BOOL CopySteps(const CDataRateClass& from, CDataRateClass& to)
 {
-    BOOL bChanged = FALSE;
-    for (int i = 0; i < CDataRateClass::kStepCount; ++i) {
-        const tagDATARATE& a = from.m_aDataRate[i];
-        tagDATARATE& b = to.m_aDataRate[i];
-        bChanged |= CopyField(a.nStartYear, b.nStartYear) | CopyField(a.nEndYear, b.nEndYear) |
-                    CopyField(a.nInterval, b.nInterval) | CopyField(a.dRate, b.dRate) |
-                    CopyField(a.bDecrease, b.bDecrease);
-    }
-    return bChanged;
+    return kStepMembers.Copy(from, to);
 }

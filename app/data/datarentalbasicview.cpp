@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/formpages.h"
 #include "app/data/datarentalpages.h"
 #include "app/shell/tavrinprojectdoc.h"
@@ -41,24 +41,44 @@ void DeriveSchedule(int nChange, const CDataRateClass& rent, CDataRateClass& der
     derived = nChange == 0 ? rent : CDataRateClass();
 }
 
+// What this window edits of a category beside its schedules.
+using LN = CDataLoanClass;
+using RP = tagDATAREPAY;
+const CFormRow<B> kCategoryRows[] = {
+    {Member<&B::nContractYears>},
+    {Member<&B::dDepositAmortizeRatio>},
+    {Member<&B::nDepositChange>},
+    {Member<&B::dSecurityAmortizeRatio>},
+    {Member<&B::nSecurityChange>},
+    {Member<&B::bCommonFeeFixed>},
+    {Member<&B::m_strName>},
+    {Path<&B::m_objSecurityLoan, &LN::nRepayMethod>},
+    {Path<&B::m_objSecurityLoan, &LN::m_aRepay, kRow, &RP::nStartYear>, 2},
+    {Path<&B::m_objSecurityLoan, &LN::m_aRepay, kRow, &RP::nEndYear>, 2},
+    {Path<&B::m_objSecurityLoan, &LN::m_aRepay, kRow, &RP::dRate>, 2},
+};
+const CRecordForm<B> kCategory(kCategoryRows);
+
+// The advance rates and the income taxation of the categories.
+using A = COptionAdvanceClass;
+const CFormRow<A> kAdvanceRows[] = {
+    {Path<&A::m_aRate, kRow, &tagADVANCERATE::dDepositRate>, CDataRentalBasicView::kCategoryCount},
+    {Path<&A::m_aRate, kRow, &tagADVANCERATE::dSecurityRate>, CDataRentalBasicView::kCategoryCount},
+};
+const CRecordForm<A> kAdvance(kAdvanceRows);
+using CI = COptionConsumptionIncomeClass;
+constexpr int kIncomeTaxes = 6;
+const CFormRow<CI> kIncomeTaxRows[] = {
+    {[](CI& r, int n) -> CFieldRef { return &r.m_aRental[n / kIncomeTaxes].m_anTax[n % kIncomeTaxes]; },
+     kIncomeTaxes * CDataRentalBasicView::kCategoryCount},
+};
+const CRecordForm<CI> kIncomeTax(kIncomeTaxRows);
+
 // What this window edits of a category; TRUE when one value changed.
 BOOL CopyCategory(const B& from, B& to)
 {
-    BOOL bChanged = CopyField(from.nContractYears, to.nContractYears);
-    bChanged |= CopyField(from.dDepositAmortizeRatio, to.dDepositAmortizeRatio);
-    bChanged |= CopyField(from.nDepositChange, to.nDepositChange);
-    bChanged |= CopyField(from.dSecurityAmortizeRatio, to.dSecurityAmortizeRatio);
-    bChanged |= CopyField(from.nSecurityChange, to.nSecurityChange);
-    bChanged |= CopyField(from.bCommonFeeFixed, to.bCommonFeeFixed);
-    bChanged |= CopyField(from.m_strName, to.m_strName);
+    BOOL bChanged = kCategory.Copy(from, to);
     for (int r = 0; r < B::kRateCount; ++r) bChanged |= CopySteps(from.m_aRate[r], to.m_aRate[r]);
-    bChanged |= CopyField(from.m_objSecurityLoan.nRepayMethod, to.m_objSecurityLoan.nRepayMethod);
-    for (int r = 0; r < 2; ++r) {
-        const tagDATAREPAY& a = from.m_objSecurityLoan.m_aRepay[r];
-        tagDATAREPAY& b = to.m_objSecurityLoan.m_aRepay[r];
-        bChanged |= CopyField(a.nStartYear, b.nStartYear) | CopyField(a.nEndYear, b.nEndYear) |
-                    CopyField(a.dRate, b.dRate);
-    }
     return bChanged;
 }
 
@@ -160,19 +180,15 @@ BOOL CDataRentalBasicView::StoreData()
     COptionAdvanceClass* advance = doc ? doc->GetOptionAdvance() : nullptr;
     COptionConsumptionIncomeClass* income = doc ? doc->GetOptionConsumptionIncome() : nullptr;
     if (!type || !advance || !income) return FALSE;
-    BOOL bChanged = FALSE;
+    BOOL bChanged = kAdvance.Copy(m_objAdvance, *advance) | kIncomeTax.Copy(m_objConsumptionIncome, *income);
     for (int i = 0; i < kCategoryCount; ++i) {
         B* record = doc->GetDataRentalBasic(i);
         if (!record) continue;
-        const B& basic = m_aRentalBasic[i];
-        bChanged |= CopyCategory(basic, *record);
-        bChanged |= CopyField(basic.m_strName, type->m_astrName[i]);
-        bChanged |= CopyField(basic.m_strName, advance->m_astrTypeName[i]);
-        bChanged |= CopyField(basic.m_strName, income->m_astrTypeName[i]);
-        bChanged |= CopyField(m_objAdvance.m_aRate[i].dDepositRate, advance->m_aRate[i].dDepositRate);
-        bChanged |= CopyField(m_objAdvance.m_aRate[i].dSecurityRate, advance->m_aRate[i].dSecurityRate);
-        for (int t = 0; t < 6; ++t)
-            bChanged |= CopyField(m_objConsumptionIncome.m_aRental[i].m_anTax[t], income->m_aRental[i].m_anTax[t]);
+        const CString& strName = m_aRentalBasic[i].m_strName;
+        bChanged |= CopyCategory(m_aRentalBasic[i], *record);
+        bChanged |= AssignValue(type->m_astrName[i], strName);
+        bChanged |= AssignValue(advance->m_astrTypeName[i], strName);
+        bChanged |= AssignValue(income->m_astrTypeName[i], strName);
     }
     return bChanged;
 }

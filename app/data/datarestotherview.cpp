@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/resource.h"
 #include "result/pages/resultformat.h"
@@ -24,48 +24,40 @@ constexpr UINT IDC_TO_SPIN = 10036;
 constexpr UINT IDS_NO_NAME = 5090;
 constexpr int kLastSpinYear = 50;
 
-const CFormControl kViewControls[] = {
+using R = CDataRestOtherClass;
+// The pages edit the lines of the working copy; a store writes them line by line.
+const CFormRow<R> kViewRows[] = {
     {0, K::Unit, 0, 0, 1, "プロジェクト以外の所得・控除・事業外支出（生活費）などを設定します。"},
     {IDC_TAB, K::Tab, 1, 0, 1, "1\n2\n3\n4\n5\n6\n7\n8"},
 };
+const CRecordForm<R> kViewForm(kViewRows);
 
-const CFormControl kPageControls[] = {
+// The line's own fields; its schedule goes through the rate page. Checked:
+// amount, name, last year, first year.
+const CFormRow<M> kPageRows[] = {
     {0, K::Label, 0, 0, 1, "金額の種類："},
     {IDC_KIND, K::Combo, 0, 1, 1, "所得金額\n控除金額\n事業外支出", 16},
-    {0, K::Label, 1, 0, 1, "名称："},
-    {IDC_NAME, K::Edit, 1, 1, 1, "", 40},
-    {0, K::Label, 2, 0, 1, "金額（年間）："},
-    {IDC_AMOUNT, K::Number, 2, 1, 1, "", 14},
-    {0, K::Unit, 2, 1, 1, "千円"},
+    {{.nID = IDC_KIND, .kind = F::Choice}, Member<&M::nKind>},
+    {1, "名称：", {.nID = IDC_NAME, .kind = F::Text}, Member<&M::m_strName>, "", 40},
+    {2, "金額（年間）：", {.nID = IDC_AMOUNT, .kind = F::Number}, Member<&M::dAmount>, "千円", 14},
     {0, K::Label, 3, 0, 1, "計上年："},
     {IDC_FROM_YEAR, K::Number, 3, 1, 1, "", 4},
+    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
     {IDC_FROM_SPIN, K::Spin, 3, 1},
     {0, K::Unit, 3, 1, 1, "年目 ～ "},
     {IDC_TO_YEAR, K::Number, 3, 1, 1, "", 4},
+    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .nEmptyFromID = IDC_FROM_YEAR},
+     Member<&M::nToYear>},
     {IDC_TO_SPIN, K::Spin, 3, 1},
     {0, K::Unit, 3, 1, 1, "年目まで計上する"},
 };
-
-// The line's own fields; its schedule goes through the rate page.
-const CFormField<M> kFields[] = {
-    {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&M::dAmount>},
-    {{.nID = IDC_NAME, .kind = F::Text}, Member<&M::m_strName>},
-    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .nEmptyFromID = IDC_FROM_YEAR},
-     Member<&M::nToYear>},
-    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
-    {{.nID = IDC_KIND, .kind = F::Choice}, Member<&M::nKind>},
-};
-const CFormFields<M> kForm(kFields);
+const UINT kPageChecks[] = {IDC_AMOUNT, IDC_NAME, IDC_TO_YEAR, IDC_FROM_YEAR};
+const CRecordForm<M> kForm(kPageRows, kPageChecks);
 
 // What this window edits of a line: values, name and schedule; TRUE when one changed.
 BOOL CopyLine(const M& from, M& to)
 {
-    BOOL bChanged = CopyField(from.dAmount, to.dAmount);
-    bChanged |= CopyField(from.nKind, to.nKind);
-    bChanged |= CopyField(from.nFromYear, to.nFromYear);
-    bChanged |= CopyField(from.nToYear, to.nToYear);
-    bChanged |= CopyField(from.m_strName, to.m_strName);
-    return bChanged | CopySteps(from, to);
+    return kForm.Copy(from, to) | CopySteps(from, to);
 }
 
 // A line's name, or for a name of blanks only (a cleared field holds an
@@ -81,7 +73,7 @@ CString LineLabel(int nIndex, CString strName)
 } // namespace
 
 CDataRestOtherMoneyPage::CDataRestOtherMoneyPage(CDataRestOtherView* pView, int nIndex, QWidget* pParent)
-    : CDataRatePage(kPageControls, 4, pParent), m_nIndex(nIndex), m_pView(pView)
+    : CDataRatePage(kForm.Controls(), 4, pParent), m_nIndex(nIndex), m_pView(pView)
 {
     SetSpinBuddy(IDC_FROM_SPIN, IDC_FROM_YEAR);
     SetSpinBuddy(IDC_TO_SPIN, IDC_TO_YEAR);
@@ -90,7 +82,7 @@ CDataRestOtherMoneyPage::CDataRestOtherMoneyPage(CDataRestOtherView* pView, int 
 
 void CDataRestOtherMoneyPage::ReloadLine()
 {
-    m_objMoney = m_pView->m_objRestOther.m_aRestOtherMoney[m_nIndex];
+    m_objMoney = m_pView->Line(m_nIndex);
     SetPageData();
 }
 
@@ -115,7 +107,7 @@ BOOL CDataRestOtherMoneyPage::CheckPage()
     }
     kForm.Store(this, m_objMoney);
     StoreSteps(m_objMoney);
-    CopyLine(m_objMoney, m_pView->m_objRestOther.m_aRestOtherMoney[m_nIndex]);
+    CopyLine(m_objMoney, m_pView->Line(m_nIndex));
     return TRUE;
 }
 
@@ -126,9 +118,8 @@ void CDataRestOtherMoneyPage::OnControlNotify(UINT nID, UINT nCode)
     if (nID == IDC_NAME && nCode == EN_KILLFOCUS) m_pView->SetTabLabel(m_nIndex, GetDlgItemText(IDC_NAME));
 }
 
-CDataRestOtherView::CDataRestOtherView() : CDataParentView(290)
+CDataRestOtherView::CDataRestOtherView() : CRecordFormView(kViewForm, &CTavrinProjectDoc::GetDataRestOther, 290)
 {
-    CreateControls(kViewControls);
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     m_pPages = std::make_unique<CPageSet>(
         m_pTab, [this](int nPage, QWidget* pParent) { return new CDataRestOtherMoneyPage(this, nPage, pParent); });
@@ -141,8 +132,7 @@ CDataRestOtherMoneyPage* CDataRestOtherView::Page(int nIndex) const
 
 void CDataRestOtherView::OnInitialUpdate()
 {
-    ReloadData();
-    PostUpdateTitle();
+    CRecordFormView::OnInitialUpdate();
     QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
 }
 
@@ -156,31 +146,24 @@ BOOL CDataRestOtherView::CheckData(int)
     return m_pPages->CurrentPage() && m_pPages->CheckData(m_pPages->GetCurPage());
 }
 
-BOOL CDataRestOtherView::StoreData()
+BOOL CDataRestOtherView::StoreRest(CDataRestOtherClass& record)
 {
-    CDataRestOtherClass* record = GetDocument() ? GetDocument()->GetDataRestOther() : nullptr;
-    if (!record) return FALSE;
     BOOL bChanged = FALSE;
     for (int i = 0; i < CDataRestOtherClass::kMoneyCount; ++i)
-        bChanged |= CopyLine(m_objRestOther.m_aRestOtherMoney[i], record->m_aRestOtherMoney[i]);
+        bChanged |= CopyLine(m_record.m_aRestOtherMoney[i], record.m_aRestOtherMoney[i]);
     return bChanged;
 }
 
 void CDataRestOtherView::CancelData()
 {
-    const CDataRestOtherClass* record = GetDocument() ? GetDocument()->GetDataRestOther() : nullptr;
-    if (!record) return;
-    m_objRestOther = *record;
+    if (const CDataRestOtherClass* record = DocRecord()) m_record = *record;
     if (CDataRestOtherMoneyPage* page = Page(m_pPages->GetCurPage())) page->ReloadLine();
 }
 
-void CDataRestOtherView::ReloadData()
+void CDataRestOtherView::ShowRecord()
 {
-    const CDataRestOtherClass* record = GetDocument() ? GetDocument()->GetDataRestOther() : nullptr;
-    if (!record) return;
-    m_objRestOther = *record;
     for (int i = 0; i < CDataRestOtherClass::kMoneyCount; ++i) {
-        SetTabLabel(i, m_objRestOther.m_aRestOtherMoney[i].m_strName);
+        SetTabLabel(i, m_record.m_aRestOtherMoney[i].m_strName);
         if (CDataRestOtherMoneyPage* page = Page(i)) page->ReloadLine();
     }
 }

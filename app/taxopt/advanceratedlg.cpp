@@ -22,7 +22,8 @@ const CFormControl kButtons[] = {
 
 CAdvanceRateDlg::CAdvanceRateDlg(CTavrinProjectDoc* pDoc, QWidget* pParent) : CFormDialog(pParent), m_pDocument(pDoc)
 {
-    std::vector<CFormControl> controls = AdvanceRateControls();
+    const std::span<const CFormControl> rates = AdvanceRateControls();
+    std::vector<CFormControl> controls(rates.begin(), rates.end());
     controls.insert(controls.end(), std::begin(kButtons), std::end(kButtons));
     CreateControls(controls);
     setWindowTitle(ToQString("敷金・保証金の前受率（建設資金流用）"));

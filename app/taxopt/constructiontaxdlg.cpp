@@ -1,5 +1,6 @@
 #include "app/taxopt/constructiontaxdlg.h"
 
+#include "app/common/formfields.h"
 #include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optiondialogs.h"
@@ -63,14 +64,6 @@ std::vector<CFormControl> Controls()
     return controls;
 }
 
-template <class T>
-BOOL Assign(T& target, T value)
-{
-    if (target == value) return FALSE;
-    target = value;
-    return TRUE;
-}
-
 } // namespace
 
 CConstructionTaxDlg::CConstructionTaxDlg(CTavrinProjectDoc* pDoc, const CDataExpenseOtherClass& names,
@@ -120,16 +113,16 @@ void CConstructionTaxDlg::OnOK()
     if (COptionConsumptionExpenseClass* record = m_pDocument->GetOptionConsumptionExpense()) {
         for (int k = 0; k < kRows; ++k) {
             tagCONSUMPTIONEXPENSE& item = Item(*record, k);
-            bOptionChanged |= Assign(item.nTax, IsDlgButtonChecked(TaxID(k)) ? 0 : 1);
-            bOptionChanged |= Assign(item.bStartRate, IsDlgButtonChecked(IDC_START_RATE + k));
+            bOptionChanged |= AssignValue(item.nTax, IsDlgButtonChecked(TaxID(k)) ? 0 : 1);
+            bOptionChanged |= AssignValue<int>(item.bStartRate, IsDlgButtonChecked(IDC_START_RATE + k));
             const int nSel = GetCurSel(ManageID(k));
-            if (nSel >= 0 && nSel != ManageIndex(item.nManage)) bOptionChanged |= Assign(item.nManage, nSel == 0 ? 0 : nSel + 2);
+            if (nSel >= 0 && nSel != ManageIndex(item.nManage)) bOptionChanged |= AssignValue(item.nManage, nSel == 0 ? 0 : nSel + 2);
         }
     }
     if (bOptionChanged) m_pDocument->SetOptionEdited(CTavrinProjectDoc::kConsumptionExpenseOption);
     CDataBasicClass* basic = m_pDocument->GetDataBasic();
     const int nMode = GetCurSel(IDC_REPORT_MODE);
-    if (basic && nMode >= 0 && Assign(basic->nFundReportMode, nMode)) m_pDocument->SetDataEdited(kBasicData);
+    if (basic && nMode >= 0 && AssignValue(basic->nFundReportMode, nMode)) m_pDocument->SetDataEdited(kBasicData);
     EndDialog(IDOK);
 }
 

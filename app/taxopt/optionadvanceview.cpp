@@ -28,13 +28,13 @@ const CFormField<R> kFields[] = {
     {{.nID = 10001, .kind = FieldKind::Number, .dMin = 0, .dMax = 100, .style = NumberStyle::Count}, &BindRate,
      2 * kCategories, 1, kRateIDs},
 };
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(OptionRowControls(kTable), kFields);
 
 } // namespace
 
-std::vector<CFormControl> AdvanceRateControls()
+std::span<const CFormControl> AdvanceRateControls()
 {
-    return OptionRowControls(kTable);
+    return kForm.Controls();
 }
 
 const CFormFields<COptionAdvanceClass>& AdvanceRateFields()
@@ -50,10 +50,7 @@ void SetAdvanceRateLabels(CFormWidget* pForm, const CTavrinProjectDoc& doc)
     }
 }
 
-COptionAdvanceView::COptionAdvanceView() : COptionRecordView(404, 308, kForm, &CTavrinProjectDoc::GetOptionAdvance)
-{
-    CreateControls(AdvanceRateControls());
-}
+COptionAdvanceView::COptionAdvanceView() : COptionRecordView(404, 308, kForm, &CTavrinProjectDoc::GetOptionAdvance) {}
 
 void COptionAdvanceView::ReloadLabels()
 {

@@ -7,7 +7,7 @@
 
 // The rows of the rates: labels 20101-20108, deposit rates 10009-10016,
 // guarantee-money rates 10001-10008.
-std::vector<CFormControl> AdvanceRateControls();
+std::span<const CFormControl> AdvanceRateControls();
 const CFormFields<COptionAdvanceClass>& AdvanceRateFields();
 void SetAdvanceRateLabels(CFormWidget* pForm, const CTavrinProjectDoc& doc);
 

@@ -20,14 +20,13 @@ const COptionRowTable kTable = {"事業割合について設定します。", kH
 const CFormField<R> kFields[] = {
     {{.nID = 10001, .kind = FieldKind::Choice}, Path<&R::m_anApply, kRow>, 21},
 };
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(OptionRowControls(kTable, 11), kFields);
 
 } // namespace
 
 COptionBusinessRateView::COptionBusinessRateView()
     : COptionRecordView(401, 300, kForm, &CTavrinProjectDoc::GetOptionBusinessRate)
 {
-    CreateControls(OptionRowControls(kTable, 11));
 }
 
 void COptionBusinessRateView::ReloadLabels()

@@ -19,14 +19,13 @@ const COptionRowTable kTable = {"仕入（経費）にかかる消費税につ�
 const CFormField<R> kFields[] = {
     {{.nID = 10001, .kind = FieldKind::Choice}, Path<&R::m_anTax, kRow>, 13},
 };
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(OptionRowControls(kTable), kFields);
 
 } // namespace
 
 COptionConsumptionCostView::COptionConsumptionCostView()
     : COptionRecordView(405, 309, kForm, &CTavrinProjectDoc::GetOptionConsumptionCost)
 {
-    CreateControls(OptionRowControls(kTable));
 }
 
 void COptionConsumptionCostView::ReloadLabels()

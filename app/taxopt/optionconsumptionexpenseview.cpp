@@ -27,14 +27,13 @@ const CFormField<R> kFields[] = {
     {{.nID = 10001, .kind = FieldKind::Choice}, Path<&R::m_aItem, kRow, &Item::nTax>, 17},
     {{.nID = 10018, .kind = FieldKind::Choice}, Path<&R::m_aItem, kRow, &Item::nManage>, 17},
 };
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(OptionRowControls(kTable), kFields);
 
 } // namespace
 
 COptionConsumptionExpenseView::COptionConsumptionExpenseView()
     : COptionRecordView(402, 311, kForm, &CTavrinProjectDoc::GetOptionConsumptionExpense)
 {
-    CreateControls(OptionRowControls(kTable));
 }
 
 void COptionConsumptionExpenseView::ReloadLabels()

@@ -8,18 +8,23 @@
 namespace {
 
 using K = FormControlKind;
-using V = COptionIncomeTax;
-using RentalTax = COptionIncomeTax::CRental;
+using R = COptionConsumptionIncomeClass;
+using RentalTax = COptionConsumptionRentalClass;
 
 constexpr UINT IDC_TAB = 10001;
 constexpr UINT IDS_OTHER_INCOME_TAB = 3370;
 constexpr int kRentalCategories = 8;
 constexpr char kTaxed[] = "課税する\n課税しない";
 
-const CFormControl kViewControls[] = {
+// The pages edit the working copy; a store writes these members.
+const CFormRow<R> kViewRows[] = {
     {0, K::Unit, 0, 0, 1, "売上（賃料など）にかかる消費税について設定します。"},
     {IDC_TAB, K::Tab, 1, 0, 1, "1\n2\n3\n4\n5\n6\n7\n8\n9"},
+    {Path<&R::m_anOtherTax, kRow>, 6},
+    {Member<&R::m_nInterestTax>},
+    {[](R& r, int n) -> CFieldRef { return &r.m_aRental[n / 6].m_anTax[n % 6]; }, 6 * kRentalCategories},
 };
+const CRecordForm<R> kViewForm(kViewRows);
 
 const CFormControl kOtherControls[] = {
     {20101, K::Label, 0, 0}, {10001, K::Combo, 0, 1, 1, kTaxed, 12},
@@ -30,11 +35,11 @@ const CFormControl kOtherControls[] = {
     {20106, K::Label, 5, 0}, {10006, K::Combo, 5, 1, 1, kTaxed, 12},
     {20107, K::Label, 6, 0, 1, "手元残高運用利息："}, {10007, K::Combo, 6, 1, 1, kTaxed, 12},
 };
-const CFormField<V> kOtherFields[] = {
-    {{.nID = 10001, .kind = FieldKind::Choice}, Path<&V::m_anOtherTax, kRow>, 6},
-    {{.nID = 10007, .kind = FieldKind::Choice}, Member<&V::m_nInterestTax>},
+const CFormField<R> kOtherFields[] = {
+    {{.nID = 10001, .kind = FieldKind::Choice}, Path<&R::m_anOtherTax, kRow>, 6},
+    {{.nID = 10007, .kind = FieldKind::Choice}, Member<&R::m_nInterestTax>},
 };
-const CFormFields<V> kOtherForm(kOtherFields);
+const CFormFields<R> kOtherForm(kOtherFields);
 
 const CFormControl kRentalControls[] = {
     {0, K::Label, 0, 0, 1, "賃料："},         {10001, K::Combo, 0, 1, 1, kTaxed, 12},
@@ -49,14 +54,6 @@ const CFormField<RentalTax> kRentalFields[] = {
     {{.nID = 10001, .kind = FieldKind::Choice}, Path<&RentalTax::m_anTax, kRow>, 6, 1, kRentalIDs},
 };
 const CFormFields<RentalTax> kRentalForm(kRentalFields);
-
-template <class T>
-BOOL CopyValue(const T& from, T& to)
-{
-    if (to == from) return FALSE;
-    to = from;
-    return TRUE;
-}
 
 } // namespace
 
@@ -77,13 +74,13 @@ void COptionOtherIncomePage::ReloadLabels()
 
 BOOL COptionOtherIncomePage::CheckPage()
 {
-    kOtherForm.Store(this, m_pView->m_objTax);
+    kOtherForm.Store(this, m_pView->WorkingCopy());
     return TRUE;
 }
 
 void COptionOtherIncomePage::SetPageData()
 {
-    kOtherForm.Load(this, m_pView->m_objTax);
+    kOtherForm.Load(this, m_pView->WorkingCopy());
 }
 
 COptionRentalIncomePage::COptionRentalIncomePage(COptionConsumptionIncomeView* pView, int nRentalIndex,
@@ -96,18 +93,18 @@ COptionRentalIncomePage::COptionRentalIncomePage(COptionConsumptionIncomeView* p
 
 BOOL COptionRentalIncomePage::CheckPage()
 {
-    kRentalForm.Store(this, m_pView->m_objTax.m_aRental[m_nRentalIndex]);
+    kRentalForm.Store(this, m_pView->WorkingCopy().m_aRental[m_nRentalIndex]);
     return TRUE;
 }
 
 void COptionRentalIncomePage::SetPageData()
 {
-    kRentalForm.Load(this, m_pView->m_objTax.m_aRental[m_nRentalIndex]);
+    kRentalForm.Load(this, m_pView->WorkingCopy().m_aRental[m_nRentalIndex]);
 }
 
-COptionConsumptionIncomeView::COptionConsumptionIncomeView() : COptionFormView(406, 310, {})
+COptionConsumptionIncomeView::COptionConsumptionIncomeView()
+    : COptionRecordView(406, 310, kViewForm, &CTavrinProjectDoc::GetOptionConsumptionIncome)
 {
-    CreateControls(kViewControls);
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     for (int i = 0; i <= kRentalCategories; ++i) m_pTab->SetItemText(i, LoadText(IDS_OTHER_INCOME_TAB));
     m_pPages = std::make_unique<CPageSet>(m_pTab, [this](int nPage, QWidget* pParent) -> CFormPage* {
@@ -118,20 +115,13 @@ COptionConsumptionIncomeView::COptionConsumptionIncomeView() : COptionFormView(4
 
 void COptionConsumptionIncomeView::OnInitialUpdate()
 {
-    COptionFormView::OnInitialUpdate();
+    COptionRecordView::OnInitialUpdate();
     QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
 }
 
-void COptionConsumptionIncomeView::SetViewData()
+void COptionConsumptionIncomeView::ShowRecord()
 {
-    const COptionConsumptionIncomeClass* record = GetDocument() ? GetDocument()->GetOptionConsumptionIncome() : nullptr;
-    if (!record) return;
-    std::copy(std::begin(record->m_anOtherTax), std::end(record->m_anOtherTax), m_objTax.m_anOtherTax);
-    m_objTax.m_nInterestTax = record->m_nInterestTax;
-    for (int i = 0; i < kRentalCategories; ++i) {
-        const int* anTax = record->m_aRental[i].m_anTax;
-        std::copy(anTax, anTax + 6, m_objTax.m_aRental[i].m_anTax);
-    }
+    COptionRecordView::ShowRecord();
     m_pPages->SetPagesData();
 }
 
@@ -149,17 +139,4 @@ void COptionConsumptionIncomeView::ReloadLabels()
 BOOL COptionConsumptionIncomeView::CheckData(int)
 {
     return m_pPages->CurrentPage() && m_pPages->CheckData(m_pPages->GetCurPage());
-}
-
-// Only the taxation fields reach the document's record.
-BOOL COptionConsumptionIncomeView::StoreData()
-{
-    COptionConsumptionIncomeClass* record = GetDocument() ? GetDocument()->GetOptionConsumptionIncome() : nullptr;
-    if (!record) return FALSE;
-    BOOL bChanged = CopyValue(m_objTax.m_nInterestTax, record->m_nInterestTax);
-    for (int k = 0; k < 6; ++k) bChanged |= CopyValue(m_objTax.m_anOtherTax[k], record->m_anOtherTax[k]);
-    for (int i = 0; i < kRentalCategories; ++i) {
-        for (int k = 0; k < 6; ++k) bChanged |= CopyValue(m_objTax.m_aRental[i].m_anTax[k], record->m_aRental[i].m_anTax[k]);
-    }
-    return bChanged;
 }

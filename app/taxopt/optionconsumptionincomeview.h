@@ -6,20 +6,11 @@
 
 #include "app/common/formpages.h"
 #include "app/taxopt/optionformview.h"
+#include "option/optionconsumption.h"
 
 class COptionConsumptionIncomeView;
 
-// The incomes' taxation the window edits (0 taxed, 1 not).
-struct COptionIncomeTax {
-    struct CRental {
-        int m_anTax[6]; // rent, common charge, key money, deposit and guarantee gains, renewal fee
-    };
-    int m_anOtherTax[6];
-    int m_nInterestTax;
-    CRental m_aRental[8];
-};
-
-// A page: its boxes from and into the view's working values.
+// A page: its boxes from and into the view's working copy.
 class COptionIncomePage : public CFormPage {
 public:
     COptionIncomePage(COptionConsumptionIncomeView* pView, QWidget* pParent) : CFormPage(pParent), m_pView(pView) {}
@@ -48,22 +39,23 @@ public:
     const int m_nRentalIndex;
 };
 
-class COptionConsumptionIncomeView : public COptionFormView {
+// A store writes only the taxation the pages edit.
+class COptionConsumptionIncomeView : public COptionRecordView<COptionConsumptionIncomeClass> {
 public:
     COptionConsumptionIncomeView();
 
     void OnInitialUpdate() override;
-    void SetViewData() override;
     // The page shown.
     BOOL CheckData(int nPage) override;
-    BOOL StoreData() override;
     // Tab names of the rental categories and the other incomes' labels.
     void ReloadLabels() override;
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }
     CFormPage* Page(int nPage) const { return m_pPages->Page(nPage); }
 
-    COptionIncomeTax m_objTax = {};
+protected:
+    // The labels, then every page made from the working copy.
+    void ShowRecord() override;
 
 private:
     CPageTabCtrl* m_pTab;

@@ -36,27 +36,25 @@ const CFormField<R> kFields[] = {
      },
      kRows - 1, 1, kPaymentIDs},
 };
-const CFormFields<R> kForm(kFields);
+
+std::vector<CFormControl> Controls()
+{
+    std::vector<CFormControl> controls = OptionRowControls(kTable);
+    controls.push_back({0, K::Unit, 2 + kRows, 0, 3,
+                        "※  建設所要資金の経理処理方法については、データ編集画面の「工事費」，または「工事費以外」で行います。"});
+    return controls;
+}
+const CRecordForm<R> kForm(Controls(), kFields);
 
 } // namespace
 
 COptionExpenseManageView::COptionExpenseManageView()
     : COptionRecordView(403, 307, kForm, &CTavrinProjectDoc::GetOptionExpenseManage)
 {
-    std::vector<CFormControl> controls = OptionRowControls(kTable);
-    controls.push_back({0, K::Unit, 2 + kRows, 0, 3,
-                        "※  建設所要資金の経理処理方法については、データ編集画面の「工事費」，または「工事費以外」で行います。"});
-    CreateControls(controls);
     ShowDlgItem(10025 + kRegistrationRow, FALSE);
 }
 
-BOOL COptionExpenseManageView::StoreData()
+BOOL COptionExpenseManageView::StoreRest(COptionExpenseManageClass& record)
 {
-    BOOL bChanged = COptionRecordView::StoreData();
-    R* record = DocRecord();
-    if (record && record->m_aManage[kRegistrationRow].nPayment != kAtCompletion) {
-        record->m_aManage[kRegistrationRow].nPayment = kAtCompletion;
-        bChanged = TRUE;
-    }
-    return bChanged;
+    return AssignValue(record.m_aManage[kRegistrationRow].nPayment, kAtCompletion);
 }

@@ -8,6 +8,8 @@
 class COptionExpenseManageView : public COptionRecordView<COptionExpenseManageClass> {
 public:
     COptionExpenseManageView();
+
+protected:
     // Row 21 (mortgage registration) is always paid at completion.
-    BOOL StoreData() override;
+    BOOL StoreRest(COptionExpenseManageClass& record) override;
 };

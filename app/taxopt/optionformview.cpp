@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "app/shell/tavrinprojectdoc.h"
 
 using K = FormControlKind;
 
@@ -30,32 +29,12 @@ std::vector<CFormControl> OptionRowControls(const COptionRowTable& table, int nS
     return controls;
 }
 
-COptionFormView::COptionFormView(UINT nIDTemplate, UINT nNameID, std::span<const CFieldDesc> fields)
-    : COptionParentView(nIDTemplate), m_nNameID(nNameID), m_fields(fields)
-{
-}
-
-void COptionFormView::OnInitialUpdate()
-{
-    ReloadData();
-    PostUpdateTitle();
-}
+COptionFormView::COptionFormView(UINT nIDTemplate, UINT nNameID) : COptionParentView(nIDTemplate), m_nNameID(nNameID) {}
 
 void COptionFormView::OnActivateView(BOOL bActivate)
 {
     if (bActivate) QMetaObject::invokeMethod(this, [this] { ReloadLabels(); }, Qt::QueuedConnection);
     COptionParentView::OnActivateView(bActivate);
-}
-
-void COptionFormView::ReloadData()
-{
-    ReloadLabels();
-    SetViewData();
-}
-
-void COptionFormView::OnControlNotify(UINT nID, UINT nCode)
-{
-    FieldNotify(this, m_fields, nID, nCode);
 }
 
 void SelectFieldEdits(CFormWidget* pForm, std::span<const CFieldDesc> fields)

@@ -1,12 +1,12 @@
-// The option windows on the form kit: a view that edits one option record of
-// the document through a field table, refreshes its row labels from the data
-// windows each time it becomes active, and the row tables most of them are.
+// The option windows on the form kit: a view that refreshes its row labels
+// from the data windows each time it becomes active, its record-form view,
+// and the row tables most of them are.
 #pragma once
 
 #include <span>
 #include <vector>
 
-#include "app/common/formfields.h"
+#include "app/common/recordformview.h"
 #include "app/taxopt/optionparentframe.h"
 
 // One column of a row table: its first control id (row i has nFirstID + i),
@@ -38,53 +38,43 @@ void SelectFieldEdits(CFormWidget* pForm, std::span<const CFieldDesc> fields);
 
 class COptionFormView : public COptionParentView {
 public:
-    COptionFormView(UINT nIDTemplate, UINT nNameID, std::span<const CFieldDesc> fields);
+    COptionFormView(UINT nIDTemplate, UINT nNameID);
 
-    void OnInitialUpdate() override;
     // Activation refreshes the row labels after the activation.
     void OnActivateView(BOOL bActivate) override;
-    void ReloadData() override;
-    void OnControlNotify(UINT nID, UINT nCode) override;
 
     // The labels that show names of the data windows.
     virtual void ReloadLabels() {}
 
 private:
     const UINT m_nNameID;
-    const std::span<const CFieldDesc> m_fields;
 };
 
-// A window whose controls are the fields of one option record.
+// A window on one option record: a record-form view whose row labels are
+// reloaded before the record is shown, and whose refused check selects the
+// text of every edit.
 template <class Record>
-class COptionRecordView : public COptionFormView {
+class COptionRecordView : public CRecordFormView<COptionFormView, Record> {
+    using CBase = CRecordFormView<COptionFormView, Record>;
+
 public:
-    using CAccessor = Record* (CTavrinProjectDoc::*)() const;
-
-    COptionRecordView(UINT nIDTemplate, UINT nNameID, const CFormFields<Record>& form, CAccessor pfnRecord)
-        : COptionFormView(nIDTemplate, nNameID, form.Fields()), m_form(form), m_pfnRecord(pfnRecord)
+    COptionRecordView(UINT nIDTemplate, UINT nNameID, const CRecordForm<Record>& form,
+                      typename CBase::CAccessor pfnRecord)
+        : CBase(form, pfnRecord, nIDTemplate, nNameID)
     {
     }
 
-    Record* DocRecord() const { return GetDocument() ? (GetDocument()->*m_pfnRecord)() : nullptr; }
-
-    void SetViewData() override
+    BOOL CheckData(int nPage) override
     {
-        if (Record* record = DocRecord()) m_form.Load(this, *record);
-    }
-    BOOL CheckData(int) override
-    {
-        if (m_form.Check(this)) return TRUE;
-        SelectFieldEdits(this, m_form.Fields());
+        if (CBase::CheckData(nPage)) return TRUE;
+        SelectFieldEdits(this, this->Form().Fields());
         return FALSE;
     }
-    // Only the fields of the window reach the document's record.
-    BOOL StoreData() override
-    {
-        Record* record = DocRecord();
-        return record && m_form.Store(this, *record);
-    }
 
-private:
-    const CFormFields<Record>& m_form;
-    const CAccessor m_pfnRecord;
+protected:
+    void ShowRecord() override
+    {
+        this->ReloadLabels();
+        CBase::ShowRecord();
+    }
 };

@@ -47,14 +47,13 @@ const CFormField<R> kFields[] = {
     {{.nID = 10007, .kind = FieldKind::Choice}, Member<&R::m_nMinusSurplus>},
     {{.nID = 10008, .kind = FieldKind::Choice}, Member<&R::m_nOwnFundTime>},
 };
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(kControls, kFields);
 
 } // namespace
 
 COptionOtherManageView::COptionOtherManageView()
     : COptionRecordView(410, 306, kForm, &CTavrinProjectDoc::GetOptionOtherManage)
 {
-    CreateControls(kControls);
 }
 
 void COptionOtherManageView::ReloadLabels()

@@ -4,11 +4,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 
 namespace {
 
 using K = FormControlKind;
+using P = CTaxPersonalClass;
+
+// A row of a scale: every member is the pane's.
+const CFormRow<P> kStepMembers[] = {
+    {Member<&P::m_nSpare>}, {Member<&P::m_dRate>}, {Member<&P::m_dLower>}, {Member<&P::m_dUpper>},
+    {Member<&P::m_dDeduction>},
+};
+const CRecordForm<P> kStep(kStepMembers);
 
 constexpr UINT IDC_LOWER = 10000;
 constexpr UINT IDC_UPPER = 10005;
@@ -90,6 +99,14 @@ CTaxBracketPane::CTaxBracketPane(QWidget* pParent, QWidget* pEndFocus) : CFormPa
         QWidget* label = GetDlgItem(IDC_LOWER + UINT(i));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("999,999,999")));
     }
+}
+
+BOOL CopyBracketRows(const CTaxPersonalClass (&aFrom)[CTaxIncomeClass::kStepCount],
+                     CTaxPersonalClass (&aTo)[CTaxIncomeClass::kStepCount])
+{
+    BOOL bChanged = FALSE;
+    for (int i = 0; i < CTaxIncomeClass::kStepCount; ++i) bChanged |= kStep.Copy(aFrom[i], aTo[i]);
+    return bChanged;
 }
 
 void CTaxBracketPane::LoadRows(const CTaxPersonalClass (&aStep)[kStepCount])

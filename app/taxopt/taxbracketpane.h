@@ -6,6 +6,10 @@
 #include "app/common/formpages.h"
 #include "tax/taxpersonal.h"
 
+// The rows of a scale onto another's; TRUE when a value changed.
+BOOL CopyBracketRows(const CTaxPersonalClass (&aFrom)[CTaxIncomeClass::kStepCount],
+                     CTaxPersonalClass (&aTo)[CTaxIncomeClass::kStepCount]);
+
 class CTaxBracketPane : public CFormPage {
 public:
     static constexpr int kStepCount = CTaxIncomeClass::kStepCount;

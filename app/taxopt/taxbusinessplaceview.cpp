@@ -10,22 +10,16 @@ using R = CTaxBusinessPlaceClass;
 
 constexpr UINT IDC_FACTOR = 10003;
 
-const CFormControl kControls[] = {
+const CFormRow<R> kRows[] = {
     {20000, K::Title, 0, 0, 2, "坪・㎡変換のための係数を設定します。"},
-    {0, K::Label, 1, 0, 1, "１坪あたりの面積換算係数："},
-    {IDC_FACTOR, K::Number, 1, 1, 1, "", 12},
-    {0, K::Unit, 1, 1, 1, "㎡"},
+    {1, "１坪あたりの面積換算係数：", TaxNumber(IDC_FACTOR, NumberStyle::Comma), Member<&R::m_dSquareMeterPerTsubo>, "㎡"},
 };
-
-const CFormField<R> kFields[] = {
-    {TaxNumber(IDC_FACTOR, NumberStyle::Comma), Member<&R::m_dSquareMeterPerTsubo>},
-};
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(kRows);
 
 } // namespace
 
 CTaxBusinessPlaceView::CTaxBusinessPlaceView()
-    : CTaxFormView({305, 254, kControls, kForm, &CTavrinProjectDoc::GetTaxBusinessPlace})
+    : CTaxFormView({305, 254, kForm, &CTavrinProjectDoc::GetTaxBusinessPlace})
 {
 }
 
@@ -37,7 +31,7 @@ BOOL CTaxBusinessPlaceView::CheckRules()
     return FALSE;
 }
 
-BOOL CTaxBusinessPlaceView::StoreDerived(CTaxBusinessPlaceClass&)
+BOOL CTaxBusinessPlaceView::StoreRest(CTaxBusinessPlaceClass&)
 {
     if (CTavrinProjectDoc* pDoc = GetDocument()) pDoc->ConvertAreaUnits();
     return FALSE;

@@ -82,17 +82,17 @@ const CFormField<R> kFields[] = {
     {TaxNumber(10002, S::Comma), Path<&R::m_aIncomeStep, kRow, &E::m_dLower>, 3, 0, kIncomeLowerIDs},
     {TaxNumber(10014, S::Comma), Path<&R::m_aCapitalStep, kRow, &E::m_dLower>, 3, 0, kCapitalLowerIDs},
 };
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(kControls, kFields);
 const CTaxMirror kMirrors[] = {{10003, 10005}, {10006, 10008}, {10015, 10017}, {10018, 10020}};
 
 } // namespace
 
 CTaxBusinessView::CTaxBusinessView()
-    : CTaxFormView({304, 253, kControls, kForm, &CTavrinProjectDoc::GetTaxBusiness, kMirrors})
+    : CTaxFormView({304, 253, kForm, &CTavrinProjectDoc::GetTaxBusiness, kMirrors})
 {
 }
 
-BOOL CTaxBusinessView::StoreDerived(CTaxBusinessClass& record)
+BOOL CTaxBusinessView::StoreRest(CTaxBusinessClass& record)
 {
-    return AssignTaxValue(record.m_aIncomeStep[R::kStepCount - 1].m_dUpper, -1.0);
+    return AssignValue(record.m_aIncomeStep[R::kStepCount - 1].m_dUpper, -1.0);
 }

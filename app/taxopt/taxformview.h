@@ -1,12 +1,11 @@
-// A tax-rate window on one record of the table: its controls, its field table
-// and the document's record. The fields are checked in table order; a store
-// writes them onto the document's record (its print state stays) and redraws
-// the record's printed page.
+// A tax-rate window on one record of the table: a record-form view whose
+// store also redraws the record's printed page (its print state stays), and
+// whose edits can be mirrored into statics when they are left.
 #pragma once
 
 #include <span>
 
-#include "app/common/formfields.h"
+#include "app/common/recordformview.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxparentframe.h"
 
@@ -21,66 +20,35 @@ struct CTaxMirror {
 BOOL ConfirmTaxFraction(CFormWidget* pForm, UINT nNumeratorID, UINT nDenominatorID, UINT nMessageID);
 
 template <class Record>
-class CTaxFormView : public CTaxParentView {
-public:
-    using RecordGetter = Record* (CTavrinProjectDoc::*)() const;
+class CTaxFormView : public CRecordFormView<CTaxParentView, Record> {
+    using CBase = CRecordFormView<CTaxParentView, Record>;
 
+public:
     struct CScreen {
         UINT nTemplate;
         UINT nNameID;
-        std::span<const CFormControl> controls;
-        const CFormFields<Record>& form;
-        RecordGetter pfnRecord;
+        const CRecordForm<Record>& form;
+        typename CBase::CAccessor pfnRecord;
         std::span<const CTaxMirror> mirrors = {};
     };
 
-    explicit CTaxFormView(const CScreen& screen) : CTaxParentView(screen.nTemplate), m_screen(screen)
+    explicit CTaxFormView(const CScreen& screen) : CBase(screen.form, screen.pfnRecord, screen.nTemplate), m_screen(screen)
     {
-        CreateControls(screen.controls);
     }
 
-    void OnInitialUpdate() override
-    {
-        ReloadData();
-        PostUpdateTitle();
-    }
-    BOOL CheckData(int) override { return m_screen.form.Check(this) && CheckRules(); }
     BOOL StoreData() override
     {
-        Record* pRecord = DocRecord();
-        if (!pRecord) return FALSE;
-        BOOL bChanged = m_screen.form.Store(this, *pRecord);
-        bChanged |= StoreDerived(*pRecord);
-        pRecord->SetDataData(0);
+        const BOOL bChanged = CBase::StoreData();
+        if (Record* pRecord = this->DocRecord()) pRecord->SetDataData(0);
         return bChanged;
-    }
-    void ReloadData() override
-    {
-        if (Record* pRecord = DocRecord()) {
-            m_screen.form.Load(this, *pRecord);
-            ShowDerived(*pRecord);
-        }
     }
     void OnControlNotify(UINT nID, UINT nCode) override
     {
-        m_screen.form.Notify(this, nID, nCode);
+        CBase::OnControlNotify(nID, nCode);
         if (nCode != EN_KILLFOCUS) return;
         for (const CTaxMirror& mirror : m_screen.mirrors)
-            if (mirror.nEditID == nID) SetDlgItemText(mirror.nMirrorID, GetDlgItemText(nID));
+            if (mirror.nEditID == nID) this->SetDlgItemText(mirror.nMirrorID, this->GetDlgItemText(nID));
     }
-
-protected:
-    Record* DocRecord() const
-    {
-        CTavrinProjectDoc* pDoc = GetDocument();
-        return pDoc ? (pDoc->*m_screen.pfnRecord)() : nullptr;
-    }
-    // The screen's own checks after those of the fields.
-    virtual BOOL CheckRules() { return TRUE; }
-    // Values the screen derives from the fields; TRUE when one changed.
-    virtual BOOL StoreDerived(Record&) { return FALSE; }
-    // Controls that show values no field holds.
-    virtual void ShowDerived(const Record&) {}
 
 private:
     const CScreen m_screen;
@@ -95,13 +63,4 @@ constexpr CFieldDesc TaxNumber(UINT nID, NumberStyle style, double dMin = 0, dou
 constexpr CFieldDesc TaxInteger(UINT nID, NumberStyle style, double dMin = 0, double dMax = 0)
 {
     return {.nID = nID, .kind = FieldKind::Integer, .dMin = dMin, .dMax = dMax, .style = style};
-}
-
-// Sets a derived value; TRUE when it changed.
-template <class T>
-BOOL AssignTaxValue(T& target, T value)
-{
-    if (target == value) return FALSE;
-    target = value;
-    return TRUE;
 }

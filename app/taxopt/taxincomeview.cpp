@@ -6,12 +6,32 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxbracketpane.h"
 
-CTaxIncomeView::CTaxIncomeView() : CTaxParentView(314) {}
+namespace {
+
+using R = CTaxIncomeClass;
+using P = CTaxPersonalClass;
+
+constexpr UINT IDS_INCOME_TAX = 262;
+
+const CFormRow<R> kRows[] = {
+    {Path<&R::m_aStep, kRow, &P::m_nSpare>, R::kStepCount},
+    {Path<&R::m_aStep, kRow, &P::m_dRate>, R::kStepCount},
+    {Path<&R::m_aStep, kRow, &P::m_dLower>, R::kStepCount},
+    {Path<&R::m_aStep, kRow, &P::m_dUpper>, R::kStepCount},
+    {Path<&R::m_aStep, kRow, &P::m_dDeduction>, R::kStepCount},
+    {Element<&R::m_adReduction, 0>},
+    {Element<&R::m_adReduction, 1>},
+    {Element<&R::m_anReductionYear, 0>},
+};
+const CRecordForm<R> kForm(kRows);
+
+} // namespace
+
+CTaxIncomeView::CTaxIncomeView() : CTaxFormView({314, IDS_INCOME_TAX, kForm, &CTavrinProjectDoc::GetTaxIncome}) {}
 
 void CTaxIncomeView::OnInitialUpdate()
 {
-    PostUpdateTitle();
-    ReloadData();
+    CTaxFormView::OnInitialUpdate();
     QMetaObject::invokeMethod(this, [this] { CreatePane(); }, Qt::QueuedConnection);
 }
 
@@ -19,40 +39,26 @@ void CTaxIncomeView::CreatePane()
 {
     if (m_pPane) return;
     m_pPane = new CTaxBracketPane(this);
-    m_pPane->LoadRows(m_Income.m_aStep);
-    m_pPane->SetReduction(&m_Income.m_adReduction[0], &m_Income.m_anReductionYear[0]);
     m_pGrid->addWidget(m_pPane, 0, 0);
+    ShowRecord();
     m_pPane->show();
 }
 
 BOOL CTaxIncomeView::CheckData(int)
 {
     if (!m_pPane || !m_pPane->CheckPage()) return FALSE;
-    m_pPane->StoreRows(m_Income.m_aStep);
-    return TRUE;
-}
-
-BOOL CTaxIncomeView::StoreData()
-{
-    CTaxIncomeClass* record = GetDocument() ? GetDocument()->GetTaxIncome() : nullptr;
-    if (!record) return FALSE;
-    std::copy(std::begin(m_Income.m_aStep), std::end(m_Income.m_aStep), record->m_aStep);
-    record->m_adReduction[0] = m_Income.m_adReduction[0];
-    record->m_adReduction[1] = m_Income.m_adReduction[1];
-    record->m_anReductionYear[0] = m_Income.m_anReductionYear[0];
-    record->SetDataData(0);
+    m_pPane->StoreRows(m_record.m_aStep);
     return TRUE;
 }
 
 void CTaxIncomeView::CancelData()
 {
-    if (const CTaxIncomeClass* record = GetDocument() ? GetDocument()->GetTaxIncome() : nullptr) m_Income = *record;
+    if (const CTaxIncomeClass* record = DocRecord()) m_record = *record;
 }
 
-void CTaxIncomeView::ReloadData()
+void CTaxIncomeView::ShowRecord()
 {
-    CancelData();
     if (!m_pPane) return;
-    m_pPane->LoadRows(m_Income.m_aStep);
-    m_pPane->SetReduction(&m_Income.m_adReduction[0], &m_Income.m_anReductionYear[0]);
+    m_pPane->LoadRows(m_record.m_aStep);
+    m_pPane->SetReduction(&m_record.m_adReduction[0], &m_record.m_anReductionYear[0]);
 }

@@ -2,27 +2,28 @@
 // the fixed-rate reduction on one bracket pane.
 #pragma once
 
-#include "app/taxopt/taxparentframe.h"
+#include "app/taxopt/taxformview.h"
 #include "tax/taxpersonal.h"
 
 class CTaxBracketPane;
 
-class CTaxIncomeView : public CTaxParentView {
+class CTaxIncomeView : public CTaxFormView<CTaxIncomeClass> {
 public:
     CTaxIncomeView();
 
     void OnInitialUpdate() override;
-    // The pane's check; its rows then into the working copy.
+    // The pane's check; its rows then into the working copy. A store writes
+    // the scale and the income-tax reduction; the inhabitant-tax reduction
+    // of the record stays as it is.
     BOOL CheckData(int nPage) override;
-    // The scale and the income-tax reduction onto the document's record; the
-    // inhabitant-tax reduction there stays as it is.
-    BOOL StoreData() override;
     void CancelData() override;
-    void ReloadData() override;
 
     CTaxBracketPane* Pane() const { return m_pPane; }
 
-    CTaxIncomeClass m_Income;
+protected:
+    // The pane, once made, from the working copy.
+    void ShowRecord() override;
+    void TakeRecord() override {}
 
 private:
     void CreatePane();

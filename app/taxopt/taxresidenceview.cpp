@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxbracketpane.h"
@@ -40,6 +41,19 @@ const CFormControl kCorporationControls[] = {
 // Where the inhabitant-tax reduction sits in the income record.
 constexpr int kReduction = 2;
 constexpr int kReductionYear = 1;
+
+using C = CTaxResidentCorporationClass;
+const CFormRow<C> kCorporationMembers[] = {{Member<&C::m_dPrefecturalRate>}, {Member<&C::m_dVillageRate>}};
+const CRecordForm<C> kCorporation(kCorporationMembers);
+
+// The inhabitant-tax part of the income record.
+using I = CTaxIncomeClass;
+const CFormRow<I> kReductionMembers[] = {
+    {Element<&I::m_adReduction, kReduction>},
+    {Element<&I::m_adReduction, kReduction + 1>},
+    {Element<&I::m_anReductionYear, kReductionYear>},
+};
+const CRecordForm<I> kIncome(kReductionMembers);
 
 } // namespace
 
@@ -151,16 +165,13 @@ BOOL CTaxResidenceView::StoreData()
     CTavrinProjectDoc* doc = GetDocument();
     if (!doc) return FALSE;
     TakePages();
-    *doc->GetTaxPrefectural() = m_Prefectural;
-    *doc->GetTaxVillage() = m_Village;
-    *doc->GetTaxResidentCorporation() = m_ResidentCorporation;
-    CTaxIncomeClass* income = doc->GetTaxIncome();
-    income->m_adReduction[kReduction] = m_Income.m_adReduction[kReduction];
-    income->m_adReduction[kReduction + 1] = m_Income.m_adReduction[kReduction + 1];
-    income->m_anReductionYear[kReductionYear] = m_Income.m_anReductionYear[kReductionYear];
+    BOOL bChanged = CopyBracketRows(m_Prefectural.m_aStep, doc->GetTaxPrefectural()->m_aStep);
+    bChanged |= CopyBracketRows(m_Village.m_aStep, doc->GetTaxVillage()->m_aStep);
+    bChanged |= kCorporation.Copy(m_ResidentCorporation, *doc->GetTaxResidentCorporation());
+    bChanged |= kIncome.Copy(m_Income, *doc->GetTaxIncome());
     doc->GetTaxPrefectural()->SetDataData(0);
     doc->GetTaxVillage()->SetDataData(0);
-    return TRUE;
+    return bChanged;
 }
 
 void CTaxResidenceView::CancelData()

@@ -38,8 +38,9 @@ public:
     void OnInitialUpdate() override;
     // The page shown (a page not made yet passes).
     BOOL CheckData(int nPage) override;
-    // The three records, and the inhabitant-tax reduction onto the income
-    // record (its other fields stay as they are).
+    // The two scales, the corporate rates, and the inhabitant-tax reduction
+    // onto the income record (its other fields stay as they are); TRUE when
+    // a value changed.
     BOOL StoreData() override;
     void CancelData() override;
     void ReloadData() override;

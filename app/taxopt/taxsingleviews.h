@@ -22,7 +22,7 @@ public:
     CTaxDepreciationView();
 
 protected:
-    void ShowDerived(const CTaxDepreciationClass& record) override;
+    void ShowRecord() override;
 };
 
 class CTaxLicenseView : public CTaxFormView<CTaxLicenseClass> {

@@ -1,7 +1,6 @@
 #include "app/taxopt/taxstandardmoneyview.h"
 
 #include "app/shell/tavrinprojectdoc.h"
-#include "app/common/formfields.h"
 #include "app/taxopt/taxburdenpane.h"
 
 namespace {
@@ -10,43 +9,40 @@ using K = FormControlKind;
 
 constexpr UINT IDC_TAB = 10000;
 
-const CFormControl kViewControls[] = {
+using R = CTaxStandardMoneyClass;
+using L = CTaxBurdenLevelClass;
+using P = CTaxPriceDropClass;
+
+// The panes edit the working copy; a store writes these members.
+const CFormRow<R> kRows[] = {
     {0, K::Unit, 0, 0, 1, "標準課税額について設定します。"},
     {IDC_TAB, K::Tab, 1, 0, 1, "住宅部分負担調整率\n非住宅部分負担調整率\n価格下落率"},
+    {Path<&R::m_aHouseLevel, kRow, &L::m_dLower>, R::kHouseRows},
+    {Path<&R::m_aHouseLevel, kRow, &L::m_nLowerExclusive>, R::kHouseRows},
+    {Path<&R::m_aHouseLevel, kRow, &L::m_dUpper>, R::kHouseRows},
+    {Path<&R::m_aHouseLevel, kRow, &L::m_nUpperInclusive>, R::kHouseRows},
+    {Path<&R::m_aHouseLevel, kRow, &L::m_dRate>, R::kHouseRows},
+    {Path<&R::m_aBusinessLevel, kRow, &L::m_dLower>, R::kBusinessRows},
+    {Path<&R::m_aBusinessLevel, kRow, &L::m_nLowerExclusive>, R::kBusinessRows},
+    {Path<&R::m_aBusinessLevel, kRow, &L::m_dUpper>, R::kBusinessRows},
+    {Path<&R::m_aBusinessLevel, kRow, &L::m_nUpperInclusive>, R::kBusinessRows},
+    {Path<&R::m_aBusinessLevel, kRow, &L::m_dRate>, R::kBusinessRows},
+    {Path<&R::m_objPriceDrop, &P::m_nPriceDropUse>},
+    {Path<&R::m_objPriceDrop, &P::m_dPriceDropRate>},
+    {Path<&R::m_objPriceDrop, &P::m_nPriceDropExclusive>},
+    {Path<&R::m_objPriceDrop, &P::m_dHouseLevel>},
+    {Path<&R::m_objPriceDrop, &P::m_nHouseLevelExclusive>},
+    {Path<&R::m_objPriceDrop, &P::m_dBusinessLevel>},
+    {Path<&R::m_objPriceDrop, &P::m_nBusinessLevelExclusive>},
+    {Path<&R::m_objPriceDrop, &P::m_dAdjustRate>},
 };
-
-// Rows 0 .. nRows-1 onto the record's; TRUE when a value changed.
-BOOL StoreLevels(const CTaxBurdenLevelClass* aFrom, CTaxBurdenLevelClass* aTo, int nRows)
-{
-    BOOL bChanged = FALSE;
-    for (int k = 0; k < nRows; ++k) {
-        bChanged |= CopyField(aFrom[k].m_dLower, aTo[k].m_dLower);
-        bChanged |= CopyField(aFrom[k].m_nLowerExclusive, aTo[k].m_nLowerExclusive);
-        bChanged |= CopyField(aFrom[k].m_dUpper, aTo[k].m_dUpper);
-        bChanged |= CopyField(aFrom[k].m_nUpperInclusive, aTo[k].m_nUpperInclusive);
-        bChanged |= CopyField(aFrom[k].m_dRate, aTo[k].m_dRate);
-    }
-    return bChanged;
-}
-
-BOOL StorePriceDrop(const CTaxPriceDropClass& from, CTaxPriceDropClass& to)
-{
-    BOOL bChanged = CopyField(from.m_nPriceDropUse, to.m_nPriceDropUse);
-    bChanged |= CopyField(from.m_dPriceDropRate, to.m_dPriceDropRate);
-    bChanged |= CopyField(from.m_nPriceDropExclusive, to.m_nPriceDropExclusive);
-    bChanged |= CopyField(from.m_dHouseLevel, to.m_dHouseLevel);
-    bChanged |= CopyField(from.m_nHouseLevelExclusive, to.m_nHouseLevelExclusive);
-    bChanged |= CopyField(from.m_dBusinessLevel, to.m_dBusinessLevel);
-    bChanged |= CopyField(from.m_nBusinessLevelExclusive, to.m_nBusinessLevelExclusive);
-    bChanged |= CopyField(from.m_dAdjustRate, to.m_dAdjustRate);
-    return bChanged;
-}
+const CRecordForm<R> kForm(kRows);
 
 } // namespace
 
-CTaxStandardMoneyView::CTaxStandardMoneyView() : CTaxParentView(303)
+CTaxStandardMoneyView::CTaxStandardMoneyView()
+    : CTaxFormView({303, IDS_STANDARD_MONEY, kForm, &CTavrinProjectDoc::GetTaxStandardMoney})
 {
-    CreateControls(kViewControls);
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     m_pPages = std::make_unique<CPageSet>(m_pTab,
                                           [this](int nTab, QWidget* pParent) { return MakePane(nTab, pParent); });
@@ -57,9 +53,9 @@ CFormPage* CTaxStandardMoneyView::MakePane(int nTab, QWidget* pParent)
     QWidget* tabRow = m_pTab->TabBar();
     CFormPage* pane = nullptr;
     switch (nTab) {
-    case kHouseTab: pane = new CTaxBurdenHousePane(pParent, tabRow, m_StandardMoney); break;
-    case kNonHouseTab: pane = new CTaxBurdenNonHousePane(pParent, tabRow, m_StandardMoney); break;
-    default: pane = new CTaxPriceFallPane(pParent, tabRow, m_StandardMoney.m_objPriceDrop); break;
+    case kHouseTab: pane = new CTaxBurdenHousePane(pParent, tabRow, m_record); break;
+    case kNonHouseTab: pane = new CTaxBurdenNonHousePane(pParent, tabRow, m_record); break;
+    default: pane = new CTaxPriceFallPane(pParent, tabRow, m_record.m_objPriceDrop); break;
     }
     pane->SetPageData();
     return pane;
@@ -67,8 +63,7 @@ CFormPage* CTaxStandardMoneyView::MakePane(int nTab, QWidget* pParent)
 
 void CTaxStandardMoneyView::OnInitialUpdate()
 {
-    PostUpdateTitle();
-    ReloadData();
+    CTaxFormView::OnInitialUpdate();
     QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
 }
 
@@ -77,23 +72,8 @@ BOOL CTaxStandardMoneyView::CheckData(int)
     return !m_pPages->CurrentPage() || m_pPages->CheckData(m_pPages->GetCurPage());
 }
 
-BOOL CTaxStandardMoneyView::StoreData()
+void CTaxStandardMoneyView::ShowRecord()
 {
-    CTaxStandardMoneyClass* record = GetDocument() ? GetDocument()->GetTaxStandardMoney() : nullptr;
-    if (!record) return FALSE;
-    BOOL bChanged = StoreLevels(m_StandardMoney.m_aHouseLevel, record->m_aHouseLevel, CTaxStandardMoneyClass::kHouseRows);
-    bChanged |= StoreLevels(m_StandardMoney.m_aBusinessLevel, record->m_aBusinessLevel,
-                            CTaxStandardMoneyClass::kBusinessRows);
-    bChanged |= StorePriceDrop(m_StandardMoney.m_objPriceDrop, record->m_objPriceDrop);
-    record->SetDataData(0);
-    return bChanged;
-}
-
-void CTaxStandardMoneyView::ReloadData()
-{
-    const CTaxStandardMoneyClass* record = GetDocument() ? GetDocument()->GetTaxStandardMoney() : nullptr;
-    if (!record) return;
-    m_StandardMoney = *record;
     m_pPages->SetPagesData();
 }
 
@@ -102,7 +82,7 @@ LRESULT CTaxStandardMoneyView::OnControlKey(QWidget* pControl, UINT nMessage, WP
 {
     CFormPage* page = m_pPages->CurrentPage();
     if (nMessage != WM_TAB_KEY || pControl != m_pTab->TabBar() || !page)
-        return CTaxParentView::OnControlKey(pControl, nMessage, wParam, lParam);
+        return CTaxFormView::OnControlKey(pControl, nMessage, wParam, lParam);
     if (auto* fall = dynamic_cast<CTaxPriceFallPane*>(page)) {
         fall->GotoDlgCtrl(lParam && fall->IsConsidered() ? CTaxPriceFallPane::kAdjustRateID : CTaxPriceFallPane::kUseID);
     } else {

@@ -6,29 +6,29 @@
 #include <memory>
 
 #include "app/common/formpages.h"
-#include "app/taxopt/taxparentframe.h"
+#include "app/taxopt/taxformview.h"
 #include "tax/taxstandardmoney.h"
 
-class CTaxStandardMoneyView : public CTaxParentView {
+class CTaxStandardMoneyView : public CTaxFormView<CTaxStandardMoneyClass> {
 public:
     enum { kHouseTab, kNonHouseTab, kPriceFallTab };
 
     CTaxStandardMoneyView();
 
     void OnInitialUpdate() override;
-    // The pane shown (a pane not made yet passes).
+    // The pane shown (a pane not made yet passes); the panes write into the
+    // working copy, whose rows and price-fall conditions a store writes.
     BOOL CheckData(int nPage) override;
-    // The shown rows of both tables and the price-fall conditions onto the
-    // document's record; TRUE when one of them changed.
-    BOOL StoreData() override;
     BOOL ChecksBeforeCancel() const override { return TRUE; }
-    void ReloadData() override;
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }
     CFormPage* Pane(int nTab) const { return m_pPages->Page(nTab); }
 
-    CTaxStandardMoneyClass m_StandardMoney;
+protected:
+    // Every pane made from the working copy.
+    void ShowRecord() override;
+    void TakeRecord() override {}
 
 private:
     CFormPage* MakePane(int nTab, QWidget* pParent);

@@ -14,6 +14,8 @@
 #include "app/common/formdialog.h"
 #include "app/common/formfields.h"
 #include "app/common/formpages.h"
+#include "app/common/formreactions.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/common/spinbutton.h"
 #include "formtest.h"
@@ -231,6 +233,81 @@ TEST(FormMechanisms, StoreReportsOnlyRealChanges)
     EXPECT_TRUE(kForm.Store(&form, record));
     EXPECT_EQ(record.aLines[1].nYears, 21);
     EXPECT_FALSE(kForm.Store(&form, record));
+}
+
+// A row table: a field row makes its label, edit and unit in that order in
+// its cell and the one before; a member row makes no control. Checks follow
+// the check order, copies and comparisons every bound member and no other.
+TEST(FormMechanisms, RowTablesMakeControlsFieldsAndMembers)
+{
+    const CFormRow<Sample> rows[] = {
+        {30, K::Group, 0, 0, 2, "明細"},
+        {0, "率：", {.nID = 1, .kind = F::Number, .dMin = 0, .dMax = 100}, Member<&Sample::dRate>, "％"},
+        {{1, 3}, "件数：", {.nID = 2, .kind = F::Integer, .dMin = 1, .dMax = 50}, Member<&Sample::nCount>, "", 4},
+        {0, K::GroupEnd},
+        {Path<&Sample::aLines, kRow, &Line::dAmount>, 3},
+    };
+    const UINT checks[] = {2};
+    const CRecordForm<Sample> form(rows, checks);
+
+    struct Made {
+        UINT nID;
+        FormControlKind kind;
+        int nRow, nCol;
+        const char* pszText;
+    };
+    const Made made[] = {
+        {30, K::Group, 0, 0, "明細"}, {0, K::Label, 0, 0, "率："}, {1, K::Number, 0, 1, ""}, {0, K::Unit, 0, 1, "％"},
+        {0, K::Label, 1, 2, "件数："}, {2, K::Number, 1, 3, ""}, {0, K::GroupEnd, 0, 0, ""},
+    };
+    ASSERT_EQ(form.Controls().size(), std::size(made));
+    for (size_t i = 0; i < std::size(made); ++i) {
+        SCOPED_TRACE(i);
+        const CFormControl& c = form.Controls()[i];
+        EXPECT_EQ(c.nID, made[i].nID);
+        EXPECT_EQ(c.kind, made[i].kind);
+        EXPECT_EQ(c.nRow, made[i].nRow);
+        EXPECT_EQ(c.nCol, made[i].nCol);
+        EXPECT_STREQ(c.pszText, made[i].pszText);
+    }
+    EXPECT_EQ(form.Controls()[2].nWidthChars, kFieldWidth);
+    EXPECT_EQ(form.Controls()[5].nWidthChars, 4);
+    ASSERT_EQ(form.Fields().size(), 2u) << "a member row is no field of a control";
+    EXPECT_EQ(form.Fields()[0].nID, 2u) << "the check order comes first";
+    EXPECT_EQ(form.Fields()[1].nID, 1u);
+
+    const Sample from = Filled();
+    Sample to;
+    to.nMethod = 7;
+    EXPECT_FALSE(form.Same(from, to));
+    EXPECT_TRUE(form.Copy(from, to));
+    EXPECT_EQ(to.dRate, 12.5);
+    EXPECT_EQ(to.nCount, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(to.aLines[i].dAmount, from.aLines[i].dAmount) << i;
+    EXPECT_EQ(to.aLines[0].nYears, 0) << "a member the table does not bind stays";
+    EXPECT_EQ(to.nMethod, 7);
+    EXPECT_TRUE(form.Same(from, to));
+    EXPECT_FALSE(form.Copy(from, to)) << "nothing left to change";
+}
+
+// A reaction table calls the handlers of the notification, and only those.
+TEST(FormMechanisms, ReactionTables)
+{
+    struct Reacting {
+        void Add() { ++nAdds; }
+        void Clear() { nAdds = 0; }
+        int nAdds = 5;
+    } form;
+    const CControlReaction<Reacting> reactions[] = {
+        {61, BN_CLICKED, &Reacting::Clear},
+        {1, EN_KILLFOCUS, &Reacting::Add},
+    };
+    EXPECT_TRUE(React(&form, reactions, 61, BN_CLICKED));
+    EXPECT_EQ(form.nAdds, 0);
+    EXPECT_TRUE(React(&form, reactions, 1, EN_KILLFOCUS));
+    EXPECT_FALSE(React(&form, reactions, 1, EN_SETFOCUS));
+    EXPECT_FALSE(React(&form, reactions, 61, EN_KILLFOCUS));
+    EXPECT_EQ(form.nAdds, 1);
 }
 
 // Leaving an edit: the count rule keeps what was typed, an empty one becomes

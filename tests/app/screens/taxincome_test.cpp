@@ -229,6 +229,23 @@ TEST_F(TaxIncomeTest, StoreKeepsTheInhabitantReduction)
     EXPECT_EQ(Record().m_anReductionYear[1], 3);
 }
 
+// The income-tax table is marked edited only by a store that changed a
+// value (the first store may complete the lower bounds of the sample's rows).
+TEST_F(TaxIncomeTest, OnlyAChangingStoreMarksTheTable)
+{
+    Toolbar(ID_DATA_SAVE);
+    m_pDoc->SetTaxEdited(12, FALSE);
+    OpenWindow();
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(ActiveViewAs<CTaxIncomeView>(), nullptr);
+    EXPECT_FALSE(m_pDoc->IsTaxEdited(12)) << "nothing changed";
+    OpenWindow();
+    Type(pane, IDC_REDUCTION_YEAR, "4");
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(Record().m_anReductionYear[0], 4);
+    EXPECT_TRUE(m_pDoc->IsTaxEdited(12));
+}
+
 TEST_F(TaxIncomeTest, CancelDropsTheEdits)
 {
     const double dRate = Record().m_aStep[0].m_dRate;

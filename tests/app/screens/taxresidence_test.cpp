@@ -126,6 +126,31 @@ TEST_F(TaxResidenceTest, StoreWritesEveryPane)
     EXPECT_EQ(m_pDoc->GetTaxIncome()->m_adReduction[0], 11);
 }
 
+// The inhabitant-tax table is marked edited only by a store that changed a
+// value (the first store may complete the lower bounds of the sample's
+// rows), a corporate rate on the last tab as much as a row of a scale.
+TEST_F(TaxResidenceTest, OnlyAChangingStoreMarksTheTable)
+{
+    const auto reopen = [this] {
+        Open(20211);
+        Pump();
+        view = ActiveViewAs<CTaxResidenceView>();
+        ASSERT_NE(view, nullptr);
+    };
+    Toolbar(ID_DATA_SAVE);
+    m_pDoc->SetTaxEdited(11, FALSE);
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(ActiveViewAs<CTaxResidenceView>(), nullptr);
+    EXPECT_FALSE(m_pDoc->IsTaxEdited(11)) << "nothing changed";
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    ClickTab(2);
+    Type(view->CorporationPane(), IDC_PREFECTURAL_RATE, "7.7");
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(m_pDoc->GetTaxResidentCorporation()->m_dPrefecturalRate, 7.7);
+    EXPECT_TRUE(m_pDoc->IsTaxEdited(11));
+}
+
 // Cancel drops every edit, the reduction of a pane already left included.
 TEST_F(TaxResidenceTest, CancelDropsEveryEdit)
 {
