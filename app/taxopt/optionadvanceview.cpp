@@ -50,7 +50,7 @@ void SetAdvanceRateLabels(CFormWidget* pForm, const CTavrinProjectDoc& doc)
     }
 }
 
-COptionAdvanceView::COptionAdvanceView() : COptionRecordView(404, 308, kForm, &CTavrinProjectDoc::GetOptionAdvance) {}
+COptionAdvanceView::COptionAdvanceView() : COptionRecordView(404, kForm, &CTavrinProjectDoc::GetOptionAdvance) {}
 
 void COptionAdvanceView::ReloadLabels()
 {

@@ -25,7 +25,7 @@ const CRecordForm<R> kForm(OptionRowControls(kTable, 11), kFields);
 } // namespace
 
 COptionBusinessRateView::COptionBusinessRateView()
-    : COptionRecordView(401, 300, kForm, &CTavrinProjectDoc::GetOptionBusinessRate)
+    : COptionRecordView(401, kForm, &CTavrinProjectDoc::GetOptionBusinessRate)
 {
 }
 

@@ -24,7 +24,7 @@ const CRecordForm<R> kForm(OptionRowControls(kTable), kFields);
 } // namespace
 
 COptionConsumptionCostView::COptionConsumptionCostView()
-    : COptionRecordView(405, 309, kForm, &CTavrinProjectDoc::GetOptionConsumptionCost)
+    : COptionRecordView(405, kForm, &CTavrinProjectDoc::GetOptionConsumptionCost)
 {
 }
 

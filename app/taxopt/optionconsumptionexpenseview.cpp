@@ -32,7 +32,7 @@ const CRecordForm<R> kForm(OptionRowControls(kTable), kFields);
 } // namespace
 
 COptionConsumptionExpenseView::COptionConsumptionExpenseView()
-    : COptionRecordView(402, 311, kForm, &CTavrinProjectDoc::GetOptionConsumptionExpense)
+    : COptionRecordView(402, kForm, &CTavrinProjectDoc::GetOptionConsumptionExpense)
 {
 }
 

@@ -103,7 +103,7 @@ void COptionRentalIncomePage::SetPageData()
 }
 
 COptionConsumptionIncomeView::COptionConsumptionIncomeView()
-    : COptionRecordView(406, 310, kViewForm, &CTavrinProjectDoc::GetOptionConsumptionIncome)
+    : COptionRecordView(406, kViewForm, &CTavrinProjectDoc::GetOptionConsumptionIncome)
 {
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     for (int i = 0; i <= kRentalCategories; ++i) m_pTab->SetItemText(i, LoadText(IDS_OTHER_INCOME_TAB));

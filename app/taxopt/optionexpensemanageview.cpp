@@ -49,7 +49,7 @@ const CRecordForm<R> kForm(Controls(), kFields);
 } // namespace
 
 COptionExpenseManageView::COptionExpenseManageView()
-    : COptionRecordView(403, 307, kForm, &CTavrinProjectDoc::GetOptionExpenseManage)
+    : COptionRecordView(403, kForm, &CTavrinProjectDoc::GetOptionExpenseManage)
 {
     ShowDlgItem(10025 + kRegistrationRow, FALSE);
 }

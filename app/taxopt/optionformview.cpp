@@ -29,7 +29,7 @@ std::vector<CFormControl> OptionRowControls(const COptionRowTable& table, int nS
     return controls;
 }
 
-COptionFormView::COptionFormView(UINT nIDTemplate, UINT nNameID) : COptionParentView(nIDTemplate), m_nNameID(nNameID) {}
+COptionFormView::COptionFormView(UINT nIDTemplate) : COptionParentView(nIDTemplate) {}
 
 void COptionFormView::OnActivateView(BOOL bActivate)
 {

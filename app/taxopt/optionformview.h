@@ -38,16 +38,13 @@ void SelectFieldEdits(CFormWidget* pForm, std::span<const CFieldDesc> fields);
 
 class COptionFormView : public COptionParentView {
 public:
-    COptionFormView(UINT nIDTemplate, UINT nNameID);
+    explicit COptionFormView(UINT nIDTemplate);
 
     // Activation refreshes the row labels after the activation.
     void OnActivateView(BOOL bActivate) override;
 
     // The labels that show names of the data windows.
     virtual void ReloadLabels() {}
-
-private:
-    const UINT m_nNameID;
 };
 
 // A window on one option record: a record-form view whose row labels are
@@ -58,9 +55,9 @@ class COptionRecordView : public CRecordFormView<COptionFormView, Record> {
     using CBase = CRecordFormView<COptionFormView, Record>;
 
 public:
-    COptionRecordView(UINT nIDTemplate, UINT nNameID, const CRecordForm<Record>& form,
+    COptionRecordView(UINT nIDTemplate, const CRecordForm<Record>& form,
                       typename CBase::CAccessor pfnRecord)
-        : CBase(form, pfnRecord, nIDTemplate, nNameID)
+        : CBase(form, pfnRecord, nIDTemplate)
     {
     }
 

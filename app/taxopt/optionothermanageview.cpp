@@ -52,7 +52,7 @@ const CRecordForm<R> kForm(kControls, kFields);
 } // namespace
 
 COptionOtherManageView::COptionOtherManageView()
-    : COptionRecordView(410, 306, kForm, &CTavrinProjectDoc::GetOptionOtherManage)
+    : COptionRecordView(410, kForm, &CTavrinProjectDoc::GetOptionOtherManage)
 {
 }
 

@@ -19,7 +19,7 @@ const CRecordForm<R> kForm(kRows);
 } // namespace
 
 CTaxBusinessPlaceView::CTaxBusinessPlaceView()
-    : CTaxFormView({305, 254, kForm, &CTavrinProjectDoc::GetTaxBusinessPlace})
+    : CTaxFormView({305, kForm, &CTavrinProjectDoc::GetTaxBusinessPlace})
 {
 }
 

@@ -88,7 +88,7 @@ const CTaxMirror kMirrors[] = {{10003, 10005}, {10006, 10008}, {10015, 10017}, {
 } // namespace
 
 CTaxBusinessView::CTaxBusinessView()
-    : CTaxFormView({304, 253, kForm, &CTavrinProjectDoc::GetTaxBusiness, kMirrors})
+    : CTaxFormView({304, kForm, &CTavrinProjectDoc::GetTaxBusiness, kMirrors})
 {
 }
 

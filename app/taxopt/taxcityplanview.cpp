@@ -31,7 +31,7 @@ const CRecordForm<R> kForm(kRows);
 } // namespace
 
 CTaxCityPlanView::CTaxCityPlanView()
-    : CTaxFormView({302, 251, kForm, &CTavrinProjectDoc::GetTaxCityPlan})
+    : CTaxFormView({302, kForm, &CTavrinProjectDoc::GetTaxCityPlan})
 {
 }
 

@@ -20,6 +20,6 @@ const CRecordForm<R> kForm(kRows);
 } // namespace
 
 CTaxConsumptionView::CTaxConsumptionView()
-    : CTaxFormView({307, 256, kForm, &CTavrinProjectDoc::GetTaxConsumption})
+    : CTaxFormView({307, kForm, &CTavrinProjectDoc::GetTaxConsumption})
 {
 }

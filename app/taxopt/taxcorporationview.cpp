@@ -41,7 +41,7 @@ const CTaxMirror kMirrors[] = {{IDC_CAPITAL, 10003}, {IDC_CAPITAL, 10006}, {IDC_
 } // namespace
 
 CTaxCorporationView::CTaxCorporationView()
-    : CTaxFormView({311, 260, kForm, &CTavrinProjectDoc::GetTaxCorporation, kMirrors})
+    : CTaxFormView({311, kForm, &CTavrinProjectDoc::GetTaxCorporation, kMirrors})
 {
 }
 

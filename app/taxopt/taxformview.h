@@ -26,7 +26,6 @@ class CTaxFormView : public CRecordFormView<CTaxParentView, Record> {
 public:
     struct CScreen {
         UINT nTemplate;
-        UINT nNameID;
         const CRecordForm<Record>& form;
         typename CBase::CAccessor pfnRecord;
         std::span<const CTaxMirror> mirrors = {};

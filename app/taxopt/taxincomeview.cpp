@@ -11,7 +11,6 @@ namespace {
 using R = CTaxIncomeClass;
 using P = CTaxPersonalClass;
 
-constexpr UINT IDS_INCOME_TAX = 262;
 
 const CFormRow<R> kRows[] = {
     {Path<&R::m_aStep, kRow, &P::m_nSpare>, R::kStepCount},
@@ -27,7 +26,7 @@ const CRecordForm<R> kForm(kRows);
 
 } // namespace
 
-CTaxIncomeView::CTaxIncomeView() : CTaxFormView({314, IDS_INCOME_TAX, kForm, &CTavrinProjectDoc::GetTaxIncome}) {}
+CTaxIncomeView::CTaxIncomeView() : CTaxFormView({314, kForm, &CTavrinProjectDoc::GetTaxIncome}) {}
 
 void CTaxIncomeView::OnInitialUpdate()
 {

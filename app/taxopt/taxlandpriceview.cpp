@@ -41,7 +41,7 @@ const CTaxMirror kMirrors[] = {{10002, 10004}, {10005, 10007}};
 } // namespace
 
 CTaxLandPriceView::CTaxLandPriceView()
-    : CTaxFormView({308, 257, kForm, &CTavrinProjectDoc::GetTaxLandPrice, kMirrors})
+    : CTaxFormView({308, kForm, &CTavrinProjectDoc::GetTaxLandPrice, kMirrors})
 {
 }
 

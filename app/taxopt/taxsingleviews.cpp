@@ -99,7 +99,7 @@ const CRecordForm<RT> kTransferForm(kTransferRows);
 } // namespace
 
 CTaxMunicipalView::CTaxMunicipalView()
-    : CTaxFormView({301, 250, kMunicipalForm, &CTavrinProjectDoc::GetTaxMunicipal})
+    : CTaxFormView({301, kMunicipalForm, &CTavrinProjectDoc::GetTaxMunicipal})
 {
 }
 
@@ -109,7 +109,7 @@ BOOL CTaxMunicipalView::CheckRules()
 }
 
 CTaxDepreciationView::CTaxDepreciationView()
-    : CTaxFormView({306, 255, kDepreciationForm, &CTavrinProjectDoc::GetTaxDepreciation,
+    : CTaxFormView({306, kDepreciationForm, &CTavrinProjectDoc::GetTaxDepreciation,
                     kDepreciationMirrors})
 {
 }
@@ -121,16 +121,16 @@ void CTaxDepreciationView::ShowRecord()
 }
 
 CTaxLicenseView::CTaxLicenseView()
-    : CTaxFormView({309, 258, kLicenseForm, &CTavrinProjectDoc::GetTaxLicense})
+    : CTaxFormView({309, kLicenseForm, &CTavrinProjectDoc::GetTaxLicense})
 {
 }
 
 CTaxRealtyGetView::CTaxRealtyGetView()
-    : CTaxFormView({310, 259, kRealtyGetForm, &CTavrinProjectDoc::GetTaxRealtyGet})
+    : CTaxFormView({310, kRealtyGetForm, &CTavrinProjectDoc::GetTaxRealtyGet})
 {
 }
 
 CTaxTransferView::CTaxTransferView()
-    : CTaxFormView({315, 263, kTransferForm, &CTavrinProjectDoc::GetTaxTransfer})
+    : CTaxFormView({315, kTransferForm, &CTavrinProjectDoc::GetTaxTransfer})
 {
 }

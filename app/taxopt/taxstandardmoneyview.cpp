@@ -41,7 +41,7 @@ const CRecordForm<R> kForm(kRows);
 } // namespace
 
 CTaxStandardMoneyView::CTaxStandardMoneyView()
-    : CTaxFormView({303, IDS_STANDARD_MONEY, kForm, &CTavrinProjectDoc::GetTaxStandardMoney})
+    : CTaxFormView({303, kForm, &CTavrinProjectDoc::GetTaxStandardMoney})
 {
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     m_pPages = std::make_unique<CPageSet>(m_pTab,
