@@ -288,6 +288,26 @@ TEST_F(PrintToPdf, TextOutputThatCannotBeWrittenSaysSo)
     EXPECT_FALSE(QFile::exists(FilePath("missing/TAVRIN.TXT")));
 }
 
+// The export goes straight into the safe save: a write failing part way
+// leaves the old file whole and no scratch file behind.
+TEST_F(PrintToPdf, TextOutputFailingPartWayKeepsTheOldFile)
+{
+    const QString path = FilePath("TAVRIN.TXT");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    m_strDialogPath = FromQString(path);
+    CFile::InjectFault(5);
+    m_pDoc->OnTextFileOutput();
+    CFile::InjectFault(0);
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
+    EXPECT_EQ(FileBytes(path), QByteArray("old"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"TAVRIN*", "*.part"}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("TAVRIN.TXT")});
+}
+
 // A CUPS scheduler of the test's own with a cups-pdf queue; stopped at the end.
 class CupsScheduler {
 public:
