@@ -228,15 +228,18 @@ TEST(PdfLanguage, OtherFilesStayAsTheyAre)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A file of three bytes "old" that an output is to replace.
+bool WriteOldFile(const QString& path)
+{
+    QFile old(path);
+    return old.open(QIODevice::WriteOnly) && old.write("old") == 3;
+}
+
 // Cancel in the printing dialog: no PDF, and the file of that name stays as it was.
 TEST_F(PrintToPdf, AbortedJobLeavesNoPartialFile)
 {
     const QString path = FilePath("old.pdf");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    ASSERT_TRUE(WriteOldFile(path));
     m_strDialogPath = FromQString(path);
     auto* cancel = new QTimer(&m_frame);
     QObject::connect(cancel, &QTimer::timeout, [this, cancel] {
@@ -255,11 +258,7 @@ TEST_F(PrintToPdf, TextOutputEqualsTheLibrarysExportAndReplacesTheOldFile)
 {
     m_pDoc->m_strOfficeName = "タブリン事務所";
     const QString path = FilePath("TAVRIN.TXT");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    ASSERT_TRUE(WriteOldFile(path));
     m_strDialogPath = FromQString(path);
     m_pDoc->OnTextFileOutput();
     EXPECT_TRUE(m_boxes.m_shown.empty());
@@ -293,11 +292,7 @@ TEST_F(PrintToPdf, TextOutputThatCannotBeWrittenSaysSo)
 TEST_F(PrintToPdf, TextOutputFailingPartWayKeepsTheOldFile)
 {
     const QString path = FilePath("TAVRIN.TXT");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    ASSERT_TRUE(WriteOldFile(path));
     m_strDialogPath = FromQString(path);
     CFile::InjectFault(5);
     m_pDoc->OnTextFileOutput();
