@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -55,6 +56,9 @@ public:
         return bytes;
     }
 };
+
+// Room above a window for its title bar.
+constexpr int kTitleBarHeight = 32;
 
 } // namespace
 
@@ -103,10 +107,30 @@ CHelpWindow* CHelpWindow::Open(const QString& strFolder, QWidget* pParent)
         window = new CHelpWindow(strFolder, pOwner);
     else if (window->parentWidget() != pOwner)
         window->setParent(pOwner, Qt::Window);
+    const bool bNew = !window->isVisible();
     window->show();
+    if (bNew) window->PlaceOnScreen();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void CHelpWindow::PlaceOnScreen()
+{
+    const QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : this->screen();
+    if (!screen) return;
+    // The frame the window system draws around the window, where it is known already.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), std::max(client.top() - frame.top(), kTitleBarHeight),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QRect area = screen->availableGeometry().marginsRemoved(margins);
+    QRect place(QPoint(), size().boundedTo(area.size()));
+    place.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() - place.width() + 1));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() - place.height() + 1));
+    setGeometry(place);
 }
 
 void CHelpWindow::LoadPages()

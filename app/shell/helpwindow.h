@@ -39,6 +39,9 @@ private:
     };
     void LoadPages();
     void OnIndexItem(QListWidgetItem* pItem);
+    // A window just shown is placed over its owner, whole on the owner's
+    // screen with its frame and title bar.
+    void PlaceOnScreen();
 
     QString m_strFolder;
     QList<Page> m_pages;

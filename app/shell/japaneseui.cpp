@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -25,6 +27,8 @@ const struct {
 // Windows and dialogs are set in this face and size.
 const char16_t kUiFace[] = u"ＭＳ Ｐゴシック";
 constexpr int kUiPointSize = 9;
+// Room in a title bar for the window menu, the close button and the frame.
+constexpr int kTitleBarButtons = 120;
 
 QMessageBox::Icon BoxIcon(UINT nType)
 {
@@ -35,6 +39,14 @@ QMessageBox::Icon BoxIcon(UINT nType)
     case MB_ICONINFORMATION: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
+}
+
+// The caption's width in the bold face title bars use.
+int TitleWidth(const QString& caption)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption);
 }
 
 } // namespace
@@ -52,7 +64,7 @@ void InitJapaneseUi(QApplication& app)
     QApplication::setFont(font);
 }
 
-int ShowMessageBox(const CString& strText, const CString& strCaption, UINT nType)
+std::unique_ptr<QMessageBox> MakeMessageBox(const CString& strText, const CString& strCaption, UINT nType)
 {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     switch (nType & 0xF) {
@@ -61,9 +73,22 @@ int ShowMessageBox(const CString& strText, const CString& strCaption, UINT nType
     case MB_YESNOCANCEL: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     default: break;
     }
-    QMessageBox box(BoxIcon(nType), ToQString(strCaption), ToQString(strText), buttons,
-                    QApplication::activeWindow());
-    switch (box.exec()) {
+    auto box = std::make_unique<QMessageBox>(BoxIcon(nType), ToQString(strCaption), ToQString(strText), buttons,
+                                             QApplication::activeWindow());
+    // The box sizes itself to its text; a row as wide as the caption and the
+    // title bar's buttons keeps a short text from cutting the caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int nWidth = TitleWidth(box->windowTitle()) +
+                           kTitleBarButtons;
+        grid->addItem(new QSpacerItem(nWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+    return box;
+}
+
+int ShowMessageBox(const CString& strText, const CString& strCaption, UINT nType)
+{
+    switch (MakeMessageBox(strText, strCaption, nType)->exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;

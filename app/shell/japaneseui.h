@@ -4,8 +4,14 @@
 
 #include "platform/cstring.h"
 
+#include <memory>
+
 class QApplication;
+class QMessageBox;
 
 void InitJapaneseUi(QApplication& app);
+// The message box ShowMessageBox runs: wide enough for its whole caption in
+// the title bar beside the window buttons.
+std::unique_ptr<QMessageBox> MakeMessageBox(const CString& strText, const CString& strCaption, UINT nType);
 // Shows a message box with Japanese buttons; the answer as IDOK, IDYES ...
 int ShowMessageBox(const CString& strText, const CString& strCaption, UINT nType);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -31,14 +32,15 @@ constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDS_IDLEMESSAGE = 57345;
 constexpr int kUpdateIntervalMs = 200;
 
+// When a menu or a menu item is shown.
+enum class MenuShown { kAlways, kNoProject, kProject };
+
 struct MenuItem {
     UINT nID; // 0: separator; ID_FILE_MRU_FILE1: the recently used files
     const char* pszText;
     const char* pszShortcut = nullptr;
+    MenuShown shown = MenuShown::kAlways;
 };
-
-// When a menu is on the menu bar.
-enum class MenuShown { kAlways, kNoProject, kProject };
 
 struct Menu {
     const char* pszTitle;
@@ -48,36 +50,30 @@ struct Menu {
     std::optional<WindowFamily> windows = std::nullopt;
 };
 
-// Menus of the main window without a project (128) and with one (129).
+constexpr MenuShown kNo = MenuShown::kNoProject;
+constexpr MenuShown kProj = MenuShown::kProject;
+
+// Menus of the main window; one File menu whose items follow whether a project is open.
 const Menu kMainMenu[] = {
     {"ファイル(&F)",
-     MenuShown::kNoProject,
+     MenuShown::kAlways,
      {{ID_FILE_NEW, "新規作成(&N)", "Ctrl+N"},
       {ID_FILE_OPEN, "開く(&O)...", "Ctrl+O"},
+      {ID_FILE_CLOSE, "閉じる(&C)", nullptr, kProj},
+      {ID_FILE_SAVE, "上書き保存(&S)", "Ctrl+S", kProj},
+      {ID_FILE_SAVE_AS, "名前を付けて保存(&A)...", nullptr, kProj},
       {0, nullptr},
-      {ID_IMPORT_LEGACY, "Tavrin/SXを開く(&X)..."},
-      {ID_PRINT_BLANK_FORMS, "データ記入シート印刷(&K)..."},
+      {ID_IMPORT_LEGACY, "Tavrin/SXを開く(&X)...", nullptr, kNo},
+      {ID_PRINT_BLANK_FORMS, "データ記入シート印刷(&K)...", nullptr, kNo},
+      {ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)", nullptr, kProj},
+      {ID_PRINT_RESULT, "帳票印刷(&P)...", nullptr, kProj},
+      {ID_PRINT_DATA, "入力データ印刷(&D)...", nullptr, kProj},
+      {ID_PRINT_TAX_DATA, "税率データ印刷(&Z)...", nullptr, kProj},
+      {ID_PRINT_OPTION, "オプション設定印刷(&O)...", nullptr, kProj},
+      {ID_FILE_PRINT_SETUP, "プリンタの設定(&R)...", nullptr, kProj},
       {0, nullptr},
-      {ID_FILE_MRU_FILE1, nullptr},
-      {0, nullptr},
-      {ID_APP_EXIT, "アプリケーションの終了(&X)"}}},
-    {"ファイル(&F)",
-     MenuShown::kProject,
-     {{ID_FILE_NEW, "新規作成(&N)", "Ctrl+N"},
-      {ID_FILE_OPEN, "開く(&O)...", "Ctrl+O"},
-      {ID_FILE_CLOSE, "閉じる(&C)"},
-      {ID_FILE_SAVE, "上書き保存(&S)", "Ctrl+S"},
-      {ID_FILE_SAVE_AS, "名前を付けて保存(&A)..."},
-      {0, nullptr},
-      {ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)"},
-      {ID_PRINT_RESULT, "帳票印刷(&P)..."},
-      {ID_PRINT_DATA, "入力データ印刷(&D)..."},
-      {ID_PRINT_TAX_DATA, "税率データ印刷(&Z)..."},
-      {ID_PRINT_OPTION, "オプション設定印刷(&O)..."},
-      {ID_FILE_PRINT_SETUP, "プリンタの設定(&R)..."},
-      {0, nullptr},
-      {ID_TEXT_OUTPUT, "テキストファイル出力(&T)"},
-      {0, nullptr},
+      {ID_TEXT_OUTPUT, "テキストファイル出力(&T)", nullptr, kProj},
+      {0, nullptr, nullptr, kProj},
       {ID_FILE_MRU_FILE1, nullptr},
       {0, nullptr},
       {ID_APP_EXIT, "アプリケーションの終了(&X)"}}},
@@ -150,6 +146,20 @@ const std::initializer_list<ToolButton> kToolBarButtons[CMainFrame::kToolBars] =
 // Status-bar panes after the message pane: kana, caps, num and scroll lock.
 const char* const kIndicators[] = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 
+// While the program opens, activates or closes a child window: the state
+// changes that come with it are not the user's maximise or restore.
+class ProgramWindowMove {
+public:
+    ProgramWindowMove() { ++s_nDepth; }
+    ~ProgramWindowMove() { --s_nDepth; }
+    ProgramWindowMove(const ProgramWindowMove&) = delete;
+    ProgramWindowMove& operator=(const ProgramWindowMove&) = delete;
+    static bool Running() { return s_nDepth > 0; }
+
+private:
+    static inline int s_nDepth = 0;
+};
+
 int ToolBarOfToggle(UINT nID)
 {
     return nID == ID_VIEW_TAX_BAR2 ? ITEMBOX_TAX : int(nID - ID_VIEW_FILE_BAR);
@@ -176,7 +186,10 @@ CMainFrame::CMainFrame() : m_pItemBox(new CItemBoxBar(this)), m_pMdiArea(new QMd
     timer->start(kUpdateIntervalMs);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateCommandUI);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        const ProgramWindowMove move;
         if (sub && m_bChildMaximized && !sub->isMaximized()) sub->showMaximized();
+        UpdateTitle();
+        UpdateToolBar();
     });
     SetFormFrameHost(this);
     CSplashWnd::ShowSplashScreen(this);
@@ -207,18 +220,22 @@ QAction* CMainFrame::MenuAction(UINT nID, const QString& text)
 
 void CMainFrame::CreateMenus()
 {
+    // Menus and items shown only without or only with an open project.
+    auto shownWhen = [this](QAction* action, MenuShown shown) {
+        if (shown == MenuShown::kNoProject) m_noProjectMenus.append(action);
+        if (shown == MenuShown::kProject) m_projectMenus.append(action);
+    };
     for (const Menu& menu : kMainMenu) {
         QMenu* popup = menuBar()->addMenu(ToQString(menu.pszTitle));
         connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
-        if (menu.shown == MenuShown::kNoProject) m_noProjectMenus.append(popup->menuAction());
-        if (menu.shown == MenuShown::kProject) m_projectMenus.append(popup->menuAction());
+        shownWhen(popup->menuAction(), menu.shown);
         if (menu.windows) {
             for (const CWindowCommand& window : WindowCommands(*menu.windows))
                 popup->addAction(MenuAction(window.nID, ToQString(window.pszMenuText)));
         }
         for (const MenuItem& item : menu.items) {
             if (item.nID == 0) {
-                popup->addSeparator();
+                shownWhen(popup->addSeparator(), item.shown);
                 continue;
             }
             if (item.nID == ID_FILE_MRU_FILE1) {
@@ -227,6 +244,7 @@ void CMainFrame::CreateMenus()
             }
             QAction* action = MenuAction(item.nID, ToQString(item.pszText));
             if (item.pszShortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.pszShortcut)));
+            shownWhen(action, item.shown);
             popup->addAction(action);
         }
     }
@@ -299,29 +317,50 @@ void CMainFrame::CreateToolBars()
 
 QMdiSubWindow* CMainFrame::AddChildFrame(QWidget* pFrame)
 {
+    const ProgramWindowMove move;
     QMdiSubWindow* sub = m_pMdiArea->addSubWindow(pFrame);
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-        // Only the user maximises or restores a window that stays active.
-        if (oldState & newState & Qt::WindowActive) m_bChildMaximized = newState.testFlag(Qt::WindowMaximized);
+        // Only the user maximises or restores a window that stays active; the
+        // area's own moves while windows open, close or change places are not choices.
+        if (!ProgramWindowMove::Running() && (oldState & newState & Qt::WindowActive))
+            m_bChildMaximized = newState.testFlag(Qt::WindowMaximized);
     });
+    connect(sub, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A blank system-menu icon in place of the toolkit's logo.
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
     sub->setWindowIcon(QIcon(blank));
     pFrame->show();
-    if (m_bChildMaximized) sub->showMaximized();
+    if (m_bChildMaximized) {
+        sub->showMaximized();
+    } else {
+        // A restored window shows its whole form where the area has room for
+        // it, once the form has laid out the pages it builds as it is shown.
+        QTimer::singleShot(0, sub, [this, sub] {
+            QWidget* form = sub->widget();
+            if (!form || sub->isMaximized()) return;
+            const QSize whole = form->sizeHint().expandedTo(form->minimumSizeHint()) + sub->size() - form->size();
+            const QRect area = m_pMdiArea->viewport()->rect();
+            QRect place(sub->pos(), whole.expandedTo(sub->size()).boundedTo(area.size()));
+            place.moveTo(std::min(place.x(), area.right() - place.width() + 1),
+                         std::min(place.y(), area.bottom() - place.height() + 1));
+            sub->setGeometry(place);
+        });
+    }
     m_pMdiArea->setActiveSubWindow(sub);
     return sub;
 }
 
 void CMainFrame::OpenBasicConditions(CTavrinProjectDoc* pDoc)
 {
+    const ProgramWindowMove move;
     AddChildFrame(FindWindowCommand(ID_DATA_BASIC)->pfnCreateFrame(pDoc, ID_DATA_BASIC))->showMaximized();
 }
 
 void DestroyChildWindow(QWidget* pFrame)
 {
+    const ProgramWindowMove move;
     QWidget* window = pFrame;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(pFrame->parentWidget())) {
         if (sub->mdiArea()) sub->mdiArea()->removeSubWindow(sub);
@@ -333,6 +372,7 @@ void DestroyChildWindow(QWidget* pFrame)
 
 void ActivateChildWindow(QWidget* pFrame)
 {
+    const ProgramWindowMove move;
     auto* sub = qobject_cast<QMdiSubWindow*>(pFrame->parentWidget());
     if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
 }
@@ -341,6 +381,21 @@ void SetChildWindowCaption(QWidget* pFrame, const CString& strCaption)
 {
     pFrame->setWindowTitle(ToQString(strCaption));
     if (auto* sub = qobject_cast<QMdiSubWindow*>(pFrame->parentWidget())) sub->setWindowTitle(pFrame->windowTitle());
+}
+
+void CMainFrame::UpdateTitle()
+{
+    QString title = LoadQString(IDR_MAINFRAME);
+    if (const QMdiSubWindow* sub = m_pMdiArea->currentSubWindow(); sub && !sub->windowTitle().isEmpty())
+        title += QStringLiteral(" - [%1]").arg(sub->windowTitle());
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    // A maximised child writes its own caption into the title; the title names the active one only.
+    if (pEvent->type() == QEvent::WindowTitleChange) UpdateTitle();
 }
 
 QWidget* CMainFrame::MDIGetActive() const
@@ -430,7 +485,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
         if (!pCmdUI) {
             ToggleBar(bar);
         } else {
-            pCmdUI->Enable(ToolBarOfToggle(nID) == m_pItemBox->GetCurTab());
+            pCmdUI->Enable(ToolBarOfToggle(nID) == m_nToolBar);
             pCmdUI->SetCheck(!bar->isHidden());
         }
         return TRUE;
@@ -469,13 +524,26 @@ void CMainFrame::ToggleBar(QWidget* pBar)
     pBar->setVisible(pBar->isHidden());
 }
 
-void CMainFrame::OnItemBoxTabChange(int nNewTab, int nOldTab)
+void CMainFrame::OnItemBoxTabChange(int, int)
 {
-    if (nNewTab < 0) nNewTab = m_pItemBox->GetCurTab();
-    if (nOldTab < 0) nOldTab = m_pItemBox->GetCurTab();
-    if (nNewTab == nOldTab || nNewTab >= kToolBars || nOldTab >= kToolBars) return;
-    m_apToolBar[nNewTab]->setVisible(!m_apToolBar[nOldTab]->isHidden());
-    m_apToolBar[nOldTab]->hide();
+    UpdateToolBar();
+}
+
+int CMainFrame::ToolBarTab() const
+{
+    // A project window keeps its family's toolbar whatever tab the item box shows.
+    const CWindowCommand* row = FindWindowCommand(FrameCommandID(MDIGetActive()));
+    return row && row->nTab >= 0 ? row->nTab : m_pItemBox->GetCurTab();
+}
+
+void CMainFrame::UpdateToolBar()
+{
+    const int nTab = ToolBarTab();
+    if (nTab == m_nToolBar || nTab < 0 || nTab >= kToolBars) return;
+    // The bar shown in its place keeps whether the user hid the toolbar.
+    m_apToolBar[nTab]->setVisible(!m_apToolBar[m_nToolBar]->isHidden());
+    m_apToolBar[m_nToolBar]->hide();
+    m_nToolBar = nTab;
 }
 
 void CMainFrame::OnItemBoxSelect(int nTab, int nItem)

@@ -56,6 +56,7 @@ public:
     // Brings every menu item and button up to date with its command's state.
     void UpdateCommandUI();
 
+    // The toolbar follows the item box's tab while no project window is active.
     void OnItemBoxTabChange(int nNewTab, int nOldTab);
     void OnItemBoxSelect(int nTab, int nItem);
     // The same after the current event.
@@ -76,10 +77,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     QAction* CommandAction(UINT nID, const QString& text = {});
-    // The menu item of command nID, shared by the menus of both states.
+    // The menu item of command nID, one however many menus list it.
     QAction* MenuAction(UINT nID, const QString& text);
     void CreateMenus();
     // The menus of an open project follow whether a project window is active.
@@ -89,18 +91,26 @@ private:
     void CreateStatusBar();
     void CreateToolBars();
     void ToggleBar(QWidget* pBar);
+    // The tab whose toolbar is shown: the active project window's family, else the item box's tab.
+    int ToolBarTab() const;
+    void UpdateToolBar();
+    // The program's name and the caption of the active child window.
+    void UpdateTitle();
     void OnHelp();
     void OnDocumentClosed();
     // A project of the earlier product, chosen in the import dialog, as a new project.
     void OnImportLegacy();
 
     QMdiArea* m_pMdiArea;
+    // The tab whose toolbar is the current one (shown unless the user hid it).
+    int m_nToolBar = ITEMBOX_FILE;
     // Whether the user keeps the child windows maximised: every window that
     // opens or becomes active is then maximised.
     bool m_bChildMaximized = true;
     // Every menu item and button of a command (one id can be on several toolbars).
     QMultiHash<UINT, QAction*> m_actions;
     QHash<UINT, QAction*> m_menuActions;
+    // Menus and menu items shown only without, or only with, an open project.
     QList<QAction*> m_noProjectMenus;
     QList<QAction*> m_projectMenus;
 };

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/common/numbertext.h"
 #include "app/shell/dialogbuttons.h"
@@ -16,6 +17,7 @@ namespace {
 
 const char kTemplatePattern[] = "*.ETD";
 const char kHelpPath[] = "tavrinapp.chm::/tavrinapp00000011.htm";
+constexpr int kCellMargin = 16;
 
 CString DataFolder()
 {
@@ -36,6 +38,8 @@ CNewProjectDlg::CNewProjectDlg(QWidget* pParent, const CString& strFolder)
     m_lcTemplates->setViewMode(QListView::IconMode);
     m_lcTemplates->setIconSize(QSize(32, 32));
     m_lcTemplates->setResizeMode(QListView::Adjust);
+    m_lcTemplates->setMovement(QListView::Static);
+    m_lcTemplates->setWordWrap(true);
     m_lcTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lcTemplates->setMinimumSize(360, 180);
     connect(m_lcTemplates, &QListWidget::itemDoubleClicked, this, &CNewProjectDlg::accept);
@@ -59,11 +63,20 @@ BOOL CNewProjectDlg::OnInitDialog()
     const QStringList files =
         QDir(ToQString(m_strFolder)).entryList({QString::fromLatin1(kTemplatePattern)}, QDir::Files, QDir::Name);
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+    // Each label gets a cell as wide as the widest, so no two labels overlap.
+    int nWidest = 0;
     for (const QString& file : files) {
         m_lbFiles->addItem(file);
-        m_lcTemplates->addItem(new QListWidgetItem(icon, ToQString(MakeSafeFileName(FromQString(file)))));
+        const QString label = ToQString(MakeSafeFileName(FromQString(file)));
+        nWidest = std::max(nWidest, m_lcTemplates->fontMetrics().horizontalAdvance(label));
+        m_lcTemplates->addItem(new QListWidgetItem(icon, label));
     }
-    return files.isEmpty() ? FALSE : TRUE;
+    const int nCell = std::max(nWidest, m_lcTemplates->iconSize().width()) + kCellMargin;
+    m_lcTemplates->setGridSize(QSize(nCell, m_lcTemplates->iconSize().height() + 2 * m_lcTemplates->fontMetrics().height() + kCellMargin));
+    if (files.isEmpty()) return FALSE;
+    // The first template is chosen already: OK takes it at once.
+    m_lcTemplates->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    return TRUE;
 }
 
 int CNewProjectDlg::exec()

@@ -1,7 +1,6 @@
 // The project's print commands, their page routines, the print date and the
 // text output.
 #include <QApplication>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -29,7 +28,6 @@
 #include "platform/msgbox.h"
 #include "platform/resource.h"
 #include "platform/qtstring.h"
-#include "platform/savejournal.h"
 #include "result/pages/resultheader.h"
 #include "result/pages/resultprint.h"
 #include "result/pages/resulttitle.h"
@@ -425,7 +423,7 @@ void CTavrinProjectDoc::OnPrintReport()
 
 void CTavrinProjectDoc::OnPrintData()
 {
-    if (!GetTavrinApp() || !SaveOpenForms()) return;
+    if (!GetTavrinApp() || !SaveOpenForms(WindowFamily::Data)) return;
     m_objDataClass.SetDataData();
     const CDataClassObject& d = m_objDataClass;
     PrintSheetFamily(this, kDataFamily, [&d](CObArray& list) { FillDataSheets(list, d); });
@@ -449,7 +447,7 @@ void CTavrinProjectDoc::PrintBlankSheets()
 
 void CTavrinProjectDoc::OnPrintTax()
 {
-    if (!GetTavrinApp() || !SaveOpenForms()) return;
+    if (!GetTavrinApp() || !SaveOpenForms(WindowFamily::Tax)) return;
     CTaxClassObject& t = m_objTaxClass;
     if (t.m_pTaxIncome && t.m_pTaxPrefectural) {
         // The inhabitant-tax reduction travels in the prefectural record's spare block.
@@ -469,7 +467,7 @@ void CTavrinProjectDoc::OnPrintTax()
 
 void CTavrinProjectDoc::OnPrintOption()
 {
-    if (!GetTavrinApp() || !SaveOpenForms()) return;
+    if (!GetTavrinApp() || !SaveOpenForms(WindowFamily::Option)) return;
     m_objOptionClass.SetDataData();
     const COptionClassObject& o = m_objOptionClass;
     PrintSheetFamily(this, kOptionFamily, [&o](CObArray& list) {
@@ -628,19 +626,12 @@ void CTavrinProjectDoc::OnTextFileOutput()
     BOOL bWritten = FALSE;
     {
         CTextOutputProgressDlg progress;
-        // Exported to a scratch file first, then saved over the chosen file as
-        // any project file is: with the old file's mode or a new file's default.
-        QTemporaryFile part;
-        if (part.open()) {
-            const CSaveJournalEntry note(QFile::encodeName(part.fileName()).toStdString());
-            part.close();
-            bWritten = m_objCalc.SaveTextFile(FromQString(part.fileName()), m_strOfficeName, m_strPrintDate,
-                                              pApp->m_anIntval[3]) &&
-                       part.open() && SaveFileSafely(strPath, [&part](CFile& file) {
-                           const QByteArray bytes = part.readAll();
-                           file.Write(bytes.constData(), UINT(bytes.size()));
-                       });
-        }
+        // Saved over the chosen file as any project file is: with the old
+        // file's mode or a new file's default.
+        bWritten = SaveFileSafely(strPath, [this, pApp](CFile& file) {
+            if (!m_objCalc.WriteTextFile(file, m_strOfficeName, m_strPrintDate, pApp->m_anIntval[3]))
+                throw new CFileException(CFileException::genericException);
+        });
     }
     if (!bWritten) AfxMessageBox(IDP_TEXT_OUTPUT_FAILED, MB_ICONSTOP);
 }

@@ -237,7 +237,7 @@ void CTavrinFormParentFrame::OnHelpTopic()
 void CTavrinFormParentFrame::ActivateFrame()
 {
     if (QMdiSubWindow* sub = SubWindow(this); sub && sub->mdiArea()) {
-        sub->mdiArea()->setActiveSubWindow(sub);
+        ActivateChildWindow(this);
         return;
     }
     raise();

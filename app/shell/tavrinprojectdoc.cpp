@@ -199,17 +199,28 @@ void CTavrinProjectDoc::ActivateFirstFrame()
 {
     for (const QPointer<QWidget>& frame : m_frames) {
         if (!frame) continue;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame->parentWidget()); sub && sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
+        ActivateChildWindow(frame);
         return;
     }
 }
 
 BOOL CTavrinProjectDoc::SaveOpenForms()
 {
+    return SaveForms([](const CWindowCommand*) { return true; });
+}
+
+BOOL CTavrinProjectDoc::SaveOpenForms(WindowFamily family)
+{
+    return SaveForms([family](const CWindowCommand* row) { return row && row->family == family; });
+}
+
+BOOL CTavrinProjectDoc::SaveForms(const std::function<bool(const CWindowCommand*)>& wanted)
+{
     QList<CTavrinFormParentFrame*> forms;
-    for (const QPointer<QWidget>& frame : m_frames)
-        if (auto* form = dynamic_cast<CTavrinFormParentFrame*>(frame.data())) forms.append(form);
+    for (const QPointer<QWidget>& frame : m_frames) {
+        auto* form = dynamic_cast<CTavrinFormParentFrame*>(frame.data());
+        if (form && wanted(FindWindowCommand(UINT(form->m_nCommandID)))) forms.append(form);
+    }
     std::stable_sort(forms.begin(), forms.end(), [](auto* a, auto* b) { return StackingIndex(a) < StackingIndex(b); });
     for (CTavrinFormParentFrame* form : forms) {
         if (!form->SaveData()) {
@@ -486,6 +497,8 @@ void CTavrinProjectDoc::CloseTaxFrames()
 
 BOOL CTavrinProjectDoc::SaveModified()
 {
+    // The settings are written whenever a project closes, not only at the program's exit.
+    if (CTavrinApp* pApp = GetTavrinApp()) pApp->SaveProfile();
     if (!IsModified() || m_nOpenMode == 0) return TRUE;
     const UINT nQuestion = m_nOpenMode == 1 ? kIdsNewProjectEdited : kIdsProjectEdited;
     switch (AfxMessageBox(GetTitle() + "\n" + LoadText(nQuestion), MB_YESNOCANCEL)) {

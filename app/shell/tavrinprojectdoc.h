@@ -10,6 +10,7 @@
 
 #include "app/common/classobject.h"
 #include "app/shell/printitems.h"
+#include "app/shell/windowcommands.h"
 #include "platform/cmdtarget.h"
 #include "platform/cstring.h"
 #include "result/calc/tavcalc.h"
@@ -176,6 +177,8 @@ public:
     // Every open form window stores its screen, the one lowest in the window
     // order first; the first that refuses is activated and FALSE returned.
     BOOL SaveOpenForms();
+    // The same for the open windows of one family only.
+    BOOL SaveOpenForms(WindowFamily family);
     // Re-derives the amounts that depend on stored records.
     // Loan 6 becomes the land-purchase loan for an individual who buys land and
     // has income outside the project.
@@ -270,6 +273,8 @@ protected:
     virtual BOOL RunCalcStep(int nStep);
 
 private:
+    // SaveOpenForms of the open form windows whose table row is wanted.
+    BOOL SaveForms(const std::function<bool(const CWindowCommand*)>& wanted);
     // The print settings of InitData, the page headers of CreateData and DeleteData.
     void InitPrintData();
     BOOL CreatePrintHeaders();

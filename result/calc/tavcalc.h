@@ -272,6 +272,10 @@ public:
     // runs out (status 13002; 13001 for anything else thrown) part way, with
     // the partly written file removed and the file closed.
     BOOL SaveTextFile(CString strPath, CString strOffice, CString strDate, int nOption);
+    // Writes the export into an open file at its position: a failed write
+    // throws CFileException*; FALSE when memory runs out or anything else is
+    // thrown part way (status as above).
+    BOOL WriteTextFile(CFile& file, const CString& strOffice, const CString& strDate, int nOption);
     // Appends one cell and its TAB; a cell that would not leave room for the
     // line's CR LF is left out.
     void StringSet(const CString& strText);
@@ -368,7 +372,7 @@ public:
     double m_adFirstSecurityAmortize[kRentalCategories];
 
     // Text export.
-    CFile m_fileText;
+    CFile* m_pTextFile = nullptr;
     char m_szTextLine[4000];
     int m_nTextLength;
     int m_nTextOption;
@@ -410,7 +414,6 @@ private:
     BOOL NewSeries(CDeleteObArray*& pSeries);
     // The export's two header lines, its sections and its end byte.
     void WriteTextSections(const CString& strOffice, const CString& strDate);
-    // Closes the export file without a flush and removes it.
     // Empties the export line buffer.
     void ClearTextLine();
 };

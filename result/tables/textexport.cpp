@@ -28,8 +28,6 @@ CString YearHeading(int nYear)
 
 BOOL CTavCalcClass::SaveTextFile(CString strPath, CString strOffice, CString strDate, int nOption)
 {
-    ClearTextLine();
-    m_nTextOption = nOption;
     // The name is converted once, so removing a file cut short needs no memory.
     std::string strFile;
     try {
@@ -42,34 +40,55 @@ BOOL CTavCalcClass::SaveTextFile(CString strPath, CString strOffice, CString str
     // An existing file is written over and cut to the export's length at the
     // end: emptying it first would make the file system write it through on close.
     const UINT nFlags = CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite | CFile::shareExclusive;
-    if (!m_fileText.Open(strPath, nFlags, &error)) {
+    CFile file;
+    if (!file.Open(strPath, nFlags, &error)) {
         if (error.m_lOsError == ENOMEM) FailCalc(CALC_OUT_OF_MEMORY);
         return FALSE;
     }
-    // Nothing thrown leaves the library; a file cut short is removed, not
-    // left behind as if it were the whole export.
-    BOOL bWritten = FALSE;
+    // A file cut short is removed, not left behind as if it were the whole export.
     try {
-        WriteTextSections(strOffice, strDate);
-        // What is left of a longer earlier file is cut off (a pipe or device
-        // has no length to cut).
-        const long long nWritten = m_fileText.GetPosition();
-        if (nWritten >= 0 && m_fileText.GetLength() > nWritten) m_fileText.SetLength(nWritten);
-        m_fileText.Close();
-        bWritten = TRUE;
+        if (WriteTextFile(file, strOffice, strDate, nOption)) {
+            // What is left of a longer earlier file is cut off (a pipe or
+            // device has no length to cut).
+            const long long nWritten = file.GetPosition();
+            if (nWritten >= 0 && file.GetLength() > nWritten) file.SetLength(nWritten);
+            file.Close();
+            return TRUE;
+        }
     } catch (CFileException* e) {
         e->Delete();
+    }
+    file.Abort();
+    std::remove(strFile.c_str());
+    return FALSE;
+}
+
+BOOL CTavCalcClass::WriteTextFile(CFile& file, const CString& strOffice, const CString& strDate, int nOption)
+{
+    ClearTextLine();
+    m_nTextOption = nOption;
+    m_pTextFile = &file;
+    // The line buffer is emptied and the file let go however the writing ends.
+    struct Done {
+        CTavCalcClass* p;
+        ~Done()
+        {
+            p->m_pTextFile = nullptr;
+            p->ClearTextLine();
+        }
+    } done{this};
+    // Nothing but a file exception leaves the library.
+    try {
+        WriteTextSections(strOffice, strDate);
+        return TRUE;
+    } catch (CFileException*) {
+        throw;
     } catch (const std::bad_alloc&) {
         FailCalc(CALC_OUT_OF_MEMORY);
     } catch (...) {
         FailCalc(CALC_UNEXPECTED_ERROR);
     }
-    if (!bWritten) {
-        m_fileText.Abort();
-        std::remove(strFile.c_str());
-    }
-    ClearTextLine();
-    return bWritten;
+    return FALSE;
 }
 
 void CTavCalcClass::WriteTextSections(const CString& strOffice, const CString& strDate)
@@ -97,7 +116,7 @@ void CTavCalcClass::WriteTextSections(const CString& strOffice, const CString& s
         TextWrite();
     }
     const char cEnd = 0x1A;
-    m_fileText.Write(&cEnd, 1);
+    m_pTextFile->Write(&cEnd, 1);
 }
 
 void CTavCalcClass::ClearTextLine()
@@ -129,7 +148,7 @@ void CTavCalcClass::TextWrite()
     m_szTextLine[m_nTextLength] = '\r';
     m_szTextLine[m_nTextLength + 1] = '\n';
     m_nTextLength += 2;
-    m_fileText.Write(m_szTextLine, UINT(m_nTextLength));
+    m_pTextFile->Write(m_szTextLine, UINT(m_nTextLength));
     ClearTextLine();
 }
 

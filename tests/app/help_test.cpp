@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -159,20 +160,26 @@ TEST(HelpCommands, HelpButtonsAndContentsOpenTheWindow)
     delete window;
 }
 
-// The help button of a modal dialog opens a window the dialog does not block.
-TEST(HelpCommands, HelpOfAModalDialogBelongsToIt)
+// The help button of a modal dialog opens a window the dialog does not
+// block, whole on the screen though the dialog sits at its bottom.
+TEST(HelpCommands, HelpOfAModalDialogBelongsToItAndFitsOnTheScreen)
 {
     CTavrinApp app;
     app.m_strProgramDir = FromQString(QFileInfo(QStringLiteral(TAVRINAPP_PATH)).absolutePath() + QLatin1Char('/'));
     QDialog dialog;
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.setGeometry(screen.left() + 20, screen.bottom() - 120, 300, 100);
     QWidget* pOwner = nullptr;
+    QRect help;
     QTimer::singleShot(0, &dialog, [&] {
         app.ShowHelpTopic("tavrinapp.chm::/tavrinapp00000052.htm");
         pOwner = app.HelpWindow()->parentWidget();
+        help = app.HelpWindow()->frameGeometry();
         dialog.reject();
     });
     dialog.exec();
     EXPECT_EQ(pOwner, &dialog);
+    EXPECT_TRUE(screen.contains(help)) << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
 }
 
 // The help window as the user sees it (build/artifacts), searched for a word.

@@ -118,6 +118,26 @@ TEST_F(PrintCommands, TaxGroupsFollowTheirFirstEntry)
     EXPECT_TRUE(m_log.pages[3].HasText(U8(u8"所得税・繰越欠損")));
 }
 
+// Printing a family stores that family's open windows only: a data window
+// whose input is refused blocks the input sheets, not the tax-rate sheets.
+TEST_F(PrintCommands, PrintingStoresOnlyThePrintedFamilysWindows)
+{
+    RecordJobs();
+    CTavrinFormParentView* outline = m_pDoc->OpenFormView(ID_DATA_BASIC + 1);
+    ASSERT_NE(outline, nullptr);
+    outline->SetDlgItemText(1019, "121"); // construction months above the limit
+    AnswerPrintDialog([](CPrintRangeDlg* dlg) { SelectLines(dlg, {0}); });
+    m_pDoc->OnPrintTax();
+    EXPECT_EQ(m_log.pages.size(), 1u);
+    EXPECT_TRUE(m_boxes.m_shown.empty());
+    EXPECT_EQ(outline->GetDlgItemText(1019), CString("121"));
+
+    m_pDoc->OnPrintData();
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
+    EXPECT_NE(m_boxes.m_shown[0].find(U8(u8"120ヶ月")), std::string::npos);
+    EXPECT_EQ(m_log.pages.size(), 1u);
+}
+
 TEST_F(PrintCommands, OptionLinesTwoAndFourPrintEntriesTwoThreeAndSeven)
 {
     RecordJobs();

@@ -230,15 +230,18 @@ TEST(PdfLanguage, OtherFilesStayAsTheyAre)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A file of three bytes "old" that an output is to replace.
+bool WriteOldFile(const QString& path)
+{
+    QFile old(path);
+    return old.open(QIODevice::WriteOnly) && old.write("old") == 3;
+}
+
 // Cancel in the printing dialog: no PDF, and the file of that name stays as it was.
 TEST_F(PrintToPdf, AbortedJobLeavesNoPartialFile)
 {
     const QString path = FilePath("old.pdf");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    ASSERT_TRUE(WriteOldFile(path));
     m_strDialogPath = FromQString(path);
     auto* cancel = new QTimer(&m_frame);
     QObject::connect(cancel, &QTimer::timeout, [this, cancel] {
@@ -279,11 +282,7 @@ TEST_F(PrintToPdf, TextOutputEqualsTheLibrarysExportAndReplacesTheOldFile)
 {
     m_pDoc->m_strOfficeName = "タブリン事務所";
     const QString path = FilePath("TAVRIN.TXT");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
-    }
+    ASSERT_TRUE(WriteOldFile(path));
     m_strDialogPath = FromQString(path);
     m_pDoc->OnTextFileOutput();
     EXPECT_TRUE(m_boxes.m_shown.empty());
@@ -310,6 +309,22 @@ TEST_F(PrintToPdf, TextOutputThatCannotBeWrittenSaysSo)
     ASSERT_EQ(m_boxes.m_shown.size(), 1u);
     EXPECT_NE(m_boxes.m_shown[0].find(U8(u8"テキストファイルに出力できませんでした。")), std::string::npos);
     EXPECT_FALSE(QFile::exists(FilePath("missing/TAVRIN.TXT")));
+}
+
+// The export goes straight into the safe save: a write failing part way
+// leaves the old file whole and no scratch file behind.
+TEST_F(PrintToPdf, TextOutputFailingPartWayKeepsTheOldFile)
+{
+    const QString path = FilePath("TAVRIN.TXT");
+    ASSERT_TRUE(WriteOldFile(path));
+    m_strDialogPath = FromQString(path);
+    CFile::InjectFault(5);
+    m_pDoc->OnTextFileOutput();
+    CFile::InjectFault(0);
+    ASSERT_EQ(m_boxes.m_shown.size(), 1u);
+    EXPECT_EQ(FileBytes(path), QByteArray("old"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({"TAVRIN*", "*.part"}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("TAVRIN.TXT")});
 }
 
 // A CUPS scheduler of the test's own with a cups-pdf queue; stopped at the end.

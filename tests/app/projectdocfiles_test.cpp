@@ -12,6 +12,7 @@
 #include "app/shell/tavrinformparentframe.h"
 #include "file/filesx.h"
 #include "projectdoctest.h"
+#include "tests/support/render.h"
 
 namespace {
 
@@ -49,12 +50,18 @@ TEST_F(ProjectDocTest, NewProjectIsReadFromTheChosenTemplateAndSaveAsksForAName)
     m_app.m_strProgramDir = SourceFile("res/");
     m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
     std::vector<std::string> labels;
-    bool bStayedOpen = false;
     WhenShown<CNewProjectDlg>([&](CNewProjectDlg* dlg) {
-        for (int i = 0; i < dlg->m_lcTemplates->count(); ++i)
-            labels.push_back(dlg->m_lcTemplates->item(i)->text().toStdString());
-        dlg->accept(); // nothing selected
-        bStayedOpen = dlg->isVisible();
+        QListWidget* list = dlg->m_lcTemplates;
+        for (int i = 0; i < list->count(); ++i) labels.push_back(list->item(i)->text().toStdString());
+        // The first template is selected, and no two labels share their place.
+        EXPECT_TRUE(list->item(0)->isSelected());
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect label = list->visualItemRect(list->item(i));
+            EXPECT_GE(label.width(), list->fontMetrics().horizontalAdvance(list->item(i)->text())) << i;
+            for (int j = i + 1; j < list->count(); ++j)
+                EXPECT_FALSE(label.intersects(list->visualItemRect(list->item(j)))) << i << " " << j;
+        }
+        SaveArtifact(dlg->grab().toImage(), "shell_newproject");
         const auto found = std::find(labels.begin(), labels.end(), Utf8("個人地主のアパート"));
         dlg->m_lcTemplates->setCurrentRow(int(found - labels.begin()));
         dlg->accept();
@@ -63,7 +70,6 @@ TEST_F(ProjectDocTest, NewProjectIsReadFromTheChosenTemplateAndSaveAsksForAName)
     ASSERT_NE(doc, nullptr);
     std::sort(labels.begin(), labels.end());
     EXPECT_EQ(labels, (std::vector<std::string>{Utf8("中小法人の賃貸ビル"), Utf8("個人地主のアパート")}));
-    EXPECT_TRUE(bStayedOpen);
     EXPECT_EQ(doc->m_nOpenMode, 1);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(m_boxes.m_texts.empty()); // no calculation question
@@ -89,6 +95,17 @@ TEST_F(ProjectDocTest, NewProjectIsReadFromTheChosenTemplateAndSaveAsksForAName)
     WhenShown<CNewProjectDlg>([](CNewProjectDlg* dlg) { dlg->reject(); });
     EXPECT_EQ(m_app.OnFileNew(), nullptr);
     EXPECT_EQ(CTavrinProjectDoc::Documents().size(), 1);
+}
+
+// OK at once takes the first template.
+TEST_F(ProjectDocTest, NewProjectDialogTakesTheFirstTemplateAtOnce)
+{
+    CNewProjectDlg dlg(nullptr, SourceFile("res/Data"));
+    ASSERT_TRUE(dlg.OnInitDialog());
+    dlg.show();
+    dlg.accept();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(ToQString(dlg.m_strFileName), dlg.m_lbFiles->item(0)->text());
 }
 
 TEST_F(ProjectDocTest, NewProjectDialogWithoutTemplatesKeepsOkFromClosing)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -166,7 +167,7 @@ TEST_F(ResultWindowTest, ProjectMenusListTheWindowCommands)
     EXPECT_EQ(shown, QStringList({QStringLiteral("ファイル(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("データ入力(&D)"),
                                   QStringLiteral("帳票表示(&R)"), QStringLiteral("税率(&T)"), QStringLiteral("設定(&S)"),
                                   QStringLiteral("ヘルプ(&H)")}));
-    QMenu* reports = m_frame.menuBar()->actions().at(4)->menu();
+    QMenu* reports = m_frame.menuBar()->actions().at(3)->menu();
     ASSERT_EQ(reports->actions().size(), 19);
     EXPECT_EQ(reports->actions().first()->text(), QStringLiteral("前提条件－１ (&B)"));
     EXPECT_EQ(reports->actions().last()->text(), QStringLiteral("小さく表示(&L)"));
@@ -179,6 +180,48 @@ TEST_F(ResultWindowTest, ProjectMenusListTheWindowCommands)
     for (QAction* menu : m_frame.menuBar()->actions())
         if (menu->isVisible()) shown << menu->text();
     EXPECT_EQ(shown, QStringList({QStringLiteral("ファイル(&F)"), QStringLiteral("表示(&V)"), QStringLiteral("ヘルプ(&H)")}));
+}
+
+// One File menu in both states: its items follow whether a project is open,
+// and the first Alt+F opens it.
+TEST_F(ResultWindowTest, OneFileMenuFollowsTheProjectAndOpensOnTheFirstAltF)
+{
+    auto fileMenus = [this] {
+        QList<QMenu*> menus;
+        for (QAction* menu : m_frame.menuBar()->actions())
+            if (menu->text() == QStringLiteral("ファイル(&F)")) menus << menu->menu();
+        return menus;
+    };
+    auto shownItems = [](QMenu* menu) {
+        QStringList items;
+        for (QAction* item : menu->actions())
+            if (item->isVisible() && !item->isSeparator()) items << item->text();
+        return items;
+    };
+    ASSERT_EQ(fileMenus().size(), 1);
+    QMenu* file = fileMenus().first();
+    m_frame.UpdateCommandUI();
+    const QStringList project = shownItems(file);
+    EXPECT_TRUE(project.contains(QStringLiteral("上書き保存(&S)")));
+    EXPECT_FALSE(project.contains(QStringLiteral("Tavrin/SXを開く(&X)...")));
+
+    m_frame.activateWindow();
+    QTest::keyClick(&m_frame, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([file] { return file->isVisible(); }, 5000));
+    file->hide();
+    Pump();
+
+    m_boxes.m_answers.push_back(IDNO);
+    m_pDoc->OnCloseDocument();
+    Pump();
+    m_frame.UpdateCommandUI();
+    ASSERT_EQ(fileMenus().size(), 1);
+    QStringList none = shownItems(file);
+    none.erase(std::remove_if(none.begin(), none.end(), [](const QString& item) { return item.isEmpty(); }), none.end());
+    EXPECT_EQ(none, QStringList({QStringLiteral("新規作成(&N)"), QStringLiteral("開く(&O)..."),
+                                 QStringLiteral("Tavrin/SXを開く(&X)..."), QStringLiteral("データ記入シート印刷(&K)..."),
+                                 QStringLiteral("アプリケーションの終了(&X)")}))
+        << none.join(QLatin1Char('|')).toStdString();
 }
 
 // Each project has its own report windows.

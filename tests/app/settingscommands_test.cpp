@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/shell/settingsdlg.h"
+#include "platform/profile.h"
 #include "projectdoctest.h"
 #include "tests/support/render.h"
 
@@ -84,7 +85,7 @@ TEST_F(SettingsCommandTest, TheSettingsMenuOpensBothDialogs)
     EXPECT_FALSE(ProfileWritten());
 }
 
-TEST_F(SettingsCommandTest, EraDisplayChangesHowThePrintDateIsShownButWritesNoProfile)
+TEST_F(SettingsCommandTest, EraDisplayChangesThePrintDateAndReachesTheProfileWhenTheProjectCloses)
 {
     EXPECT_EQ(PrintDate(), Utf8("令和８年１２月１１日"));
     m_pDoc->SetPrintDate(2019, 4, 30);
@@ -111,6 +112,14 @@ TEST_F(SettingsCommandTest, EraDisplayChangesHowThePrintDateIsShownButWritesNoPr
     });
     m_frame.OnMainCommand(ID_YEAR_SETTING);
     EXPECT_EQ(PrintDate(), Utf8("２０１９年４月３０日"));
+
+    // Closing the project writes the profile, not only the program's exit.
+    m_pDoc->OnCloseDocument();
+    m_pDoc = nullptr;
+    ASSERT_TRUE(ProfileWritten());
+    const std::string ini = ToQString(m_app.m_strIniPath).toStdString();
+    EXPECT_EQ(GetPrivateProfileInt("Office", "YearFlag", 1, ini.c_str()), 0u);
+    EXPECT_EQ(GetPrivateProfileInt("Office", "YearChosen", 0, ini.c_str()), 1u);
 }
 
 TEST_F(SettingsCommandTest, BusinessSettingsGoToTheProjectAndTheApplicationAndAreSaved)

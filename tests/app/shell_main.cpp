@@ -1,6 +1,7 @@
 // Entry point of the shell tests: a widget application with the program's
 // Japanese surface and string table; message boxes are answered by the tests.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/shell/japaneseui.h"
@@ -9,6 +10,9 @@
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The settings profile a closing project writes goes to a scratch folder.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     InitJapaneseUi(app);
     AfxSetResourceHandle(LoadLibrary("tavrinapp.exe"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "app/shell/calcprogressdlg.h"
 #include "app/shell/commandids.h"
 #include "app/shell/itembox.h"
+#include "app/shell/japaneseui.h"
 #include "app/shell/textoutputdlg.h"
 #include "waitfor.h"
 #include "platform/qtstring.h"
@@ -88,3 +90,16 @@ TEST(TextOutputProgress, HasItsTextAnEmptyStaticAndTwoButtons)
 }
 
 } // namespace
+
+// A short text keeps the whole caption in the title bar beside the window buttons.
+TEST(MessageBoxes, AreWideEnoughForTheirCaption)
+{
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox("目標値に達しました", "逆算結果", MB_OK);
+    box->show();
+    Pump();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_EQ(box->windowTitle(), ToQString("逆算結果"));
+    EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100);
+    SaveArtifact(box->grab().toImage(), "shell_reversecalc_message");
+}

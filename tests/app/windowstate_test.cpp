@@ -2,9 +2,14 @@
 // walked through, closed and opened, and while a project closes.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolBar>
 
 #include "app/shell/commandids.h"
+#include "app/shell/itembox.h"
+#include "app/shell/tavrinformparentframe.h"
+#include "app/shell/windowcommands.h"
 #include "resultwindowtest.h"
+#include "tests/support/render.h"
 
 namespace {
 
@@ -98,6 +103,88 @@ TEST_F(WindowStateTest, ClosingAProjectLeavesTheOtherProjectMaximised)
     Pump();
     ASSERT_EQ(WindowCount(), 1);
     ExpectAllMaximised("project closed");
+}
+
+// Walking the data windows with next from the basic conditions: every window
+// opens maximised over the whole area, and the main title names it once.
+TEST_F(WindowStateTest, NextWalksEveryDataWindowMaximised)
+{
+    const auto rows = WindowCommands(WindowFamily::Data);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        Command(ID_DATA_NEXT);
+        Pump();
+        auto* frame = dynamic_cast<CTavrinFormParentFrame*>(m_frame.MDIGetActive());
+        ASSERT_NE(frame, nullptr) << i;
+        ASSERT_EQ(frame->m_nCommandID, int(rows[i].nID));
+        const std::string caption = frame->windowTitle().toStdString();
+        ExpectAllMaximised(caption.c_str());
+        const QString title = m_frame.windowTitle();
+        EXPECT_EQ(title.count(frame->windowTitle()), 1) << title.toStdString();
+        EXPECT_EQ(title.count(QLatin1Char('[')), 1) << title.toStdString();
+    }
+    SaveArtifact(m_frame.grab().toImage(), "windowstate_last_data_window");
+}
+
+// Leaving a window in any way keeps the others maximised: the windows after it open maximised too.
+TEST_F(WindowStateTest, LeavingADataWindowKeepsTheAreaMaximised)
+{
+    for (UINT nLeave : {ID_DATA_SAVE, ID_DATA_CANCEL, ID_DATA_PREV, ID_DATA_NEXT}) {
+        for (UINT nWindow : {ID_DATA_BASIC + 5, ID_DATA_BASIC + 8}) { // the loans, the rents by type
+            Command(nWindow);
+            ASSERT_EQ(FrameCommandID(m_frame.MDIGetActive()), nWindow);
+            Command(nLeave);
+            Pump();
+            ExpectAllMaximised("left");
+            Command(ID_DATA_BASIC + 6);
+            ExpectAllMaximised("opened after");
+            if (nLeave == ID_DATA_NEXT) SaveArtifact(m_frame.grab().toImage(), "windowstate_cost_after_leaving");
+            Command(ID_DATA_CANCEL);
+            Pump();
+        }
+    }
+}
+
+// A window opened while the others are restored is never smaller than its
+// form, and lies inside the area.
+TEST_F(WindowStateTest, RestoredWindowOpensAtLeastAsLargeAsItsForm)
+{
+    m_frame.MDIClient()->currentSubWindow()->showNormal();
+    m_frame.MDIClient()->currentSubWindow()->setGeometry(0, 0, 600, 400);
+    Pump();
+    for (const CWindowCommand& row : WindowCommands(WindowFamily::Data).subspan(1)) {
+        Command(row.nID);
+        QMdiSubWindow* sub = m_frame.MDIClient()->currentSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_FALSE(sub->isMaximized()) << row.nID;
+        const QSize form = sub->widget()->minimumSizeHint().boundedTo(m_frame.MDIClient()->viewport()->size());
+        EXPECT_GE(sub->widget()->width(), form.width()) << row.nID;
+        EXPECT_GE(sub->widget()->height(), form.height()) << row.nID;
+        EXPECT_TRUE(m_frame.MDIClient()->viewport()->rect().contains(sub->geometry())) << row.nID;
+        if (row.nID == ID_DATA_BASIC + 6) SaveArtifact(m_frame.grab().toImage(), "windowstate_restored_cost");
+        Command(ID_DATA_CANCEL);
+    }
+}
+
+// The toolbar is the active window's family's: a calculation that turns the
+// item box to the reports leaves the data toolbar under an active data window.
+TEST_F(WindowStateTest, ToolbarFollowsTheActiveWindowsFamily)
+{
+    auto expectBar = [this](int nTab, const char* pszStep) {
+        for (int tab = 0; tab < CMainFrame::kToolBars; ++tab)
+            EXPECT_EQ(!m_frame.m_apToolBar[tab]->isHidden(), tab == nTab) << pszStep << " bar " << tab;
+    };
+    Command(ID_DATA_BASIC + 6);
+    expectBar(ITEMBOX_DATA, "data window");
+    Calculate();
+    Pump();
+    ASSERT_EQ(m_frame.m_pItemBox->GetCurTab(), ITEMBOX_REPORT);
+    expectBar(ITEMBOX_DATA, "calculated");
+    Command(ID_RESULT_BASIC1);
+    expectBar(ITEMBOX_REPORT, "report window");
+    Command(ID_DATA_BASIC + 6);
+    expectBar(ITEMBOX_DATA, "data window again");
+    Command(ID_TAX_MUNICIPAL);
+    expectBar(ITEMBOX_TAX, "tax-rate window");
 }
 
 } // namespace

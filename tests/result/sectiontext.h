@@ -16,9 +16,12 @@
 inline std::string CaptureBytes(CTavCalcClass& calc, const std::function<void()>& write)
 {
     const std::string path = TempPath("_tav_section.txt");
-    EXPECT_TRUE(calc.m_fileText.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite));
+    CFile file;
+    EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite));
+    calc.m_pTextFile = &file;
     write();
-    calc.m_fileText.Close();
+    calc.m_pTextFile = nullptr;
+    file.Close();
     const std::string bytes = ReadBytes(path);
     std::filesystem::remove(path);
     return bytes;

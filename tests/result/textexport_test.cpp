@@ -209,7 +209,7 @@ TEST_F(TextExportFile, HeaderLinesSectionBreaksAndEndByte)
     EXPECT_TRUE(IsTheExportFile(first, Calc(), "大阪事務所", "2026年12月10日"));
     EXPECT_EQ(Calc().m_nTextOption, 3);
     EXPECT_TRUE(LineIsClear(Calc()));
-    EXPECT_FALSE(Calc().m_fileText.IsOpen());
+    EXPECT_EQ(Calc().m_pTextFile, nullptr);
 
     // Again after nothing changed: the same file (the option changes the
     // recurring income section, so it stays the same too).
@@ -225,7 +225,7 @@ TEST_F(TextExportFile, APathThatCannotBeOpenedIsLeftAlone)
     const std::string missing = TempPath("_tav_no_such_folder/TAVRIN.TXT");
     EXPECT_FALSE(Calc().SaveTextFile(missing.c_str(), "A", "B", 0));
     EXPECT_FALSE(std::filesystem::exists(missing));
-    EXPECT_FALSE(Calc().m_fileText.IsOpen());
+    EXPECT_EQ(Calc().m_pTextFile, nullptr);
 
     // A file another writer holds keeps its bytes.
     WriteBytes(m_path, "in use");
@@ -234,7 +234,7 @@ TEST_F(TextExportFile, APathThatCannotBeOpenedIsLeftAlone)
     EXPECT_FALSE(Calc().SaveTextFile(m_path.c_str(), "A", "B", 0));
     other.Close();
     EXPECT_EQ(ReadBytes(m_path), "in use");
-    EXPECT_FALSE(Calc().m_fileText.IsOpen());
+    EXPECT_EQ(Calc().m_pTextFile, nullptr);
     EXPECT_TRUE(LineIsClear(Calc()));
 }
 
@@ -252,7 +252,7 @@ TEST_F(TextExportFile, AWriteFailureStaysInsideAndClosesTheFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(written);
-    EXPECT_FALSE(Calc().m_fileText.IsOpen());
+    EXPECT_EQ(Calc().m_pTextFile, nullptr);
     EXPECT_TRUE(LineIsClear(Calc()));
     // The first bytes of a cut export are not left as if they were the file.
     EXPECT_FALSE(std::filesystem::exists(m_path));
@@ -278,7 +278,7 @@ TEST_F(TextExportFile, MemoryRunningOutStaysInsideAndRemovesTheFile)
         FailAllocationsAfter(k + 1, FailingForms::kAll);
         EXPECT_NO_THROW(written = Calc().SaveTextFile(path, office, date, 0)) << k;
         AllowAllAllocations();
-        EXPECT_FALSE(Calc().m_fileText.IsOpen()) << k;
+        EXPECT_EQ(Calc().m_pTextFile, nullptr) << k;
         EXPECT_TRUE(LineIsClear(Calc())) << k;
         if (written) {
             EXPECT_EQ(Calc().m_nMessageID, CALC_NO_ERROR);
