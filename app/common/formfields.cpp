@@ -63,9 +63,12 @@ void LeaveNumber(CFormWidget* pForm, const CFieldDesc& field, QLineEdit* pEdit)
 {
     if (field.nEmptyFromID && IsBlank(pEdit)) SetWindowText(pEdit, pForm->GetDlgItemText(field.nEmptyFromID));
     switch (field.style) {
-    case NumberStyle::Count:
-        if (IsBlank(pEdit)) SetWindowText(pEdit, DoubleToStr(-1, field.dEmpty, TRUE));
+    case NumberStyle::Count: {
+        CString str = GetWindowText(pEdit);
+        ToHalfWidthNumber(str);
+        SetWindowText(pEdit, IsBlank(pEdit) ? DoubleToStr(-1, field.dEmpty, TRUE) : str);
         break;
+    }
     case NumberStyle::Comma: FormatEditNumber(pEdit, field.dEmpty); break;
     case NumberStyle::Plain: {
         CString str = GetWindowText(pEdit);

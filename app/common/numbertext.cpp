@@ -6,13 +6,66 @@
 #include "platform/qtstring.h"
 #include "platform/cruntime.h"
 
+namespace {
+
+// The full-width forms an input method leaves in a number, and their
+// half-width forms.
+struct CWideNumberChar {
+    const char* pszWide;
+    char chNarrow;
+};
+constexpr CWideNumberChar kWideNumberChars[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"，", ','}, {"．", '.'}, {"－", '-'}, {"＋", '+'},
+};
+
+char NarrowNumberChar(unsigned char chLead, unsigned char chTrail)
+{
+    for (const CWideNumberChar& wide : kWideNumberChars)
+        if (static_cast<unsigned char>(wide.pszWide[0]) == chLead && static_cast<unsigned char>(wide.pszWide[1]) == chTrail)
+            return wide.chNarrow;
+    return 0;
+}
+
+BOOL IsSingleByteText(const CString& str)
+{
+    for (int i = 0; i < str.GetLength(); ++i)
+        if (static_cast<unsigned char>(str[i]) >= 0x80) return FALSE;
+    return TRUE;
+}
+
+} // namespace
+
+void ToHalfWidthNumber(CString& str)
+{
+    CString strOut;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(str[i]);
+        if (!IsCP932LeadByte(ch) || i + 1 >= str.GetLength()) {
+            strOut += str[i];
+            continue;
+        }
+        const char chNarrow = NarrowNumberChar(ch, static_cast<unsigned char>(str[i + 1]));
+        if (chNarrow) {
+            strOut += chNarrow;
+        } else {
+            strOut += str[i];
+            strOut += str[i + 1];
+        }
+        ++i;
+    }
+    str = strOut;
+}
+
 void InsertComma(CString& str)
 {
-    InsertNumberComma(str);
+    ToHalfWidthNumber(str);
+    if (IsSingleByteText(str)) InsertNumberComma(str);
 }
 
 void DeleteComma(CString& str)
 {
+    ToHalfWidthNumber(str);
     str.Remove(',');
 }
 

@@ -8,9 +8,14 @@
 class QWidget;
 class QLineEdit;
 
-// Inserts thousands separators in place; separators already there are dropped first.
+// Full-width digits, comma, period, minus and plus as their half-width
+// forms, in place; other characters stay as they are.
+void ToHalfWidthNumber(CString& str);
+// Inserts thousands separators in place; separators already there are
+// dropped first. A text that holds other than half-width characters after
+// ToHalfWidthNumber is no number and stays as it is.
 void InsertComma(CString& str);
-// Removes every "," in place.
+// ToHalfWidthNumber, then every "," removed, in place.
 void DeleteComma(CString& str);
 // The text without separators read as a number; 0 for a non-number.
 double CommaStrToDouble(CString str);

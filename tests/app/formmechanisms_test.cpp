@@ -152,6 +152,13 @@ TEST(FormMechanisms, NumberTextsAndTheirPrompts)
         {3, "2,147,483,647", nullptr},
         {3, "2,147,483,648", "-2147483648 から 2147483647 までの整数を入力してください。"},
         {2, "3000000000", "1 から 50 までの整数を入力してください。"},
+        // Full-width digits and signs read as their half-width forms.
+        {1, "５０．５", nullptr},
+        {1, "－１", "0 から 100 までの数値を入力してください。"},
+        {2, "１２", nullptr},
+        {2, "５１", "1 から 50 までの整数を入力してください。"},
+        {3, "－２，１４７，４８３，６４８", nullptr},
+        {2, "１２あ", "整数を入力してください。"},
     };
     for (const auto& c : cases) {
         ScriptedMessageBoxes boxes;
@@ -245,11 +252,19 @@ TEST(FormMechanisms, LeavingRules)
         {50, "7", "7"},
         {52, "", "7"},
         {52, "12", "12"},
+        // Full-width digits become half-width; other characters stay whole.
+        {2, "１２", "12"},
+        {100, "１５０，０００", "150,000"},
+        {100, "１２３あ", "123あ"},
     };
     for (const auto& c : cases) {
         Leave(&form, c.nID, c.pszTyped);
         EXPECT_EQ(form.GetDlgItemText(c.nID), c.pszShown) << c.nID << " " << c.pszTyped;
     }
+    Sample record = Filled();
+    Leave(&form, 100, "１，２３４，５６７");
+    kForm.Store(&form, record);
+    EXPECT_EQ(record.aLines[0].dAmount, 1234567);
 }
 
 // Texts by id on every kind that shows one; the read-only edit is no tab

@@ -18,6 +18,14 @@ TEST(NumberText, InsertAndDeleteComma)
         {"1,2,3", "123", "123"},
         {"123456", "123,456", "123456"},
         {"-0.5", "-0.5", "-0.5"},
+        // Full-width digits and signs, as an input method leaves them.
+        {"１２３", "123", "123"},
+        {"１５０，０００", "150,000", "150000"},
+        {"－１，２３４．５", "-1,234.5", "-1234.5"},
+        {"＋１２３４", "+1,234", "+1234"},
+        // Other double-byte characters are no number: never split.
+        {"１２３あ４", "123あ4", "123あ4"},
+        {"工事費", "工事費", "工事費"},
     };
     for (const auto& c : cases) {
         CString with = c.pszIn;
@@ -52,6 +60,7 @@ TEST(NumberText, NumbersToTextAndBack)
     EXPECT_DOUBLE_EQ(CommaStrToDouble("1,234,567.25"), 1234567.25);
     EXPECT_DOUBLE_EQ(CommaStrToDouble("-1,000"), -1000);
     EXPECT_DOUBLE_EQ(CommaStrToDouble("abc"), 0);
+    EXPECT_DOUBLE_EQ(CommaStrToDouble("１５０，０００．２５"), 150000.25);
 }
 
 TEST(NumberText, FullWidthDigitsAndDates)
@@ -91,6 +100,8 @@ TEST(NumberText, KillFocusFormatting)
         {"", 1500, "1,500", "1,500"},
         {"1234567", 0, "1,234,567", "1234567"},
         {"1,2345", 0, "12,345", "1,2345"},
+        {"１２３４", 0, "1,234", "１２３４"},
+        {"1２3あ", 0, "123あ", "1２3あ"},
     };
     for (const auto& c : cases) {
         QLineEdit all;

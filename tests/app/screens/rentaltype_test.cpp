@@ -133,7 +133,7 @@ TEST_F(RentalTypeTest, AmountsAreChecked)
 {
     Type(view, 10006, "");
     EXPECT_EQ(view->GetDlgItemText(10006), "0");
-    Type(view, 10006, "1２");
+    Type(view, 10006, "1あ2");
     Select(2);
     EXPECT_EQ(view->m_nCurSel, 0);
     EXPECT_EQ(view->List()->GetSelectedItem(), 0);
