@@ -112,12 +112,6 @@ BOOL AssignValue(T& target, const T& value)
     return TRUE;
 }
 
-template <class T>
-BOOL CopyField(const T& from, T& to)
-{
-    return AssignValue(to, from);
-}
-
 // The member of one record onto the same member of another; TRUE when it differed.
 BOOL CopyMember(const CFieldRef& from, const CFieldRef& to);
 // The control's value to the bound member and back; checks of the fields.

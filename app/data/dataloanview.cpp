@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optiondialogs.h"
@@ -110,17 +110,24 @@ const CFormFields<R> kForm(kFields);
 const CFormFields<R> kLandForm(kLandFields);
 const CFormFields<R> kShortLoanForm(kShortLoanFields);
 
-bool SameLoan(const CDataLoanClass& a, const CDataLoanClass& b)
-{
-    for (int n = 0; n < CDataLoanClass::kRepayCount; ++n) {
-        const tagDATAREPAY &x = a.m_aRepay[n], &y = b.m_aRepay[n];
-        if (x.nStartYear != y.nStartYear || x.nEndYear != y.nEndYear || x.dRate != y.dRate) return false;
-    }
-    return a.dAmount == b.dAmount && a.nMortgageFee == b.nMortgageFee && a.nRepayMethod == b.nRepayMethod &&
-           a.nSpecialFromYear == b.nSpecialFromYear && a.nSpecialToYear == b.nSpecialToYear &&
-           a.dSpecialAmount == b.dSpecialAmount && a.nSpecialSource == b.nSpecialSource &&
-           a.m_strBankName == b.m_strBankName && a.m_nCapitalPayYear == b.m_nCapitalPayYear;
-}
+// What a store of a loan compares: its repayment periods and terms.
+using LN = CDataLoanClass;
+using RP = tagDATAREPAY;
+const CFormRow<LN> kLoanRows[] = {
+    {Path<&LN::m_aRepay, kRow, &RP::nStartYear>, LN::kRepayCount},
+    {Path<&LN::m_aRepay, kRow, &RP::nEndYear>, LN::kRepayCount},
+    {Path<&LN::m_aRepay, kRow, &RP::dRate>, LN::kRepayCount},
+    {Member<&LN::dAmount>},
+    {Member<&LN::nMortgageFee>},
+    {Member<&LN::nRepayMethod>},
+    {Member<&LN::nSpecialFromYear>},
+    {Member<&LN::nSpecialToYear>},
+    {Member<&LN::dSpecialAmount>},
+    {Member<&LN::nSpecialSource>},
+    {Member<&LN::m_strBankName>},
+    {Member<&LN::m_nCapitalPayYear>},
+};
+const CRecordForm<LN> kLoan(kLoanRows);
 
 BOOL IsCapitalLoan(int nIndex)
 {
@@ -160,7 +167,7 @@ void CDataLoanView::ReloadData()
     m_objSupply.m_nAutoLoan = supply->m_nAutoLoan;
     m_objSupply.m_nLandPurchaseLoan = supply->m_nLandPurchaseLoan;
     for (int i = 0; i < CDataSupplyClass::kLoanCount; ++i) CopyLoanData(m_objSupply.m_aLoan[i], supply->m_aLoan[i]);
-    m_abLoanEdited.fill(FALSE);
+    m_abLoanConfirmed.fill(FALSE);
     kForm.Load(this, m_objSupply);
     kLandForm.Load(this, m_objSupply);
     kShortLoanForm.Load(this, m_objSupply);
@@ -204,7 +211,7 @@ void CDataLoanView::OpenLoanDetail(int nIndex)
     m_objLoanDetailDlg.m_pSupply = &m_objSupply;
     m_objLoanDetailDlg.m_nLoanIndex = nIndex;
     if (m_objLoanDetailDlg.DoModal() == IDCANCEL) return;
-    m_abLoanEdited[size_t(nIndex)] = TRUE;
+    m_abLoanConfirmed[size_t(nIndex)] = TRUE;
     FillLoanList();
 }
 
@@ -229,7 +236,7 @@ BOOL CDataLoanView::StoreLoans(CDataSupplyClass& supply) const
 {
     BOOL bChanged = FALSE;
     for (int i = 0; i < CDataSupplyClass::kLoanCount; ++i) {
-        if (!m_abLoanEdited[size_t(i)]) continue;
+        if (!m_abLoanConfirmed[size_t(i)]) continue;
         CDataLoanClass& loan = supply.m_aLoan[i];
         const CDataLoanClass& edited = m_objSupply.m_aLoan[i];
         const BOOL bLocked = CLoanDetailDlg::IsAmountLocked(supply, i) ||
@@ -239,7 +246,7 @@ BOOL CDataLoanView::StoreLoans(CDataSupplyClass& supply) const
         CopyLoanData(loan, edited);
         loan.m_nCapitalPayYear = before.m_nCapitalPayYear;
         if (bLocked) loan.dAmount = before.dAmount;
-        bChanged |= !SameLoan(before, loan);
+        bChanged |= !kLoan.Same(before, loan);
     }
     return bChanged;
 }

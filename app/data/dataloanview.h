@@ -34,5 +34,5 @@ private:
     CDataSupplyClass m_objSupply;
     CLoanDetailDlg m_objLoanDetailDlg;
     // Loans confirmed in the detail dialog since the record was loaded.
-    std::array<BOOL, CDataSupplyClass::kLoanCount> m_abLoanEdited = {};
+    std::array<BOOL, CDataSupplyClass::kLoanCount> m_abLoanConfirmed = {};
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/msgbox.h"
 #include "platform/resource.h"
@@ -175,27 +175,32 @@ void ConvertFromUnit(R& r, int nUnit)
         r.TuboToHeibei(nullptr, nullptr, nullptr);
 }
 
-bool SameLand(const tagDATALAND& a, const tagDATALAND& b)
-{
-    return a.dTotalLand == b.dTotalLand && a.dLeasedLand == b.dLeasedLand && a.dBuyLand == b.dBuyLand;
-}
-
-bool SameBuilding(const tagDATABUILDING& a, const tagDATABUILDING& b)
-{
-    return a.dDemolishBuild == b.dDemolishBuild && a.dPlanBuild == b.dPlanBuild && a.dUseBuild == b.dUseBuild;
-}
-
-bool SameOutline(const T& a, const T& b)
-{
-    for (int u = 0; u < 2; ++u) {
-        if (!SameLand(a.aLand[u], b.aLand[u]) || !SameBuilding(a.aBuilding[u], b.aBuilding[u]) ||
-            a.aHouse[u].dHouse != b.aHouse[u].dHouse)
-            return false;
-    }
-    const auto same = [&](const CPart& p) { return a.*p.pMode == b.*p.pMode && a.*p.pRatio == b.*p.pRatio; };
-    return std::all_of(std::begin(kParts), std::end(kParts), same) && a.nConstructMonths == b.nConstructMonths &&
-           a.nAreaUnit == b.nAreaUnit && a.nHouseCount == b.nHouseCount;
-}
+// What the window edits: both units' areas, the parts' modes and ratios,
+// the months, the unit, the dwellings and the factor it converted with.
+using LD = tagDATALAND;
+using BD = tagDATABUILDING;
+const CFormRow<R> kStoredRows[] = {
+    {Path<&T::aLand, kRow, &LD::dTotalLand>, 2},
+    {Path<&T::aLand, kRow, &LD::dLeasedLand>, 2},
+    {Path<&T::aLand, kRow, &LD::dBuyLand>, 2},
+    {Path<&T::aBuilding, kRow, &BD::dDemolishBuild>, 2},
+    {Path<&T::aBuilding, kRow, &BD::dPlanBuild>, 2},
+    {Path<&T::aBuilding, kRow, &BD::dUseBuild>, 2},
+    {Path<&T::aHouse, kRow, &tagDATAHOUSE::dHouse>, 2},
+    {Member<&T::nLeasedLandInput>},
+    {Member<&T::dLeasedLandRatio>},
+    {Member<&T::nBuyLandInput>},
+    {Member<&T::dBuyLandRatio>},
+    {Member<&T::nUseBuildInput>},
+    {Member<&T::dUseBuildRatio>},
+    {Member<&T::nHouseInput>},
+    {Member<&T::dHouseRatio>},
+    {Member<&T::nConstructMonths>},
+    {Member<&T::nAreaUnit>},
+    {Member<&T::nHouseCount>},
+    {Member<&R::m_dSquareMeterPerTsubo>},
+};
+const CRecordForm<R> kStored(kStoredRows);
 
 } // namespace
 
@@ -372,10 +377,8 @@ BOOL CDataOutlineView::StoreData()
     CTavrinProjectDoc* doc = GetDocument();
     CDataOutlineClass* outline = doc ? doc->GetDataOutline() : nullptr;
     if (!outline) return FALSE;
-    const BOOL bChanged = !SameOutline(*outline, m_objOutline) ||
-                          outline->m_dSquareMeterPerTsubo != m_objOutline.m_dSquareMeterPerTsubo;
+    const BOOL bChanged = kStored.Copy(m_objOutline, *outline);
     static_cast<T&>(*outline) = m_objOutline;
-    outline->m_dSquareMeterPerTsubo = m_objOutline.m_dSquareMeterPerTsubo;
     return bChanged;
 }
 
