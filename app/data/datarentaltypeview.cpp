@@ -9,6 +9,7 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "data/datarentalbasic.h"
 #include "result/pages/resultformat.h"
+#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -146,8 +147,7 @@ void CDataRentalTypeView::ReloadCategoryNames()
     std::vector<CString> entries{m_astrKindName[0]};
     for (int i = 0; i < CDataRentalTypeClass::kCategoryCount; ++i) {
         const CDataRentalBasicClass* basic = doc->GetDataRentalBasic(i);
-        const CString strName = basic ? basic->m_strName : CString();
-        m_astrKindName[i + 1] = strName.IsEmpty() ? "賃貸種別" + NumberToFullWidth(i + 1) : strName;
+        m_astrKindName[i + 1] = basic ? RentalCategoryName(basic->m_strName, i) : CString();
         entries.push_back(m_astrKindName[i + 1]);
     }
     SetComboEntries(IDC_CATEGORY, entries);
