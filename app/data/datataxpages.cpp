@@ -35,7 +35,7 @@ CString Fraction(double dNumerator, double dDenominator)
 
 CString OutlineHouseRatio(const CTavrinProjectDoc& doc, const R&)
 {
-    return Number(doc.GetDataOutline()->dHouseRatio);
+    return Number(doc.GetDataOutline()->HouseUseRatio() * 100);
 }
 
 CString SpecialHouseRatio(const CTavrinProjectDoc&, const R& tax)
