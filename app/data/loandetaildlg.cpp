@@ -182,7 +182,6 @@ BOOL CLoanDetailDlg::OnInitDialog()
                                              : CString("借入金－") + NumberToFullWidth(m_nLoanIndex + 1)));
     SetReadOnly(IDC_AMOUNT, IsAmountLocked(*m_pSupply, m_nLoanIndex));
     kForm.Load(this, m_objLoan);
-    for (int n = 0; n < kPeriods; ++n) SetDlgItemText(kStartIDs[n], IntText(m_objLoan.m_aRepay[n + 1].nStartYear));
     ShowYears();
     ShowMethodControls();
     return TRUE;
@@ -193,11 +192,15 @@ int CLoanDetailDlg::ShownInt(UINT nID) const
     return int(std::clamp(CommaStrToDouble(GetDlgItemText(nID)), -1e9, 1e9));
 }
 
+// A period without an end year is not used and shows no start.
 void CLoanDetailDlg::ShowYears()
 {
     int nTotal = 0;
     for (int n = 0; n < kPeriods; ++n) {
-        const int nYears = PeriodYears(ShownInt(kStartIDs[n]), ShownInt(kEndIDs[n]));
+        const int nStart = m_objLoan.m_aRepay[n + 1].nStartYear;
+        const int nEnd = ShownInt(kEndIDs[n]);
+        SetDlgItemText(kStartIDs[n], nEnd != 0 ? IntText(nStart) : CString());
+        const int nYears = PeriodYears(nStart, nEnd);
         SetDlgItemText(kYearIDs[n], IntText(nYears));
         nTotal += nYears;
     }
@@ -214,9 +217,9 @@ void CLoanDetailDlg::OnControlNotify(UINT nID, UINT nCode)
 {
     kForm.Notify(this, nID, nCode);
     if (nCode == EN_KILLFOCUS) {
-        if (nID == IDC_GRACE_MONTHS) SetDlgItemText(kStartIDs[0], IntText(ShownInt(IDC_GRACE_MONTHS) / 12 + 1));
+        if (nID == IDC_GRACE_MONTHS) m_objLoan.m_aRepay[1].nStartYear = ShownInt(IDC_GRACE_MONTHS) / 12 + 1;
         const UINT* pEnd = std::find(std::begin(kEndIDs), std::end(kEndIDs) - 1, nID);
-        if (pEnd != std::end(kEndIDs) - 1) SetDlgItemText(kStartIDs[pEnd - kEndIDs + 1], IntText(ShownInt(nID) + 1));
+        if (pEnd != std::end(kEndIDs) - 1) m_objLoan.m_aRepay[pEnd - kEndIDs + 2].nStartYear = ShownInt(nID) + 1;
         ShowYears();
     } else if (nID == IDC_METHOD && nCode == CBN_SELCHANGE) {
         ShowMethodControls();
@@ -255,12 +258,11 @@ void CLoanDetailDlg::OnOK()
     } else if (GetCurSel(IDC_METHOD) == kSurplusMethod) {
         SetDlgItemText(IDC_SPECIAL_AMOUNT, "0");
         SetDlgItemText(IDC_GRACE_MONTHS, "0");
-        SetDlgItemText(kStartIDs[0], "1");
+        m_objLoan.m_aRepay[1].nStartYear = 1;
         ShowYears();
     }
     kForm.Store(this, m_objLoan);
     m_objLoan.m_aRepay[0].nStartYear = 0;
-    for (int n = 0; n < kPeriods; ++n) m_objLoan.m_aRepay[n + 1].nStartYear = ShownInt(kStartIDs[n]);
     CopyLoanData(m_pSupply->m_aLoan[m_nLoanIndex], m_objLoan);
     EndDialog(IDOK);
 }
