@@ -552,10 +552,10 @@ void RenameCosts(D& doc)
 
 // The cost-accounting dialog: rows 0-13 are the lines of the window, rows
 // 14-22 the expense-management rows 15-23; the payment of rows 3 and 20 is
-// never shown. Row 0 has its own ids (accounting 1302, payment 1303). The
-// expense-management record keeps treatments and timings 0-3 only.
-constexpr int kAccounting[23] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 3, 0, 1, 2, 3, 0, 1, 0, 3};
-constexpr int kPayment[23] = {1, 2, 3, -1, 4, 1, 3, 2, 3, 4, 1, 2, 3, 4, 0, 1, 3, 0, 1, 3, -1, 0, 1};
+// never shown. Row 0 has its own ids (accounting 1302, payment 1303). Every
+// row offers the same eleven treatments and five timings.
+constexpr int kAccounting[23] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 3, 10, 1, 5, 3, 0, 7, 4, 3};
+constexpr int kPayment[23] = {1, 2, 3, -1, 4, 1, 3, 2, 3, 4, 1, 2, 3, 4, 0, 4, 3, 0, 1, 3, -1, 0, 4};
 template <int r>
 void AddAccountingRow(std::vector<FieldRow>& rows)
 {
