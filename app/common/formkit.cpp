@@ -425,6 +425,7 @@ void DDV_FailRange(CDataExchange* pDX, const CString& strMin, const CString& str
     pDX->Fail();
 }
 
+// A range up to the int's top names only its lowest value to a value below it.
 void DDV_LongRange(CDataExchange* pDX, long lValue, long lMin, long lMax)
 {
     if (lValue >= lMin && lValue <= lMax) return;
@@ -432,12 +433,15 @@ void DDV_LongRange(CDataExchange* pDX, long lValue, long lMin, long lMax)
     CString strMax;
     strMin.Format("%ld", lMin);
     strMax.Format("%ld", lMax);
-    DDV_FailRange(pDX, strMin, strMax, AFX_IDP_PARSE_INT_RANGE);
+    const bool bAtLeast = lValue < lMin && lMax == INT_MAX && lMin != INT_MIN;
+    DDV_FailRange(pDX, strMin, strMax, bAtLeast ? IDP_PARSE_INT_AT_LEAST : AFX_IDP_PARSE_INT_RANGE);
 }
 
+// A range without a top (dMax infinite) names only its lowest value.
 void DDV_DoubleRange(CDataExchange* pDX, double dValue, double dMin, double dMax)
 {
     if (dValue >= dMin && dValue <= dMax) return;
+    if (std::isinf(dMax)) return DDV_FailRange(pDX, DoubleToStr(-1, dMin, TRUE), CString(), IDP_PARSE_REAL_AT_LEAST);
     DDV_FailRange(pDX, DoubleToStr(-1, dMin, TRUE), DoubleToStr(-1, dMax, TRUE), AFX_IDP_PARSE_REAL_RANGE);
 }
 
