@@ -119,14 +119,14 @@ const CFormField<R> kFields[] = {
     {{.nID = IDC_MORTGAGE_FEE, .kind = F::Check, .values = kMortgageValues}, Member<&R::nMortgageFee>},
     {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&R::dAmount>},
     {{.nID = IDC_METHOD, .kind = F::Choice}, Member<&R::nRepayMethod>},
-    {{.nID = IDC_SPECIAL_FROM, .kind = F::Integer, .style = NumberStyle::Count}, Member<&R::nSpecialFromYear>},
-    {{.nID = IDC_SPECIAL_TO, .kind = F::Integer, .style = NumberStyle::Count}, Member<&R::nSpecialToYear>},
+    {{.nID = IDC_SPECIAL_FROM, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&R::nSpecialFromYear>},
+    {{.nID = IDC_SPECIAL_TO, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&R::nSpecialToYear>},
     {{.nID = IDC_SPECIAL_AMOUNT, .kind = F::Number}, Member<&R::dSpecialAmount>},
     {{.nID = IDC_SPECIAL_SOURCE, .kind = F::Choice}, Member<&R::nSpecialSource>},
     {{.nID = IDC_GRACE_RATE, .kind = F::Number}, Path<&R::m_aRepay, 0, &tagDATAREPAY::dRate>},
-    {{.nID = IDC_GRACE_MONTHS, .kind = F::Integer, .style = NumberStyle::Count},
+    {{.nID = IDC_GRACE_MONTHS, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count},
      Path<&R::m_aRepay, 0, &tagDATAREPAY::nEndYear>},
-    {{.nID = kEndIDs[0], .kind = F::Integer, .style = NumberStyle::Count}, Period<&tagDATAREPAY::nEndYear>, kPeriods,
+    {{.nID = kEndIDs[0], .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Period<&tagDATAREPAY::nEndYear>, kPeriods,
      1, kEndIDs},
     {{.nID = kRateIDs[0], .kind = F::Number, .dMin = 0, .dMax = 100}, Period<&tagDATAREPAY::dRate>, kPeriods, 1,
      kRateIDs},
@@ -234,9 +234,22 @@ void CLoanDetailDlg::OnHelp()
     if (CTavrinApp* app = GetTavrinApp()) app->ShowHelpTopic("tavrinapp.chm::/tavrinapp00000029.htm");
 }
 
+// A period in use (its end year set) does not end before it starts.
+BOOL CLoanDetailDlg::CheckPeriodOrder()
+{
+    for (int n = 0; n < kPeriods; ++n) {
+        const int nEnd = ShownInt(kEndIDs[n]);
+        if (nEnd == 0 || nEnd >= m_objLoan.m_aRepay[n + 1].nStartYear) continue;
+        AfxMessageBox(IDP_ENDS_BEFORE_START, MB_ICONSTOP);
+        GotoDlgCtrl(kEndIDs[n]);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 void CLoanDetailDlg::OnOK()
 {
-    if (!kForm.Check(this)) return;
+    if (!kForm.Check(this) || !CheckPeriodOrder()) return;
     const BOOL bAuto = m_nLoanIndex == CDataSupplyClass::kAutoLoan;
     ShowYears();
     if (!bAuto) {
