@@ -31,7 +31,7 @@ const CFormControl kViewControls[] = {
 };
 
 const CFormField<B> kContractFields[] = {
-    {{.nID = IDC_CONTRACT_YEARS, .kind = F::Integer, .style = NumberStyle::Count}, Member<&B::nContractYears>},
+    {{.nID = IDC_CONTRACT_YEARS, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&B::nContractYears>},
 };
 const CFormFields<B> kContractForm(kContractFields);
 

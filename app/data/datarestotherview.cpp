@@ -50,9 +50,9 @@ const CFormControl kPageControls[] = {
 const CFormField<M> kFields[] = {
     {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&M::dAmount>},
     {{.nID = IDC_NAME, .kind = F::Text}, Member<&M::m_strName>},
-    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .nEmptyFromID = IDC_FROM_YEAR},
+    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .nEmptyFromID = IDC_FROM_YEAR},
      Member<&M::nToYear>},
-    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
+    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
     {{.nID = IDC_KIND, .kind = F::Choice}, Member<&M::nKind>},
 };
 const CFormFields<M> kForm(kFields);
