@@ -63,10 +63,7 @@ QWidget* CreateEdit(const CFormControl& control, QWidget* pParent)
     auto* edit = new CFocusEdit(pParent);
     if (control.nWidthChars > 0) edit->setFixedWidth(CharsWidth(edit, control.nWidthChars));
     if (control.kind != K::Edit) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (control.kind == K::ReadOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
+    if (control.kind == K::ReadOnly) edit->SetShownOnly(TRUE);
     return edit;
 }
 
@@ -354,6 +351,7 @@ void CFormWidget::EnableDlgItem(UINT nID, BOOL bEnable)
 
 void CFormWidget::SetReadOnly(UINT nID, BOOL bReadOnly)
 {
+    if (auto* focusEdit = dynamic_cast<CFocusEdit*>(GetDlgItem(nID))) return focusEdit->SetShownOnly(bReadOnly);
     QLineEdit* edit = Edit(this, nID);
     if (!edit) return;
     edit->setReadOnly(bReadOnly != FALSE);
