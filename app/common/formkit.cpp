@@ -100,6 +100,7 @@ struct CFormWidget::CGridCells {
     QWidget* pParent;
     QGridLayout* pGrid;
     std::map<std::pair<int, int>, std::pair<QHBoxLayout*, bool>> cells;
+    std::vector<std::pair<QHBoxLayout*, CFormControl>> tabs;
     int nLastRow = 0;
     int nLastCol = 0;
 
@@ -113,10 +114,13 @@ struct CFormWidget::CGridCells {
             pGrid->addLayout(cell.first, control.nRow, control.nCol, control.nRowSpan, control.nColSpan);
         }
         cell.first->addWidget(pWidget);
+        if (control.kind == K::Tab) tabs.emplace_back(cell.first, control);
         nLastRow = std::max(nLastRow, control.nRow + control.nRowSpan - 1);
         nLastCol = std::max(nLastCol, control.nCol + control.nColSpan - 1);
     }
-    // A cell that starts with a label is pushed to the right, any other to the left.
+    // A cell that starts with a label is pushed to the right, any other to the
+    // left. A tab row reaches into the stretching column, so its pages, whatever
+    // their width, never move the columns above it.
     void Finish()
     {
         for (auto& [pos, cell] : cells) {
@@ -124,6 +128,10 @@ struct CFormWidget::CGridCells {
                 cell.first->insertStretch(0);
             else
                 cell.first->addStretch();
+        }
+        for (const auto& [pLayout, control] : tabs) {
+            pGrid->removeItem(pLayout);
+            pGrid->addLayout(pLayout, control.nRow, control.nCol, control.nRowSpan, nLastCol + 2 - control.nCol);
         }
         pGrid->setRowStretch(nLastRow + 1, 1);
         pGrid->setColumnStretch(nLastCol + 1, 1);
