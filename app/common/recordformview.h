@@ -44,13 +44,14 @@ public:
         if (!pRecord) return FALSE;
         TakeRecord();
         BOOL bChanged = m_form.Copy(m_record, *pRecord);
-        bChanged |= StoreDerived(*pRecord);
+        bChanged |= StoreRest(*pRecord);
         return bChanged;
     }
     void OnControlNotify(UINT nID, UINT nCode) override { m_form.Notify(this, nID, nCode); }
 
-    // The working copy the controls edit.
+    // The working copy the controls (and the pages of a tabbed view) edit.
     const Record& WorkingCopy() const { return m_record; }
+    Record& WorkingCopy() { return m_record; }
 
 protected:
     Record* DocRecord() const
@@ -65,8 +66,9 @@ protected:
     virtual void TakeRecord() { m_form.Store(this, m_record); }
     // The screen's own checks after those of the fields.
     virtual BOOL CheckRules() { return TRUE; }
-    // Values of the document's record the screen derives from the fields; TRUE when one changed.
-    virtual BOOL StoreDerived(Record&) { return FALSE; }
+    // What the field table does not bind (values derived from the fields,
+    // lines edited on pages) onto the document's record; TRUE when one changed.
+    virtual BOOL StoreRest(Record&) { return FALSE; }
 
     Record m_record;
 

@@ -212,29 +212,61 @@ void CDataCostItemPage::ApplyMethod()
     for (const UINT nID : kYearIDs) ShowDlgItem(nID, method.bYears);
 }
 
+const CControlReaction<CDataCostItemPage> CDataCostItemPage::s_reactions[] = {
+    {IDC_AMOUNT, EN_CHANGE, &CDataCostItemPage::MarkAmountChanged},
+    {IDC_AMOUNT, EN_KILLFOCUS, &CDataCostItemPage::TakeAmount},
+    {IDC_METHOD, CBN_SELCHANGE, &CDataCostItemPage::TakeMethod},
+    {IDC_FROM_YEAR, EN_KILLFOCUS, &CDataCostItemPage::LimitLastYear},
+    {IDC_TO_YEAR, EN_KILLFOCUS, &CDataCostItemPage::FillLastYear},
+    {IDC_NAME, EN_KILLFOCUS, &CDataCostItemPage::ShowNameOnTab},
+};
+
 void CDataCostItemPage::OnControlNotify(UINT nID, UINT nCode)
 {
     kItemForm.Notify(this, nID, nCode);
     kIntervalForm.Notify(this, nID, nCode);
     CDataRatePage::OnControlNotify(nID, nCode);
-    if (nID == IDC_AMOUNT && nCode == EN_CHANGE) {
-        m_bAmountChanged = TRUE;
-    } else if (nID == IDC_AMOUNT && nCode == EN_KILLFOCUS && m_bAmountChanged) {
-        m_bAmountChanged = FALSE;
-        m_objCostItem.adAmount[Slot(m_objCostItem)] = CommaStrToDouble(GetDlgItemText(IDC_AMOUNT));
-    } else if (nID == IDC_METHOD && nCode == CBN_SELCHANGE) {
-        if (const int nSel = GetCurSel(IDC_METHOD); nSel >= 0) m_objCostItem.nInputMethod = nSel;
-        ApplyMethod();
-    } else if (nID == IDC_FROM_YEAR && nCode == EN_KILLFOCUS) {
-        SetSpinRange(IDC_TO_SPIN, std::atoi(GetDlgItemTextNoComma(this, IDC_FROM_YEAR)), m_nToUpper);
-    } else if (nID == IDC_TO_YEAR && nCode == EN_KILLFOCUS && IsBlank(GetDlgItemText(IDC_TO_YEAR))) {
-        CString str;
-        str.Format("%d", m_nToUpper);
-        SetDlgItemText(IDC_TO_YEAR, str);
-    } else if (nID == IDC_NAME && nCode == EN_KILLFOCUS) {
-        const CString strName = GetDlgItemText(IDC_NAME);
-        m_pView->TabCtrl()->SetItemText(m_nItemIndex, IsBlank(strName) ? DefaultLabel(m_nItemIndex) : strName);
-    }
+    React(this, s_reactions, nID, nCode);
+}
+
+void CDataCostItemPage::MarkAmountChanged()
+{
+    m_bAmountChanged = TRUE;
+}
+
+// A changed amount into the slot of the input method.
+void CDataCostItemPage::TakeAmount()
+{
+    if (!m_bAmountChanged) return;
+    m_bAmountChanged = FALSE;
+    m_objCostItem.adAmount[Slot(m_objCostItem)] = CommaStrToDouble(GetDlgItemText(IDC_AMOUNT));
+}
+
+void CDataCostItemPage::TakeMethod()
+{
+    if (const int nSel = GetCurSel(IDC_METHOD); nSel >= 0) m_objCostItem.nInputMethod = nSel;
+    ApplyMethod();
+}
+
+// The last year's spin starts at the first year.
+void CDataCostItemPage::LimitLastYear()
+{
+    SetSpinRange(IDC_TO_SPIN, std::atoi(GetDlgItemTextNoComma(this, IDC_FROM_YEAR)), m_nToUpper);
+}
+
+// An empty last year becomes the last one the spin allows.
+void CDataCostItemPage::FillLastYear()
+{
+    if (!IsBlank(GetDlgItemText(IDC_TO_YEAR))) return;
+    CString str;
+    str.Format("%d", m_nToUpper);
+    SetDlgItemText(IDC_TO_YEAR, str);
+}
+
+void CDataCostItemPage::ShowNameOnTab()
+{
+    const CString strName = GetDlgItemText(IDC_NAME);
+    m_pView->TabCtrl()->SetItemText(m_nItemIndex, IsBlank(strName) ? DefaultLabel(m_nItemIndex) : strName);
 }
 
 // The fields and the schedule into the page's copy.

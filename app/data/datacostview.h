@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/common/formreactions.h"
 #include "app/data/dataparentframe.h"
 #include "app/data/dataratepage.h"
 #include "data/datacost.h"
@@ -40,6 +41,18 @@ protected:
 
     const CCostPageKind& m_kind;
     CDataCostView* m_pView;
+
+private:
+    static const CControlReaction<CDataCostItemPage> s_reactions[];
+
+    void MarkAmountChanged();
+    void TakeAmount();
+    void TakeMethod();
+    void LimitLastYear();
+    void FillLastYear();
+    void ShowNameOnTab();
+
+protected:
     BOOL m_bAmountChanged = FALSE;
     int m_nToUpper = 0;
 };

@@ -73,6 +73,9 @@ std::vector<CFormControl> ViewControls()
 }
 
 using L = tagDATAEXPENSEMONEY;
+using M = CDataExpenseMoneyClass;
+// The edits and boxes, then what a store writes of every line: values,
+// booking, name and comment.
 const CFormField<R> kFields[] = {
     {{.nID = AmountID(0), .kind = F::Number}, Path<&R::m_aExpenseMoney, kRow, &L::dAmount>, kLines, 5},
     {{.nID = MethodID(0), .kind = F::Choice}, Path<&R::m_aExpenseMoney, kRow, &L::nInputMethod>,
@@ -81,8 +84,14 @@ const CFormField<R> kFields[] = {
      [](R& r, int n) { return CFieldRef(&r.m_aExpenseMoney[kFirstNamed + n].m_strName); }, kNamedLines, 5},
     {{.nID = CommentID(kFirstNamed), .kind = F::Text, .nMaxChars = 60},
      [](R& r, int n) { return CFieldRef(&r.m_aExpenseMoney[kFirstNamed + n].m_strComment); }, kNamedLines, 1},
+    {{}, Path<&R::m_aExpenseMoney, kRow, &L::nInputMethod>, kLines},
+    {{}, Path<&R::m_aExpenseMoney, kRow, &L::dAmount>, kLines},
+    {{}, Path<&R::m_aExpenseMoney, kRow, &L::nAccounting>, kLines},
+    {{}, Path<&R::m_aExpenseMoney, kRow, &L::nPayment>, kLines},
+    {{}, Path<&R::m_aExpenseMoney, kRow, &M::m_strName>, kLines},
+    {{}, Path<&R::m_aExpenseMoney, kRow, &M::m_strComment>, kLines},
 };
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(ViewControls(), kFields);
 
 // The comments of lines 4 and 5 belong to the outside-project record.
 using C = CDataRestOtherClass;
@@ -91,37 +100,20 @@ const CFormField<C> kCommentFields[] = {
 };
 const CFormFields<C> kCommentForm(kCommentFields);
 
-// What this window edits of a line: values, booking, name and comment.
-using M = CDataExpenseMoneyClass;
-const CFormRow<M> kLineRows[] = {
-    {Member<&L::nInputMethod>}, {Member<&L::dAmount>}, {Member<&L::nAccounting>},
-    {Member<&L::nPayment>},     {Member<&M::m_strName>}, {Member<&M::m_strComment>},
-};
-const CRecordForm<M> kLine(kLineRows);
-
 } // namespace
 
 CDataExpenseOtherView::CDataExpenseOtherView()
-    : CDataParentView(230), m_pAccountingDlg(std::make_unique<CCostAccountingDlg>())
+    : CRecordFormView(kForm, &CTavrinProjectDoc::GetDataExpenseOther, 230),
+      m_pAccountingDlg(std::make_unique<CCostAccountingDlg>())
 {
-    CreateControls(ViewControls());
 }
 
-void CDataExpenseOtherView::OnInitialUpdate()
+void CDataExpenseOtherView::ShowRecord()
 {
-    PostUpdateTitle();
-    ReloadData();
-}
-
-void CDataExpenseOtherView::ReloadData()
-{
-    CTavrinProjectDoc* doc = GetDocument();
-    if (!doc) return;
-    m_objExpenseOther = *doc->GetDataExpenseOther();
-    kForm.Load(this, m_objExpenseOther);
-    kCommentForm.Load(this, *doc->GetDataRestOther());
+    CRecordFormView::ShowRecord();
+    kCommentForm.Load(this, *GetDocument()->GetDataRestOther());
     for (int i = 0; i < kMethodLines; ++i) {
-        const tagDATAEXPENSEMONEY& line = m_objExpenseOther.m_aExpenseMoney[i];
+        const tagDATAEXPENSEMONEY& line = m_record.m_aExpenseMoney[i];
         m_aadScratch[i][0] = m_aadScratch[i][1] = 0;
         if (line.nInputMethod == 0 || line.nInputMethod == 1) m_aadScratch[i][line.nInputMethod] = line.dAmount;
         if (IsPercentLine(i))
@@ -139,7 +131,7 @@ void CDataExpenseOtherView::ShowMethod(int nLine)
 
 void CDataExpenseOtherView::OnControlNotify(UINT nID, UINT nCode)
 {
-    kForm.Notify(this, nID, nCode);
+    CRecordFormView::OnControlNotify(nID, nCode);
     kCommentForm.Notify(this, nID, nCode);
     for (int i = 0; i < kMethodLines; ++i) {
         if (nID == MethodID(i) && nCode == CBN_SELCHANGE) ShowMethod(i);
@@ -150,13 +142,13 @@ void CDataExpenseOtherView::OnControlNotify(UINT nID, UINT nCode)
     }
     if (nID == IDC_ACCOUNTING && nCode == BN_CLICKED) OnAccounting();
     if (nID == IDC_CONSTRUCTION_TAX && nCode == BN_CLICKED && CheckData(0))
-        RunConstructionTaxDialog(GetDocument(), m_objExpenseOther, this);
+        RunConstructionTaxDialog(GetDocument(), m_record, this);
 }
 
 void CDataExpenseOtherView::OnAccounting()
 {
     if (!CheckData(0)) return;
-    m_pAccountingDlg->SetData(&m_objExpenseOther, GetDocument(), GetCurSel(MethodID(3)));
+    m_pAccountingDlg->SetData(&m_record, GetDocument(), GetCurSel(MethodID(3)));
     m_pAccountingDlg->DoModal();
 }
 
@@ -165,7 +157,7 @@ void CDataExpenseOtherView::OnAccounting()
 BOOL CDataExpenseOtherView::CheckData(int)
 {
     CTavrinProjectDoc* doc = GetDocument();
-    if (!doc || !kForm.Check(this) || !kCommentForm.Check(this)) return FALSE;
+    if (!doc || !Form().Check(this) || !kCommentForm.Check(this)) return FALSE;
     for (const int i : {2, 3}) {
         if (GetCurSel(MethodID(i)) != 1) continue;
         const double dValue = CommaStrToDouble(GetDlgItemText(AmountID(i)));
@@ -175,25 +167,21 @@ BOOL CDataExpenseOtherView::CheckData(int)
             return FALSE;
         }
     }
-    kForm.Store(this, m_objExpenseOther);
+    TakeRecord();
     if (kCommentForm.Store(this, *doc->GetDataRestOther())) doc->SetDataEdited(CTavrinProjectDoc::kRestOtherSheet);
     return TRUE;
 }
 
-// The working copy's lines and the other costs' names of the consumption-tax option.
-BOOL CDataExpenseOtherView::StoreData()
+// The other costs' names into the consumption-tax option.
+BOOL CDataExpenseOtherView::StoreRest(CDataExpenseOtherClass& record)
 {
     CTavrinProjectDoc* doc = GetDocument();
-    if (!doc) return FALSE;
-    CDataExpenseOtherClass& record = *doc->GetDataExpenseOther();
-    BOOL bChanged = FALSE;
-    for (int i = 0; i < kLines; ++i) bChanged |= kLine.Copy(m_objExpenseOther.m_aExpenseMoney[i], record.m_aExpenseMoney[i]);
     BOOL bNames = FALSE;
     for (int k = 0; k < kNamedLines; ++k)
         bNames |= AssignValue(doc->GetOptionConsumptionExpense()->m_astrCostName[k],
                               record.m_aExpenseMoney[kFirstNamed + k].m_strName);
     if (bNames) doc->SetOptionEdited(CTavrinProjectDoc::kConsumptionExpenseOption);
-    return bChanged;
+    return FALSE;
 }
 
 void CDataExpenseOtherView::OnUpdateTitle()

@@ -4,25 +4,30 @@
 
 #include <memory>
 
+#include "app/common/recordformview.h"
 #include "app/data/costaccountingdlg.h"
 #include "app/data/dataparentframe.h"
 #include "data/dataexpense.h"
 
-class CDataExpenseOtherView : public CDataParentView {
+// A store writes the lines' values, booking, names and comments.
+class CDataExpenseOtherView : public CRecordFormView<CDataParentView, CDataExpenseOtherClass> {
 public:
     static constexpr int kMethodLines = 4;
 
     CDataExpenseOtherView();
 
-    void OnInitialUpdate() override;
+    // The fields and the percentages into the working copy; the comments of
+    // lines 4 and 5 to the document at once.
     BOOL CheckData(int nPage) override;
-    BOOL StoreData() override;
-    void ReloadData() override;
     void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
     CCostAccountingDlg* AccountingDlg() const { return m_pAccountingDlg.get(); }
-    const CDataExpenseOtherClass& WorkingCopy() const { return m_objExpenseOther; }
+
+protected:
+    void ShowRecord() override;
+    // The other costs' names into the consumption-tax option.
+    BOOL StoreRest(CDataExpenseOtherClass& record) override;
 
 private:
     // The amount of line i (0-3) under its input method just chosen.
@@ -31,6 +36,5 @@ private:
 
     // Per line 0-3 the amount held for each input method.
     double m_aadScratch[kMethodLines][2] = {};
-    CDataExpenseOtherClass m_objExpenseOther;
     std::unique_ptr<CCostAccountingDlg> m_pAccountingDlg;
 };

@@ -199,7 +199,7 @@ CDataDepreciationPage::CDataDepreciationPage(CDataExpenseView* pView, QWidget* p
 
 void CDataDepreciationPage::SetPageData()
 {
-    kItemForm.Load(this, m_pView->m_objExpense);
+    kItemForm.Load(this, m_pView->WorkingCopy());
     if (CTavrinProjectDoc* doc = m_pView->GetDocument()) kProrateForm.Load(this, *doc->GetOptionOtherManage());
     ShowMethod();
 }
@@ -241,7 +241,7 @@ BOOL CDataDepreciationPage::CheckPage()
         GotoDlgCtrl(kAmountIDs[0]);
         return FALSE;
     }
-    CDataExpenseClass& expense = m_pView->m_objExpense;
+    CDataExpenseClass& expense = m_pView->WorkingCopy();
     amounts.Store(this, expense);
     kItemForm.Store(this, expense);
     for (int i = 0; i < kItems; ++i) m_pView->m_aadAmount[i][bRatio ? 1 : 0] = expense.m_aDepreciation[i].dAmount;
@@ -260,9 +260,9 @@ CDataCapitalPayPage::CDataCapitalPayPage(CDataExpenseView* pView, QWidget* pPare
 void CDataCapitalPayPage::SetPageData()
 {
     std::vector<CString> names;
-    for (const CDataDepreciationClass& item : m_pView->m_objExpense.m_aDepreciation) names.push_back(item.m_strName);
+    for (const CDataDepreciationClass& item : m_pView->WorkingCopy().m_aDepreciation) names.push_back(item.m_strName);
     for (int k = 0; k < kPays; ++k) SetComboEntries(ItemID(k), names);
-    kPayForm.Load(this, m_pView->m_objExpense);
+    kPayForm.Load(this, m_pView->WorkingCopy());
     ShowLoanButtons();
 }
 
@@ -283,7 +283,7 @@ void CDataCapitalPayPage::OnControlNotify(UINT nID, UINT nCode)
 BOOL CDataCapitalPayPage::CheckPage()
 {
     if (!kPayForm.Check(this)) return FALSE;
-    kPayForm.Store(this, m_pView->m_objExpense);
+    kPayForm.Store(this, m_pView->WorkingCopy());
     return TRUE;
 }
 
@@ -296,7 +296,7 @@ void CDataCapitalPayPage::OnLoanButton(int nPay)
     if (!doc || !CheckPage()) return;
     CDataSupplyClass* supply = doc->GetDataSupply();
     CDataLoanClass& loan = supply->m_aLoan[kFirstCapitalLoan + nPay];
-    tagDATACAPITALPAY& pay = m_pView->m_objExpense.m_aCapitalPay[nPay];
+    tagDATACAPITALPAY& pay = m_pView->WorkingCopy().m_aCapitalPay[nPay];
     BOOL bChanged = LinkCapitalLoan(pay, loan);
     if (RunLoanDetailDialog(supply, kFirstCapitalLoan + nPay, this) == IDOK) {
         bChanged = TRUE;

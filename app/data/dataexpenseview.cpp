@@ -57,12 +57,30 @@ const CFormControl kControls[] = {
     {IDC_TAB, K::Tab, 2, 0, 3, "1\n2"},
 };
 
+using D = CDataDepreciationClass;
+using P = tagDATACAPITALPAY;
 // The record's accounting treatment is 1-4 (the box's index + 1).
 const CFormField<R> kFields[] = {
     {{.nID = IDC_ACCOUNTING, .kind = F::Choice, .nOffset = 1}, Path<&R::m_objConstructionCost, &C::nAccounting>},
     {{.nID = IDC_PAYMENT, .kind = F::Choice}, Path<&R::m_objConstructionCost, &C::nPayment>},
     {{.nID = IDC_COMPRESSION, .kind = F::Check}, Path<&R::m_objCompression, &B::nCompression>},
+    // Then the rest of what a store writes of the record.
+    {{}, Path<&R::m_objConstructionCost, &C::nInputMethod>},
+    {{}, Path<&R::m_objConstructionCost, &C::dAmount>},
+    {{}, Path<&R::m_objCompression, &B::dBookValue>},
+    {{}, Path<&R::m_aDepreciation, kRow, &D::dAmount>, R::kDepreciationCount},
+    {{}, Path<&R::m_aDepreciation, kRow, &D::nLife>, R::kDepreciationCount},
+    {{}, Path<&R::m_aDepreciation, kRow, &D::nMethod>, R::kDepreciationCount},
+    {{}, Path<&R::m_aDepreciation, kRow, &D::nExtra>, R::kDepreciationCount},
+    {{}, Path<&R::m_aDepreciation, kRow, &D::nRetireYear>, R::kDepreciationCount},
+    {{}, Path<&R::m_aDepreciation, kRow, &D::m_strName>, R::kDepreciationCount},
+    {{}, Path<&R::m_aCapitalPay, kRow, &P::nYear>, R::kCapitalPayCount},
+    {{}, Path<&R::m_aCapitalPay, kRow, &P::dAmount>, R::kCapitalPayCount},
+    {{}, Path<&R::m_aCapitalPay, kRow, &P::nSource>, R::kCapitalPayCount},
+    {{}, Path<&R::m_aCapitalPay, kRow, &P::nItem>, R::kCapitalPayCount},
 };
+const CRecordForm<R> kForm(kControls, kFields);
+
 // Shown and checked only for ratio input, the book value only with a compression entry.
 const CFormField<R> kCostFields[] = {
     {{.nID = IDC_COST, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Path<&R::m_objConstructionCost, &C::dAmount>},
@@ -70,32 +88,8 @@ const CFormField<R> kCostFields[] = {
 const CFormField<R> kBookFields[] = {
     {{.nID = IDC_BOOK_VALUE, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Path<&R::m_objCompression, &B::dBookValue>},
 };
-const CFormFields<R> kForm(kFields);
 const CFormFields<R> kCostForm(kCostFields);
 const CFormFields<R> kBookForm(kBookFields);
-
-// What this window edits of the record.
-using D = CDataDepreciationClass;
-using P = tagDATACAPITALPAY;
-const CFormRow<R> kStoredRows[] = {
-    {Path<&R::m_objConstructionCost, &C::nInputMethod>},
-    {Path<&R::m_objConstructionCost, &C::dAmount>},
-    {Path<&R::m_objConstructionCost, &C::nAccounting>},
-    {Path<&R::m_objConstructionCost, &C::nPayment>},
-    {Path<&R::m_objCompression, &B::nCompression>},
-    {Path<&R::m_objCompression, &B::dBookValue>},
-    {Path<&R::m_aDepreciation, kRow, &D::dAmount>, R::kDepreciationCount},
-    {Path<&R::m_aDepreciation, kRow, &D::nLife>, R::kDepreciationCount},
-    {Path<&R::m_aDepreciation, kRow, &D::nMethod>, R::kDepreciationCount},
-    {Path<&R::m_aDepreciation, kRow, &D::nExtra>, R::kDepreciationCount},
-    {Path<&R::m_aDepreciation, kRow, &D::nRetireYear>, R::kDepreciationCount},
-    {Path<&R::m_aDepreciation, kRow, &D::m_strName>, R::kDepreciationCount},
-    {Path<&R::m_aCapitalPay, kRow, &P::nYear>, R::kCapitalPayCount},
-    {Path<&R::m_aCapitalPay, kRow, &P::dAmount>, R::kCapitalPayCount},
-    {Path<&R::m_aCapitalPay, kRow, &P::nSource>, R::kCapitalPayCount},
-    {Path<&R::m_aCapitalPay, kRow, &P::nItem>, R::kCapitalPayCount},
-};
-const CRecordForm<R> kStored(kStoredRows);
 
 // The number a hidden edit holds, or dOld when its text is none.
 double HiddenNumber(const CFormWidget* pForm, UINT nID, double dOld)
@@ -108,9 +102,8 @@ double HiddenNumber(const CFormWidget* pForm, UINT nID, double dOld)
 
 } // namespace
 
-CDataExpenseView::CDataExpenseView() : CDataParentView(220)
+CDataExpenseView::CDataExpenseView() : CRecordFormView(kForm, &CTavrinProjectDoc::GetDataExpense, 220)
 {
-    CreateControls(kControls);
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     for (int i = 0; i < kPages; ++i) {
         CString strLabel = LoadText(IDS_FIRST_TAB + UINT(i));
@@ -123,8 +116,7 @@ CDataExpenseView::CDataExpenseView() : CDataParentView(220)
 
 void CDataExpenseView::OnInitialUpdate()
 {
-    ReloadData();
-    PostUpdateTitle();
+    CRecordFormView::OnInitialUpdate();
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -149,35 +141,27 @@ int CDataExpenseView::CostSlot() const
     return std::clamp(GetCurSel(IDC_COST_KIND), 0, 1);
 }
 
-void CDataExpenseView::ReloadData()
-{
-    const CDataExpenseClass* record = GetDocument() ? GetDocument()->GetDataExpense() : nullptr;
-    if (!record) return;
-    m_objExpense = *record;
-    SetViewData();
-    m_pPages->SetPagesData();
-}
-
 // A stored accounting treatment 0 is shown and kept as 1; the amounts of the
 // depreciation items start as the column of the stored input method.
-void CDataExpenseView::SetViewData()
+void CDataExpenseView::ShowRecord()
 {
-    CDataExpenseMoneyClass& cost = m_objExpense.m_objConstructionCost;
+    CDataExpenseMoneyClass& cost = m_record.m_objConstructionCost;
     if (cost.nAccounting == 0) cost.nAccounting = 1;
     const int nMethod = cost.nInputMethod != 0 ? 1 : 0;
     SetCurSel(IDC_INPUT_METHOD, nMethod);
     SetCurSel(IDC_COST_KIND, nMethod ? cost.nInputMethod - 2 : 0);
-    kForm.Load(this, m_objExpense);
-    kCostForm.Load(this, m_objExpense);
-    kBookForm.Load(this, m_objExpense);
+    CRecordFormView::ShowRecord();
+    kCostForm.Load(this, m_record);
+    kBookForm.Load(this, m_record);
     m_adCost[0] = m_adCost[1] = 0;
     m_adCost[CostSlot()] = cost.dAmount;
     for (int i = 0; i < kItems; ++i) {
         m_aadAmount[i][0] = m_aadAmount[i][1] = 0;
-        m_aadAmount[i][nMethod] = m_objExpense.m_aDepreciation[i].dAmount;
+        m_aadAmount[i][nMethod] = m_record.m_aDepreciation[i].dAmount;
     }
     CheckDlgButton(IDC_TSUBO_PRINT, GetDocument()->GetDataBasic()->bNoTsuboPricePrint == 0);
     ShowInputMethod();
+    m_pPages->SetPagesData();
 }
 
 void CDataExpenseView::ShowInputMethod()
@@ -188,23 +172,37 @@ void CDataExpenseView::ShowInputMethod()
     for (const UINT nID : {20026u, IDC_BOOK_VALUE, 20027u}) ShowDlgItem(nID, bBookValue);
 }
 
+const CControlReaction<CDataExpenseView> CDataExpenseView::s_reactions[] = {
+    {IDC_INPUT_METHOD, CBN_SELCHANGE, &CDataExpenseView::ChangeInputMethod},
+    {IDC_COST_KIND, CBN_SELCHANGE, &CDataExpenseView::ShowCost},
+    {IDC_COST, EN_KILLFOCUS, &CDataExpenseView::TakeCost},
+    {IDC_COMPRESSION, BN_CLICKED, &CDataExpenseView::ShowInputMethod},
+};
+
 void CDataExpenseView::OnControlNotify(UINT nID, UINT nCode)
 {
-    kForm.Notify(this, nID, nCode);
+    CRecordFormView::OnControlNotify(nID, nCode);
     kCostForm.Notify(this, nID, nCode);
     kBookForm.Notify(this, nID, nCode);
-    if (nID == IDC_INPUT_METHOD && nCode == CBN_SELCHANGE) {
-        ShowInputMethod();
-        // A page made earlier shows the new method's amounts at once, also
-        // while hidden, so that its check never stores the other column.
-        if (auto* page = dynamic_cast<CDataDepreciationPage*>(Page(0))) page->ShowMethod();
-    } else if (nID == IDC_COST_KIND && nCode == CBN_SELCHANGE) {
-        SetDlgItemText(IDC_COST, FormatNumber(-1, m_adCost[CostSlot()], TRUE));
-    } else if (nID == IDC_COST && nCode == EN_KILLFOCUS) {
-        m_adCost[CostSlot()] = CommaStrToDouble(GetDlgItemText(IDC_COST));
-    } else if (nID == IDC_COMPRESSION && nCode == BN_CLICKED) {
-        ShowInputMethod();
-    }
+    React(this, s_reactions, nID, nCode);
+}
+
+// A page made earlier shows the new method's amounts at once, also while
+// hidden, so that its check never stores the other column.
+void CDataExpenseView::ChangeInputMethod()
+{
+    ShowInputMethod();
+    if (auto* page = dynamic_cast<CDataDepreciationPage*>(Page(0))) page->ShowMethod();
+}
+
+void CDataExpenseView::ShowCost()
+{
+    SetDlgItemText(IDC_COST, FormatNumber(-1, m_adCost[CostSlot()], TRUE));
+}
+
+void CDataExpenseView::TakeCost()
+{
+    m_adCost[CostSlot()] = CommaStrToDouble(GetDlgItemText(IDC_COST));
 }
 
 BOOL CDataExpenseView::CheckData(int)
@@ -215,8 +213,8 @@ BOOL CDataExpenseView::CheckData(int)
     const BOOL bBookValue = bRatio && IsDlgButtonChecked(IDC_COMPRESSION);
     if ((bRatio && !kCostForm.Check(this)) || (bBookValue && !kBookForm.Check(this))) return FALSE;
     StoreConstructionCost();
-    kForm.Store(this, m_objExpense);
-    for (int i = 0; i < kItems; ++i) m_objExpense.m_aDepreciation[i].dAmount = m_aadAmount[i][bRatio ? 1 : 0];
+    Form().Store(this, m_record);
+    for (int i = 0; i < kItems; ++i) m_record.m_aDepreciation[i].dAmount = m_aadAmount[i][bRatio ? 1 : 0];
     CDataBasicClass basic = *doc->GetDataBasic();
     if (AssignValue(basic.bNoTsuboPricePrint, IsDlgButtonChecked(IDC_TSUBO_PRINT) ? 0 : 1)) {
         doc->SetDataBasic(basic);
@@ -230,37 +228,35 @@ BOOL CDataExpenseView::CheckData(int)
 // hidden edits hold. The book value is typed only with a compression entry.
 void CDataExpenseView::StoreConstructionCost()
 {
-    tagDATAEXPENSEMONEY& cost = m_objExpense.m_objConstructionCost;
-    tagDATACOMPRESSION& compression = m_objExpense.m_objCompression;
+    tagDATAEXPENSEMONEY& cost = m_record.m_objConstructionCost;
+    tagDATACOMPRESSION& compression = m_record.m_objCompression;
     if (!IsRatioInput()) {
         cost.nInputMethod = 0;
         cost.dAmount = HiddenNumber(this, IDC_COST, cost.dAmount);
     } else {
         if (const int nSel = GetCurSel(IDC_COST_KIND); nSel >= 0) cost.nInputMethod = 2 + nSel;
-        kCostForm.Store(this, m_objExpense);
+        kCostForm.Store(this, m_record);
     }
     if (IsRatioInput() && IsDlgButtonChecked(IDC_COMPRESSION))
-        kBookForm.Store(this, m_objExpense);
+        kBookForm.Store(this, m_record);
     else
         compression.dBookValue = HiddenNumber(this, IDC_BOOK_VALUE, compression.dBookValue);
 }
 
-BOOL CDataExpenseView::StoreData()
+// The loans of the capital expenditures and the names of the other items.
+BOOL CDataExpenseView::StoreRest(CDataExpenseClass& record)
 {
     CTavrinProjectDoc* doc = GetDocument();
-    CDataExpenseClass* record = doc ? doc->GetDataExpense() : nullptr;
-    if (!record) return FALSE;
-    const BOOL bChanged = kStored.Copy(m_objExpense, *record);
     BOOL bLoans = FALSE;
     for (int k = 0; k < CDataExpenseClass::kCapitalPayCount; ++k)
-        bLoans |= LinkCapitalLoan(record->m_aCapitalPay[k], doc->GetDataSupply()->m_aLoan[kFirstCapitalLoan + k]);
+        bLoans |= LinkCapitalLoan(record.m_aCapitalPay[k], doc->GetDataSupply()->m_aLoan[kFirstCapitalLoan + k]);
     if (bLoans) doc->SetDataEdited(CTavrinProjectDoc::kFundingSheet);
     for (int j = 0; j < kItems - kFirstOtherItem; ++j) {
-        const CString& strName = record->m_aDepreciation[kFirstOtherItem + j].m_strName;
+        const CString& strName = record.m_aDepreciation[kFirstOtherItem + j].m_strName;
         if (AssignValue(doc->GetOptionBusinessRate()->m_astrAmortizeName[j], strName))
             doc->SetOptionEdited(CTavrinProjectDoc::kBusinessRateOption);
         if (AssignValue(doc->GetOptionOtherManage()->m_astrAmortizeName[j], strName))
             doc->SetOptionEdited(CTavrinProjectDoc::kOtherManageOption);
     }
-    return bChanged;
+    return FALSE;
 }

@@ -6,10 +6,14 @@
 #include <memory>
 
 #include "app/common/formpages.h"
+#include "app/common/formreactions.h"
+#include "app/common/recordformview.h"
 #include "app/data/dataparentframe.h"
 #include "data/dataconstruction.h"
 
-class CDataExpenseView : public CDataParentView {
+// A store writes the construction cost, the compression entry, the
+// depreciation items and the capital expenditures of the working copy.
+class CDataExpenseView : public CRecordFormView<CDataParentView, CDataExpenseClass> {
 public:
     static constexpr int kItems = CDataExpenseClass::kDepreciationCount;
     static constexpr int kPages = 2;
@@ -20,10 +24,6 @@ public:
     // The pages made so far, then the construction-cost fields into the
     // working copy; the price-per-tsubo print flag goes to the document at once.
     BOOL CheckData(int nPage) override;
-    // The working copy, the names of the other items and the loans of the
-    // capital expenditures onto the document's records.
-    BOOL StoreData() override;
-    void ReloadData() override;
     void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
@@ -33,16 +33,27 @@ public:
     CFormPage* Page(int nPage) const { return m_pPages->Page(nPage); }
     int GetCurPage() const { return m_pPages->GetCurPage(); }
 
-    // The working copy both pages fill and store.
-    CDataExpenseClass m_objExpense;
     // Per depreciation item the amount typed under each input method
     // ([0] amount, [1] percent); the working copy takes the column in use.
     double m_aadAmount[kItems][2] = {};
 
+protected:
+    // The view's boxes, the amounts per input method and every page made.
+    void ShowRecord() override;
+    // The check has taken the controls.
+    void TakeRecord() override {}
+    // The loans of the capital expenditures and the names of the other items.
+    BOOL StoreRest(CDataExpenseClass& record) override;
+
 private:
-    void SetViewData();
+    static const CControlReaction<CDataExpenseView> s_reactions[];
+
+    void ChangeInputMethod();
     // Cost, compression and book value are shown only for ratio input.
     void ShowInputMethod();
+    // The cost of the total / per-tsubo box's slot into its edit, and back.
+    void ShowCost();
+    void TakeCost();
     // The slot of m_adCost the total / per-tsubo box selects.
     int CostSlot() const;
     void StoreConstructionCost();

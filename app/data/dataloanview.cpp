@@ -107,7 +107,7 @@ const CFormField<R> kShortLoanFields[] = {
      Path<&R::m_objShortLoan, &tagDATASHORTLOAN::nMortgageFee>},
 };
 
-const CFormFields<R> kForm(kFields);
+const CRecordForm<R> kForm(Controls(), kFields);
 const CFormFields<R> kLandForm(kLandFields);
 const CFormFields<R> kShortLoanForm(kShortLoanFields);
 
@@ -137,9 +137,8 @@ BOOL IsCapitalLoan(int nIndex)
 
 } // namespace
 
-CDataLoanView::CDataLoanView() : CDataParentView(240)
+CDataLoanView::CDataLoanView() : CRecordFormView(kForm, &CTavrinProjectDoc::GetDataSupply, 240)
 {
-    CreateControls(Controls());
     // The list only shows the loans; each row changes through its button.
     const QString hint = ToQString("「詳細」で入力します。");
     for (int i = 0; i < kListLoans; ++i) {
@@ -150,8 +149,7 @@ CDataLoanView::CDataLoanView() : CDataParentView(240)
 
 void CDataLoanView::OnInitialUpdate()
 {
-    ReloadData();
-    PostUpdateTitle();
+    CRecordFormView::OnInitialUpdate();
     GotoDlgCtrl(IDC_OWN_FUND);
 }
 
@@ -163,23 +161,16 @@ void CDataLoanView::OnUpdateTitle()
     if (doc) SetCaption(doc->GetTitle() + LoadText(161) + strName);
 }
 
-void CDataLoanView::ReloadData()
+void CDataLoanView::ShowRecord()
 {
     CTavrinProjectDoc* doc = GetDocument();
-    const CDataSupplyClass* supply = doc ? doc->GetDataSupply() : nullptr;
-    if (!supply) return;
-    m_objSupply.m_objFund = supply->m_objFund;
-    m_objSupply.m_objShortLoan = supply->m_objShortLoan;
-    m_objSupply.m_nAutoLoan = supply->m_nAutoLoan;
-    m_objSupply.m_nLandPurchaseLoan = supply->m_nLandPurchaseLoan;
-    for (int i = 0; i < CDataSupplyClass::kLoanCount; ++i) CopyLoanData(m_objSupply.m_aLoan[i], supply->m_aLoan[i]);
     m_abLoanConfirmed.fill(FALSE);
-    kForm.Load(this, m_objSupply);
-    kLandForm.Load(this, m_objSupply);
-    kShortLoanForm.Load(this, m_objSupply);
+    CRecordFormView::ShowRecord();
+    kLandForm.Load(this, m_record);
+    kShortLoanForm.Load(this, m_record);
     if (const COptionOtherManageClass* option = doc->GetOptionOtherManage())
         SetCurSel(IDC_OWN_FUND_TIME, option->m_nOwnFundTime);
-    const BOOL bLand = m_objSupply.m_nLandPurchaseLoan == 1;
+    const BOOL bLand = m_record.m_nLandPurchaseLoan == 1;
     for (const UINT nID : {20051u, IDC_LAND_OWN_FUND, 20054u}) ShowDlgItem(nID, bLand);
     ShowShortLoan();
     FillLoanList();
@@ -194,9 +185,9 @@ void CDataLoanView::ShowShortLoan()
 void CDataLoanView::FillLoanList()
 {
     for (int i = 0; i < kListLoans; ++i) {
-        const CDataLoanClass& loan = m_objSupply.m_aLoan[i];
+        const CDataLoanClass& loan = m_record.m_aLoan[i];
         CString strName = loan.m_strBankName;
-        if (i == CDataSupplyClass::kLandPurchaseLoan && m_objSupply.m_nLandPurchaseLoan == 1) {
+        if (i == CDataSupplyClass::kLandPurchaseLoan && m_record.m_nLandPurchaseLoan == 1) {
             strName = LoadText(IDS_LAND_PURCHASE_LOAN);
         } else if (IsCapitalLoan(i) && loan.m_nCapitalPayYear > 0) {
             strName = LoadText(IDS_CAPITAL_PAY);
@@ -214,7 +205,7 @@ void CDataLoanView::OpenLoanDetail(int nIndex)
         MessageBoxWithCaption("自動借入金の利用にチェックを入れて下さい", "注意", MB_ICONEXCLAMATION);
         return;
     }
-    m_objLoanDetailDlg.m_pSupply = &m_objSupply;
+    m_objLoanDetailDlg.m_pSupply = &m_record;
     m_objLoanDetailDlg.m_nLoanIndex = nIndex;
     if (m_objLoanDetailDlg.DoModal() == IDCANCEL) return;
     m_abLoanConfirmed[size_t(nIndex)] = TRUE;
@@ -223,8 +214,8 @@ void CDataLoanView::OpenLoanDetail(int nIndex)
 
 BOOL CDataLoanView::CheckData(int)
 {
-    if (!kForm.Check(this)) return FALSE;
-    if (m_objSupply.m_nLandPurchaseLoan == 1 && !kLandForm.Check(this)) return FALSE;
+    if (!Form().Check(this)) return FALSE;
+    if (m_record.m_nLandPurchaseLoan == 1 && !kLandForm.Check(this)) return FALSE;
     if (IsDlgButtonChecked(IDC_SHORT_USE) && !kShortLoanForm.Check(this)) return FALSE;
     CTavrinProjectDoc* doc = GetDocument();
     COptionOtherManageClass* option = doc ? doc->GetOptionOtherManage() : nullptr;
@@ -244,7 +235,7 @@ BOOL CDataLoanView::StoreLoans(CDataSupplyClass& supply) const
     for (int i = 0; i < CDataSupplyClass::kLoanCount; ++i) {
         if (!m_abLoanConfirmed[size_t(i)]) continue;
         CDataLoanClass& loan = supply.m_aLoan[i];
-        const CDataLoanClass& edited = m_objSupply.m_aLoan[i];
+        const CDataLoanClass& edited = m_record.m_aLoan[i];
         const BOOL bLocked = CLoanDetailDlg::IsAmountLocked(supply, i) ||
                              (IsCapitalLoan(i) && edited.m_nCapitalPayYear >= 1);
         CDataLoanClass before;
@@ -257,21 +248,19 @@ BOOL CDataLoanView::StoreLoans(CDataSupplyClass& supply) const
     return bChanged;
 }
 
-BOOL CDataLoanView::StoreData()
+// The land-purchase and shortage loans' fields while they are in use, and
+// the loans confirmed in the dialog.
+BOOL CDataLoanView::StoreRest(CDataSupplyClass& supply)
 {
-    CTavrinProjectDoc* doc = GetDocument();
-    CDataSupplyClass* supply = doc ? doc->GetDataSupply() : nullptr;
-    if (!supply) return FALSE;
-    BOOL bChanged = kForm.Store(this, *supply);
-    if (supply->m_nLandPurchaseLoan == 1) bChanged |= kLandForm.Store(this, *supply);
-    if (supply->m_objShortLoan.nUse == 1) bChanged |= kShortLoanForm.Store(this, *supply);
-    bChanged |= StoreLoans(*supply);
-    return bChanged;
+    BOOL bChanged = FALSE;
+    if (supply.m_nLandPurchaseLoan == 1) bChanged |= kLandForm.Store(this, supply);
+    if (supply.m_objShortLoan.nUse == 1) bChanged |= kShortLoanForm.Store(this, supply);
+    return bChanged | StoreLoans(supply);
 }
 
 void CDataLoanView::OnControlNotify(UINT nID, UINT nCode)
 {
-    if (!kForm.Notify(this, nID, nCode) && !kLandForm.Notify(this, nID, nCode))
+    if (!Form().Notify(this, nID, nCode) && !kLandForm.Notify(this, nID, nCode))
         kShortLoanForm.Notify(this, nID, nCode);
     if (nCode != BN_CLICKED) return;
     if (nID == IDC_SHORT_USE) {

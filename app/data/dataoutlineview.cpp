@@ -176,50 +176,41 @@ void ConvertFromUnit(R& r, int nUnit)
         r.TuboToHeibei(nullptr, nullptr, nullptr);
 }
 
-// What the window edits: both units' areas, the parts' modes and ratios,
+// The window's controls and what it edits: both units' areas, the parts' modes and ratios,
 // the months, the unit, the dwellings and the factor it converted with.
 using LD = tagDATALAND;
 using BD = tagDATABUILDING;
-const CFormRow<R> kStoredRows[] = {
-    {Path<&T::aLand, kRow, &LD::dTotalLand>, 2},
-    {Path<&T::aLand, kRow, &LD::dLeasedLand>, 2},
-    {Path<&T::aLand, kRow, &LD::dBuyLand>, 2},
-    {Path<&T::aBuilding, kRow, &BD::dDemolishBuild>, 2},
-    {Path<&T::aBuilding, kRow, &BD::dPlanBuild>, 2},
-    {Path<&T::aBuilding, kRow, &BD::dUseBuild>, 2},
-    {Path<&T::aHouse, kRow, &tagDATAHOUSE::dHouse>, 2},
-    {Member<&T::nLeasedLandInput>},
-    {Member<&T::dLeasedLandRatio>},
-    {Member<&T::nBuyLandInput>},
-    {Member<&T::dBuyLandRatio>},
-    {Member<&T::nUseBuildInput>},
-    {Member<&T::dUseBuildRatio>},
-    {Member<&T::nHouseInput>},
-    {Member<&T::dHouseRatio>},
-    {Member<&T::nConstructMonths>},
-    {Member<&T::nAreaUnit>},
-    {Member<&T::nHouseCount>},
-    {Member<&R::m_dSquareMeterPerTsubo>},
+const CFormField<R> kStoredFields[] = {
+    {{}, Path<&T::aLand, kRow, &LD::dTotalLand>, 2},
+    {{}, Path<&T::aLand, kRow, &LD::dLeasedLand>, 2},
+    {{}, Path<&T::aLand, kRow, &LD::dBuyLand>, 2},
+    {{}, Path<&T::aBuilding, kRow, &BD::dDemolishBuild>, 2},
+    {{}, Path<&T::aBuilding, kRow, &BD::dPlanBuild>, 2},
+    {{}, Path<&T::aBuilding, kRow, &BD::dUseBuild>, 2},
+    {{}, Path<&T::aHouse, kRow, &tagDATAHOUSE::dHouse>, 2},
+    {{}, Member<&T::nLeasedLandInput>},
+    {{}, Member<&T::dLeasedLandRatio>},
+    {{}, Member<&T::nBuyLandInput>},
+    {{}, Member<&T::dBuyLandRatio>},
+    {{}, Member<&T::nUseBuildInput>},
+    {{}, Member<&T::dUseBuildRatio>},
+    {{}, Member<&T::nHouseInput>},
+    {{}, Member<&T::dHouseRatio>},
+    {{}, Member<&T::nConstructMonths>},
+    {{}, Member<&T::nAreaUnit>},
+    {{}, Member<&T::nHouseCount>},
+    {{}, Member<&R::m_dSquareMeterPerTsubo>},
 };
-const CRecordForm<R> kStored(kStoredRows);
+const CRecordForm<R> kStored(kControls, kStoredFields);
 
 } // namespace
 
-CDataOutlineView::CDataOutlineView() : CDataParentView(210)
-{
-    CreateControls(kControls);
-}
-
-void CDataOutlineView::OnInitialUpdate()
-{
-    ReloadData();
-    PostUpdateTitle();
-}
+CDataOutlineView::CDataOutlineView() : CRecordFormView(kStored, &CTavrinProjectDoc::GetDataOutline, 210) {}
 
 void CDataOutlineView::OnActivateView(BOOL bActivate)
 {
     if (bActivate) RefreshFactor();
-    CDataParentView::OnActivateView(bActivate);
+    CRecordFormView::OnActivateView(bActivate);
 }
 
 void CDataOutlineView::OnUpdateTitle()
@@ -232,41 +223,34 @@ void CDataOutlineView::RefreshFactor()
     const CTavrinProjectDoc* doc = GetDocument();
     const CTaxBusinessPlaceClass* place = doc ? doc->GetTaxBusinessPlace() : nullptr;
     const double dFactor = place ? place->m_dSquareMeterPerTsubo : 0;
-    m_objOutline.m_dSquareMeterPerTsubo = dFactor != 0 ? dFactor : 1.0;
+    m_record.m_dSquareMeterPerTsubo = dFactor != 0 ? dFactor : 1.0;
 }
 
-void CDataOutlineView::ReloadData()
-{
-    CTavrinProjectDoc* doc = GetDocument();
-    if (!doc || !doc->GetDataOutline()) return;
-    static_cast<T&>(m_objOutline) = *doc->GetDataOutline();
-    m_objOutline.nAreaUnit = Unit(m_objOutline);
-    for (const CPart& part : kParts) m_objOutline.*part.pMode = m_objOutline.*part.pMode == 1 ? 1 : 0;
-    m_bConvert = FALSE;
-    RefreshFactor();
-    ShowRecord();
-}
-
+// The record as the window shows it: a valid unit and modes, the factor of the tax-rate table.
 void CDataOutlineView::ShowRecord()
 {
-    CheckRadioButton(IDC_TSUBO, IDC_HEIBEI, IDC_TSUBO + UINT(m_objOutline.nAreaUnit));
+    m_record.nAreaUnit = Unit(m_record);
+    for (const CPart& part : kParts) m_record.*part.pMode = m_record.*part.pMode == 1 ? 1 : 0;
+    m_bConvert = FALSE;
+    RefreshFactor();
+    CheckRadioButton(IDC_TSUBO, IDC_HEIBEI, IDC_TSUBO + UINT(m_record.nAreaUnit));
     for (const CPart& part : kParts)
-        CheckRadioButton(part.nAreaRadio, part.nAreaRadio + 1, part.nAreaRadio + UINT(m_objOutline.*part.pMode));
+        CheckRadioButton(part.nAreaRadio, part.nAreaRadio + 1, part.nAreaRadio + UINT(m_record.*part.pMode));
     ShowUnitLabels();
     FillEdits();
 }
 
 void CDataOutlineView::ShowUnitLabels()
 {
-    for (const UINT nID : kUnitLabels) SetDlgItemText(nID, LoadText(IDS_TSUBO + UINT(m_objOutline.nAreaUnit)));
+    for (const UINT nID : kUnitLabels) SetDlgItemText(nID, LoadText(IDS_TSUBO + UINT(m_record.nAreaUnit)));
     for (const CPart& part : kParts) {
-        if (m_objOutline.*part.pMode == 1) SetDlgItemText(part.nUnitLabel, LoadText(IDS_PERCENT));
+        if (m_record.*part.pMode == 1) SetDlgItemText(part.nUnitLabel, LoadText(IDS_PERCENT));
     }
 }
 
 void CDataOutlineView::FillEdits()
 {
-    kForm.Load(this, m_objOutline);
+    kForm.Load(this, m_record);
     m_abChanged.fill(FALSE);
 }
 
@@ -276,7 +260,7 @@ void CDataOutlineView::ReadField(UINT nID)
     if (nField < 0 || (nID != IDC_MONTHS && !m_abChanged[size_t(nField)])) return;
     kForm.Notify(this, nID, EN_KILLFOCUS);
     m_abChanged[size_t(nField)] = FALSE;
-    if (StoreField(this, kFields[nField].desc, kFields[nField].pfnBind(m_objOutline, 0))) m_bConvert = TRUE;
+    if (StoreField(this, kFields[nField].desc, kFields[nField].pfnBind(m_record, 0))) m_bConvert = TRUE;
 }
 
 void CDataOutlineView::ReadChangedFields()
@@ -286,7 +270,7 @@ void CDataOutlineView::ReadChangedFields()
 
 void CDataOutlineView::SwitchUnit(int nUnit)
 {
-    const int nOld = m_objOutline.nAreaUnit;
+    const int nOld = m_record.nAreaUnit;
     if (nUnit == nOld) return;
     if (!kForm.Check(this)) {
         CheckRadioButton(IDC_TSUBO, IDC_HEIBEI, IDC_TSUBO + UINT(nOld));
@@ -295,9 +279,9 @@ void CDataOutlineView::SwitchUnit(int nUnit)
     }
     ReadChangedFields();
     // Areas left as they were keep their stored counterpart: switching back and forth does not drift.
-    if (m_bConvert) ConvertFromUnit(m_objOutline, nOld);
+    if (m_bConvert) ConvertFromUnit(m_record, nOld);
     m_bConvert = FALSE;
-    m_objOutline.nAreaUnit = nUnit;
+    m_record.nAreaUnit = nUnit;
     ShowUnitLabels();
     FillEdits();
 }
@@ -305,7 +289,7 @@ void CDataOutlineView::SwitchUnit(int nUnit)
 void CDataOutlineView::SwitchMode(int nPart, int nMode)
 {
     const CPart& part = kParts[nPart];
-    T& r = m_objOutline;
+    T& r = m_record;
     if (r.*part.pMode == nMode) return;
     const int u = Unit(r);
     const double dReference = part.pfnReference(r, u);
@@ -321,7 +305,7 @@ void CDataOutlineView::SwitchMode(int nPart, int nMode)
 
 void CDataOutlineView::Reconcile()
 {
-    T& r = m_objOutline;
+    T& r = m_record;
     const int u = Unit(r);
     for (const CPart& part : kParts) {
         const double dReference = part.pfnReference(r, u);
@@ -330,13 +314,13 @@ void CDataOutlineView::Reconcile()
         else
             r.*part.pRatio = dReference != 0 ? part.pfnArea(r, u) / dReference * 100 : 0;
     }
-    ConvertFromUnit(m_objOutline, u);
+    ConvertFromUnit(m_record, u);
     m_bConvert = FALSE;
 }
 
 BOOL CDataOutlineView::CheckParts()
 {
-    T& r = m_objOutline;
+    T& r = m_record;
     const int u = Unit(r);
     for (const CPart& part : kParts) {
         const double dReference = part.pfnReference(r, u);
@@ -365,22 +349,12 @@ BOOL CDataOutlineView::CheckData(int)
     ReadChangedFields();
     Reconcile();
     if (!CheckParts()) return FALSE;
-    if (m_objOutline.nConstructMonths > kMaxMonths) {
+    if (m_record.nConstructMonths > kMaxMonths) {
         AfxMessageBox(kMonthsTooLong, MB_ICONSTOP);
         GotoDlgCtrl(IDC_MONTHS);
         return FALSE;
     }
     return TRUE;
-}
-
-BOOL CDataOutlineView::StoreData()
-{
-    CTavrinProjectDoc* doc = GetDocument();
-    CDataOutlineClass* outline = doc ? doc->GetDataOutline() : nullptr;
-    if (!outline) return FALSE;
-    const BOOL bChanged = kStored.Copy(m_objOutline, *outline);
-    static_cast<T&>(*outline) = m_objOutline;
-    return bChanged;
 }
 
 void CDataOutlineView::OnControlNotify(UINT nID, UINT nCode)

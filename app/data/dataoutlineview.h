@@ -5,32 +5,34 @@
 
 #include <array>
 
+#include "app/common/recordformview.h"
 #include "app/data/dataparentframe.h"
 #include "data/dataoutline.h"
 
-class CDataOutlineView : public CDataParentView {
+// The edits show the entered unit's areas or a part's percentage; the
+// check reads them into the working copy and completes the other unit, and
+// a store writes both units, the modes and the factor.
+class CDataOutlineView : public CRecordFormView<CDataParentView, CDataOutlineClass> {
 public:
     // The numeric edits in the order of their checks.
     static constexpr int kNumberFields = 9;
 
     CDataOutlineView();
 
-    void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate) override;
     BOOL CheckData(int nPage) override;
-    BOOL StoreData() override;
-    void ReloadData() override;
     void OnUpdateTitle() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
-    // The working copy the controls edit.
-    const CDataOutlineClass& Outline() const { return m_objOutline; }
+protected:
+    // Radios, unit labels and edits from the working copy.
+    void ShowRecord() override;
+    // The check has read the edits.
+    void TakeRecord() override {}
 
 private:
     // The conversion factor of the tax-rate table, 1.0 when it has none.
     void RefreshFactor();
-    // Radios, unit labels and edits from the working copy.
-    void ShowRecord();
     void FillEdits();
     void ShowUnitLabels();
     // Leaving edit nID: its text into the working copy when it changed.
@@ -43,7 +45,6 @@ private:
     void Reconcile();
     BOOL CheckParts();
 
-    CDataOutlineClass m_objOutline;
     // Text changed since the field was last read, one per numeric edit.
     std::array<BOOL, kNumberFields> m_abChanged = {};
     // An area was read since the other unit was last recomputed.

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/common/formfields.h"
+#include "app/common/formrows.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/resource.h"
 #include "result/pages/resultformat.h"
@@ -24,10 +24,13 @@ constexpr UINT IDC_TO_SPIN = 10036;
 constexpr UINT IDS_NO_NAME = 5090;
 constexpr int kLastSpinYear = 50;
 
-const CFormControl kViewControls[] = {
+using R = CDataRestOtherClass;
+// The pages edit the lines of the working copy; a store writes them line by line.
+const CFormRow<R> kViewRows[] = {
     {0, K::Unit, 0, 0, 1, "プロジェクト以外の所得・控除・事業外支出（生活費）などを設定します。"},
     {IDC_TAB, K::Tab, 1, 0, 1, "1\n2\n3\n4\n5\n6\n7\n8"},
 };
+const CRecordForm<R> kViewForm(kViewRows);
 
 const CFormControl kPageControls[] = {
     {0, K::Label, 0, 0, 1, "金額の種類："},
@@ -85,7 +88,7 @@ CDataRestOtherMoneyPage::CDataRestOtherMoneyPage(CDataRestOtherView* pView, int 
 
 void CDataRestOtherMoneyPage::ReloadLine()
 {
-    m_objMoney = m_pView->m_objRestOther.m_aRestOtherMoney[m_nIndex];
+    m_objMoney = m_pView->Line(m_nIndex);
     SetPageData();
 }
 
@@ -110,7 +113,7 @@ BOOL CDataRestOtherMoneyPage::CheckPage()
     }
     kForm.Store(this, m_objMoney);
     StoreSteps(m_objMoney);
-    CopyLine(m_objMoney, m_pView->m_objRestOther.m_aRestOtherMoney[m_nIndex]);
+    CopyLine(m_objMoney, m_pView->Line(m_nIndex));
     return TRUE;
 }
 
@@ -121,9 +124,8 @@ void CDataRestOtherMoneyPage::OnControlNotify(UINT nID, UINT nCode)
     if (nID == IDC_NAME && nCode == EN_KILLFOCUS) m_pView->SetTabLabel(m_nIndex, GetDlgItemText(IDC_NAME));
 }
 
-CDataRestOtherView::CDataRestOtherView() : CDataParentView(290)
+CDataRestOtherView::CDataRestOtherView() : CRecordFormView(kViewForm, &CTavrinProjectDoc::GetDataRestOther, 290)
 {
-    CreateControls(kViewControls);
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     m_pPages = std::make_unique<CPageSet>(
         m_pTab, [this](int nPage, QWidget* pParent) { return new CDataRestOtherMoneyPage(this, nPage, pParent); });
@@ -136,8 +138,7 @@ CDataRestOtherMoneyPage* CDataRestOtherView::Page(int nIndex) const
 
 void CDataRestOtherView::OnInitialUpdate()
 {
-    ReloadData();
-    PostUpdateTitle();
+    CRecordFormView::OnInitialUpdate();
     QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
 }
 
@@ -151,31 +152,24 @@ BOOL CDataRestOtherView::CheckData(int)
     return m_pPages->CurrentPage() && m_pPages->CheckData(m_pPages->GetCurPage());
 }
 
-BOOL CDataRestOtherView::StoreData()
+BOOL CDataRestOtherView::StoreRest(CDataRestOtherClass& record)
 {
-    CDataRestOtherClass* record = GetDocument() ? GetDocument()->GetDataRestOther() : nullptr;
-    if (!record) return FALSE;
     BOOL bChanged = FALSE;
     for (int i = 0; i < CDataRestOtherClass::kMoneyCount; ++i)
-        bChanged |= CopyLine(m_objRestOther.m_aRestOtherMoney[i], record->m_aRestOtherMoney[i]);
+        bChanged |= CopyLine(m_record.m_aRestOtherMoney[i], record.m_aRestOtherMoney[i]);
     return bChanged;
 }
 
 void CDataRestOtherView::CancelData()
 {
-    const CDataRestOtherClass* record = GetDocument() ? GetDocument()->GetDataRestOther() : nullptr;
-    if (!record) return;
-    m_objRestOther = *record;
+    if (const CDataRestOtherClass* record = DocRecord()) m_record = *record;
     if (CDataRestOtherMoneyPage* page = Page(m_pPages->GetCurPage())) page->ReloadLine();
 }
 
-void CDataRestOtherView::ReloadData()
+void CDataRestOtherView::ShowRecord()
 {
-    const CDataRestOtherClass* record = GetDocument() ? GetDocument()->GetDataRestOther() : nullptr;
-    if (!record) return;
-    m_objRestOther = *record;
     for (int i = 0; i < CDataRestOtherClass::kMoneyCount; ++i) {
-        SetTabLabel(i, m_objRestOther.m_aRestOtherMoney[i].m_strName);
+        SetTabLabel(i, m_record.m_aRestOtherMoney[i].m_strName);
         if (CDataRestOtherMoneyPage* page = Page(i)) page->ReloadLine();
     }
 }

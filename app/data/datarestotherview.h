@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/common/recordformview.h"
 #include "app/data/dataparentframe.h"
 #include "app/data/dataratepage.h"
 #include "data/dataotherincome.h"
@@ -31,26 +32,29 @@ private:
     CDataRestOtherView* m_pView;
 };
 
-class CDataRestOtherView : public CDataParentView {
+class CDataRestOtherView : public CRecordFormView<CDataParentView, CDataRestOtherClass> {
 public:
     CDataRestOtherView();
 
     void OnInitialUpdate() override;
     // The page shown; FALSE when it does not exist.
     BOOL CheckData(int nPage) override;
-    // The eight lines into the document's record (its comments stay as they are).
-    BOOL StoreData() override;
     // The working record from the document; only the page shown is refilled.
     void CancelData() override;
-    void ReloadData() override;
     void OnUpdateTitle() override;
 
     // A line's tab label: its name, or the default label with its number.
     void SetTabLabel(int nIndex, const CString& strName);
     CPageTabCtrl* TabCtrl() const { return m_pTab; }
     CDataRestOtherMoneyPage* Page(int nIndex) const;
+    // Line nIndex of the working copy, which its page edits.
+    CDataRestOtherMoneyClass& Line(int nIndex) { return m_record.m_aRestOtherMoney[nIndex]; }
 
-    CDataRestOtherClass m_objRestOther;
+protected:
+    // The tab labels and every page made.
+    void ShowRecord() override;
+    // The eight lines into the document's record (its comments stay as they are).
+    BOOL StoreRest(CDataRestOtherClass& record) override;
 
 private:
     CPageTabCtrl* m_pTab;

@@ -365,13 +365,13 @@ CDataTaxPage::CDataTaxPage(CDataTaxView* pView, const CTaxPageKind& kind, QWidge
 BOOL CDataTaxPage::CheckPage()
 {
     if (!m_kind.form.Check(this)) return FALSE;
-    m_kind.form.Store(this, m_pView->m_objTax);
+    m_kind.form.Store(this, m_pView->WorkingCopy());
     return TRUE;
 }
 
 void CDataTaxPage::SetPageData()
 {
-    m_kind.form.Load(this, m_pView->m_objTax);
+    m_kind.form.Load(this, m_pView->WorkingCopy());
 }
 
 void CDataTaxPage::OnControlNotify(UINT nID, UINT nCode)
@@ -394,7 +394,7 @@ void CDataTaxPage::ShowRateHints()
     const CTavrinProjectDoc* doc = m_pView->GetDocument();
     if (!doc) return;
     for (const CRateHint& hint : m_kind.hints)
-        SetDlgItemText(hint.nID, hint.pszBefore + hint.pfnValue(*doc, m_pView->m_objTax) + hint.pszAfter);
+        SetDlgItemText(hint.nID, hint.pszBefore + hint.pfnValue(*doc, m_pView->WorkingCopy()) + hint.pszAfter);
 }
 
 CDataTaxSchedulePage::CDataTaxSchedulePage(CDataTaxView* pView, const CTaxSchedulePageKind& kind, QWidget* pParent)
@@ -415,15 +415,15 @@ BOOL CDataTaxSchedulePage::CheckPage()
             return FALSE;
         }
     }
-    m_kind.form.Store(this, m_pView->m_objTax);
-    StoreSteps(m_kind.pfnRate(m_pView->m_objTax));
+    m_kind.form.Store(this, m_pView->WorkingCopy());
+    StoreSteps(m_kind.pfnRate(m_pView->WorkingCopy()));
     return TRUE;
 }
 
 void CDataTaxSchedulePage::SetPageData()
 {
-    m_kind.form.Load(this, m_pView->m_objTax);
-    LoadSteps(m_kind.pfnRate(m_pView->m_objTax));
+    m_kind.form.Load(this, m_pView->WorkingCopy());
+    LoadSteps(m_kind.pfnRate(m_pView->WorkingCopy()));
     if (const CTaxAmountInput* amount = m_kind.pAmount) {
         const int nMethod = GetCurSel(amount->nMethodID);
         if (nMethod < 0) return;

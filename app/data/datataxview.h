@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "app/common/formpages.h"
+#include "app/common/recordformview.h"
 #include "app/data/dataparentframe.h"
 #include "data/datatax.h"
 
-class CDataTaxView : public CDataParentView {
+class CDataTaxView : public CRecordFormView<CDataParentView, CDataTaxClass> {
 public:
     static constexpr int kPages = 8;
 
@@ -21,10 +22,6 @@ public:
     void OnActivateView(BOOL bActivate) override;
     // The page shown; every other page was checked when it was left.
     BOOL CheckData(int nPage) override;
-    // The working copy into the document's record.
-    BOOL StoreData() override;
-    // The working copy, every page made so far and the hints from the document.
-    void ReloadData() override;
     void ReloadTaxFileName() override;
     void OnUpdateTitle() override;
 
@@ -32,8 +29,11 @@ public:
     CFormPage* Page(int nPage) const { return m_pPages->Page(nPage); }
     int GetCurPage() const { return m_pPages->GetCurPage(); }
 
-    // The working copy the pages fill and store.
-    CDataTaxClass m_objTax;
+protected:
+    // Every page made so far and the hints from the working copy.
+    void ShowRecord() override;
+    // The schedules of the working copy.
+    BOOL StoreRest(CDataTaxClass& record) override;
 
 private:
     void ShowRateHints(int nPage);

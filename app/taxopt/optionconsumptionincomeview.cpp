@@ -74,13 +74,13 @@ void COptionOtherIncomePage::ReloadLabels()
 
 BOOL COptionOtherIncomePage::CheckPage()
 {
-    kOtherForm.Store(this, m_pView->Working());
+    kOtherForm.Store(this, m_pView->WorkingCopy());
     return TRUE;
 }
 
 void COptionOtherIncomePage::SetPageData()
 {
-    kOtherForm.Load(this, m_pView->Working());
+    kOtherForm.Load(this, m_pView->WorkingCopy());
 }
 
 COptionRentalIncomePage::COptionRentalIncomePage(COptionConsumptionIncomeView* pView, int nRentalIndex,
@@ -93,13 +93,13 @@ COptionRentalIncomePage::COptionRentalIncomePage(COptionConsumptionIncomeView* p
 
 BOOL COptionRentalIncomePage::CheckPage()
 {
-    kRentalForm.Store(this, m_pView->Working().m_aRental[m_nRentalIndex]);
+    kRentalForm.Store(this, m_pView->WorkingCopy().m_aRental[m_nRentalIndex]);
     return TRUE;
 }
 
 void COptionRentalIncomePage::SetPageData()
 {
-    kRentalForm.Load(this, m_pView->Working().m_aRental[m_nRentalIndex]);
+    kRentalForm.Load(this, m_pView->WorkingCopy().m_aRental[m_nRentalIndex]);
 }
 
 COptionConsumptionIncomeView::COptionConsumptionIncomeView()

@@ -52,7 +52,6 @@ public:
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }
     CFormPage* Page(int nPage) const { return m_pPages->Page(nPage); }
-    COptionConsumptionIncomeClass& Working() { return m_record; }
 
 protected:
     // The labels, then every page made from the working copy.

@@ -54,7 +54,7 @@ COptionExpenseManageView::COptionExpenseManageView()
     ShowDlgItem(10025 + kRegistrationRow, FALSE);
 }
 
-BOOL COptionExpenseManageView::StoreDerived(COptionExpenseManageClass& record)
+BOOL COptionExpenseManageView::StoreRest(COptionExpenseManageClass& record)
 {
     return AssignValue(record.m_aManage[kRegistrationRow].nPayment, kAtCompletion);
 }

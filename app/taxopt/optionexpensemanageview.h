@@ -11,5 +11,5 @@ public:
 
 protected:
     // Row 21 (mortgage registration) is always paid at completion.
-    BOOL StoreDerived(COptionExpenseManageClass& record) override;
+    BOOL StoreRest(COptionExpenseManageClass& record) override;
 };

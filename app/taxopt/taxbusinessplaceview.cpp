@@ -31,7 +31,7 @@ BOOL CTaxBusinessPlaceView::CheckRules()
     return FALSE;
 }
 
-BOOL CTaxBusinessPlaceView::StoreDerived(CTaxBusinessPlaceClass&)
+BOOL CTaxBusinessPlaceView::StoreRest(CTaxBusinessPlaceClass&)
 {
     if (CTavrinProjectDoc* pDoc = GetDocument()) pDoc->ConvertAreaUnits();
     return FALSE;

@@ -12,5 +12,5 @@ public:
 protected:
     // A factor of 0 or less would break the conversion: refused.
     BOOL CheckRules() override;
-    BOOL StoreDerived(CTaxBusinessPlaceClass& record) override;
+    BOOL StoreRest(CTaxBusinessPlaceClass& record) override;
 };

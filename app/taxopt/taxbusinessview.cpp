@@ -92,7 +92,7 @@ CTaxBusinessView::CTaxBusinessView()
 {
 }
 
-BOOL CTaxBusinessView::StoreDerived(CTaxBusinessClass& record)
+BOOL CTaxBusinessView::StoreRest(CTaxBusinessClass& record)
 {
     return AssignValue(record.m_aIncomeStep[R::kStepCount - 1].m_dUpper, -1.0);
 }

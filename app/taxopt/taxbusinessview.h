@@ -13,5 +13,5 @@ public:
 
 protected:
     // The last income bracket has no upper bound.
-    BOOL StoreDerived(CTaxBusinessClass& record) override;
+    BOOL StoreRest(CTaxBusinessClass& record) override;
 };

@@ -56,7 +56,7 @@ void CTaxCorporationView::ShowRecord()
 
 // Tier 0: capital and income up to the limits; tier 1: capital up to the
 // limit, income above it; tier 2: capital above the limit. -1: no bound.
-BOOL CTaxCorporationView::StoreDerived(CTaxCorporationClass& record)
+BOOL CTaxCorporationView::StoreRest(CTaxCorporationClass& record)
 {
     const double c = record.m_adCapitalStep[0][2];
     const double i = record.m_adCapitalStep[0][5];

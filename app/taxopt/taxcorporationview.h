@@ -10,6 +10,6 @@ public:
     CTaxCorporationView();
 
 protected:
-    BOOL StoreDerived(CTaxCorporationClass& record) override;
+    BOOL StoreRest(CTaxCorporationClass& record) override;
     void ShowRecord() override;
 };

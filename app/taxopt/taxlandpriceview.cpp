@@ -45,7 +45,7 @@ CTaxLandPriceView::CTaxLandPriceView()
 {
 }
 
-BOOL CTaxLandPriceView::StoreDerived(CTaxLandPriceClass& record)
+BOOL CTaxLandPriceView::StoreRest(CTaxLandPriceClass& record)
 {
     BOOL bChanged = AssignValue(record.m_aCapitalStep[0].m_dLower, 0.0);
     bChanged |= AssignValue(record.m_aCapitalStep[R::kStepCount - 1].m_dUpper, -1.0);

@@ -12,5 +12,5 @@ public:
 
 protected:
     // The first bracket starts at 0, the last has no upper bound.
-    BOOL StoreDerived(CTaxLandPriceClass& record) override;
+    BOOL StoreRest(CTaxLandPriceClass& record) override;
 };

@@ -89,8 +89,8 @@ TEST_F(DataLoanTest, LoanPeriodsRefusedAndAccepted)
             EXPECT_TRUE(m_boxes.m_texts.empty());
         }
     }
-    EXPECT_EQ(m_view->Supply().m_aLoan[0].dAmount, 500);
-    EXPECT_EQ(m_view->Supply().m_aLoan[0].m_aRepay[1].dRate, 100);
+    EXPECT_EQ(m_view->WorkingCopy().m_aLoan[0].dAmount, 500);
+    EXPECT_EQ(m_view->WorkingCopy().m_aLoan[0].m_aRepay[1].dRate, 100);
 }
 
 // The periods follow the grace months and each other's ends.
@@ -117,7 +117,7 @@ TEST_F(DataLoanTest, DetailDialogComputesStartsYearsAndTotal)
         Click(&dlg, IDOK);
         return true;
     });
-    const CDataLoanClass& loan = m_view->Supply().m_aLoan[0];
+    const CDataLoanClass& loan = m_view->WorkingCopy().m_aLoan[0];
     EXPECT_EQ(loan.m_strBankName, "みなと銀行");
     EXPECT_EQ(loan.dAmount, 12000);
     EXPECT_EQ(loan.m_aRepay[0].nEndYear, 12);

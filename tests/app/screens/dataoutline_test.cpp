@@ -163,7 +163,7 @@ TEST_F(DataOutlineTest, LeavingAFieldReadsItIntoTheWorkingCopy)
         Type(m_view, c.nID, c.typed);
         EXPECT_EQ(m_view->GetDlgItemText(c.nID), c.shown) << c.nID;
     }
-    const CDataOutlineClass& copy = m_view->Outline();
+    const CDataOutlineClass& copy = m_view->WorkingCopy();
     EXPECT_EQ(copy.aLand[0].dTotalLand, 1234.5);
     EXPECT_EQ(copy.aLand[0].dLeasedLand, 0);
     EXPECT_EQ(copy.aBuilding[0].dUseBuild, 250);
@@ -203,7 +203,7 @@ TEST_F(DataOutlineTest, UnitSwitchOverAMalformedNumberIsRefused)
     EXPECT_EQ(m_boxes.m_texts.size(), 1u);
     EXPECT_TRUE(m_view->IsDlgButtonChecked(10000));
     EXPECT_FALSE(m_view->IsDlgButtonChecked(10001));
-    EXPECT_EQ(m_view->Outline().nAreaUnit, 0);
+    EXPECT_EQ(m_view->WorkingCopy().nAreaUnit, 0);
     EXPECT_EQ(m_view->GetDlgItemText(20031), "坪");
 }
 
