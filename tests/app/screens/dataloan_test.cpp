@@ -153,7 +153,7 @@ TEST_F(DataLoanTest, UnusedPeriodShowsNoStart)
         Click(&dlg, IDOK);
         return true;
     });
-    const CDataLoanClass& loan = m_view->Supply().m_aLoan[0];
+    const CDataLoanClass& loan = m_view->WorkingCopy().m_aLoan[0];
     EXPECT_EQ(loan.m_aRepay[1].nStartYear, 1);
     EXPECT_EQ(loan.m_aRepay[2].nStartYear, 11);
     EXPECT_EQ(loan.GetRepayPeriod(-1), 10);
