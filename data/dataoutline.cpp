@@ -102,6 +102,12 @@ void CDataOutlineClass::DestroyData()
     InitData();
 }
 
+double CDataOutlineClass::HouseUseRatio() const
+{
+    const double dPlanBuild = aBuilding[0].dPlanBuild;
+    return dPlanBuild != 0.0 ? aHouse[0].dHouse / dPlanBuild : 0.0;
+}
+
 double CDataOutlineClass::ConversionFactor() const
 {
     return m_dSquareMeterPerTsubo > 0 ? m_dSquareMeterPerTsubo : 1.0;

@@ -45,6 +45,11 @@ public:
 
     void InitData() override;
     void DestroyData() override;
+
+    // The housing area's share of the planned floor area (1 = all); 0
+    // without a plan.
+    double HouseUseRatio() const;
+
     void ReportDraw(CDC* pDC) override;
     BOOL SetFramePoint(int nPage) override;
     BOOL SetWLinePoint(int nPage) override;

@@ -75,9 +75,16 @@ CFocusEdit::CFocusEdit(QWidget* pParent) : QLineEdit(pParent)
     Paint();
 }
 
+void CFocusEdit::SetShownOnly(BOOL bShownOnly)
+{
+    setReadOnly(bShownOnly != FALSE);
+    setFocusPolicy(bShownOnly ? Qt::NoFocus : Qt::StrongFocus);
+    Paint();
+}
+
 void CFocusEdit::Paint()
 {
-    SetBaseColor(this, m_bFocused ? kFocusColor : kNormalColor);
+    SetBaseColor(this, isReadOnly() ? kShownOnlyColor : m_bFocused ? kFocusColor : kNormalColor);
 }
 
 bool CFocusEdit::event(QEvent* pEvent)

@@ -61,9 +61,12 @@ class CFocusEdit : public QLineEdit {
 public:
     static constexpr COLORREF kFocusColor = RGB(255, 255, 0);
     static constexpr COLORREF kNormalColor = RGB(255, 255, 255);
+    static constexpr COLORREF kShownOnlyColor = RGB(240, 240, 240);
 
     explicit CFocusEdit(QWidget* pParent = nullptr);
     BOOL IsFocused() const { return m_bFocused; }
+    // A value shown, not typed: read-only, out of the tab order and grey.
+    void SetShownOnly(BOOL bShownOnly);
 
 protected:
     bool event(QEvent* pEvent) override;

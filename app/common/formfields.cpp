@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "app/common/numbertext.h"
 #include "platform/msgbox.h"
@@ -164,7 +165,8 @@ BOOL CheckFields(CFormWidget* pForm, std::span<const CFieldDesc> fields)
         } else if (field.kind == FieldKind::Integer) {
             // The record holds an int: beyond it the int's range is the field's.
             int nValue = 0;
-            if (hasRange(field)) DDX_TextInt(&dx, field.nID, nValue, long(field.dMin), long(field.dMax));
+            if (hasRange(field))
+                DDX_TextInt(&dx, field.nID, nValue, long(field.dMin), std::isinf(field.dMax) ? INT_MAX : long(field.dMax));
             else DDX_TextInt(&dx, field.nID, nValue);
         }
         if (dx.m_bFailed) return FALSE;

@@ -3,6 +3,7 @@
 // loading, checking and storing a record.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -28,6 +29,9 @@ enum class NumberStyle {
 };
 
 using CFieldRef = std::variant<CString*, double*, int*, long*>;
+
+// The top of a range that has none: the field takes any value from dMin up.
+inline constexpr double kNoMax = std::numeric_limits<double>::infinity();
 
 // One field: its control, its kind, its checks and how its value maps to the
 // control. dMin < dMax sets a range; an empty range checks only the form.

@@ -63,10 +63,7 @@ QWidget* CreateEdit(const CFormControl& control, QWidget* pParent)
     auto* edit = new CFocusEdit(pParent);
     if (control.nWidthChars > 0) edit->setFixedWidth(CharsWidth(edit, control.nWidthChars));
     if (control.kind != K::Edit) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (control.kind == K::ReadOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
+    if (control.kind == K::ReadOnly) edit->SetShownOnly(TRUE);
     return edit;
 }
 
@@ -103,6 +100,7 @@ struct CFormWidget::CGridCells {
     QWidget* pParent;
     QGridLayout* pGrid;
     std::map<std::pair<int, int>, std::pair<QHBoxLayout*, bool>> cells;
+    std::vector<std::pair<QHBoxLayout*, CFormControl>> tabs;
     int nLastRow = 0;
     int nLastCol = 0;
 
@@ -116,10 +114,13 @@ struct CFormWidget::CGridCells {
             pGrid->addLayout(cell.first, control.nRow, control.nCol, control.nRowSpan, control.nColSpan);
         }
         cell.first->addWidget(pWidget);
+        if (control.kind == K::Tab) tabs.emplace_back(cell.first, control);
         nLastRow = std::max(nLastRow, control.nRow + control.nRowSpan - 1);
         nLastCol = std::max(nLastCol, control.nCol + control.nColSpan - 1);
     }
-    // A cell that starts with a label is pushed to the right, any other to the left.
+    // A cell that starts with a label is pushed to the right, any other to the
+    // left. A tab row reaches into the stretching column, so its pages, whatever
+    // their width, never move the columns above it.
     void Finish()
     {
         for (auto& [pos, cell] : cells) {
@@ -127,6 +128,10 @@ struct CFormWidget::CGridCells {
                 cell.first->insertStretch(0);
             else
                 cell.first->addStretch();
+        }
+        for (const auto& [pLayout, control] : tabs) {
+            pGrid->removeItem(pLayout);
+            pGrid->addLayout(pLayout, control.nRow, control.nCol, control.nRowSpan, nLastCol + 2 - control.nCol);
         }
         pGrid->setRowStretch(nLastRow + 1, 1);
         pGrid->setColumnStretch(nLastCol + 1, 1);
@@ -354,6 +359,7 @@ void CFormWidget::EnableDlgItem(UINT nID, BOOL bEnable)
 
 void CFormWidget::SetReadOnly(UINT nID, BOOL bReadOnly)
 {
+    if (auto* focusEdit = dynamic_cast<CFocusEdit*>(GetDlgItem(nID))) return focusEdit->SetShownOnly(bReadOnly);
     QLineEdit* edit = Edit(this, nID);
     if (!edit) return;
     edit->setReadOnly(bReadOnly != FALSE);
@@ -425,6 +431,7 @@ void DDV_FailRange(CDataExchange* pDX, const CString& strMin, const CString& str
     pDX->Fail();
 }
 
+// A range up to the int's top names only its lowest value to a value below it.
 void DDV_LongRange(CDataExchange* pDX, long lValue, long lMin, long lMax)
 {
     if (lValue >= lMin && lValue <= lMax) return;
@@ -432,12 +439,15 @@ void DDV_LongRange(CDataExchange* pDX, long lValue, long lMin, long lMax)
     CString strMax;
     strMin.Format("%ld", lMin);
     strMax.Format("%ld", lMax);
-    DDV_FailRange(pDX, strMin, strMax, AFX_IDP_PARSE_INT_RANGE);
+    const bool bAtLeast = lValue < lMin && lMax == INT_MAX && lMin != INT_MIN;
+    DDV_FailRange(pDX, strMin, strMax, bAtLeast ? IDP_PARSE_INT_AT_LEAST : AFX_IDP_PARSE_INT_RANGE);
 }
 
+// A range without a top (dMax infinite) names only its lowest value.
 void DDV_DoubleRange(CDataExchange* pDX, double dValue, double dMin, double dMax)
 {
     if (dValue >= dMin && dValue <= dMax) return;
+    if (std::isinf(dMax)) return DDV_FailRange(pDX, DoubleToStr(-1, dMin, TRUE), CString(), IDP_PARSE_REAL_AT_LEAST);
     DDV_FailRange(pDX, DoubleToStr(-1, dMin, TRUE), DoubleToStr(-1, dMax, TRUE), AFX_IDP_PARSE_REAL_RANGE);
 }
 

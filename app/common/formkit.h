@@ -29,6 +29,11 @@ constexpr UINT AFX_IDP_PARSE_REAL = 61713;
 constexpr UINT AFX_IDP_PARSE_INT_RANGE = 61714;
 constexpr UINT AFX_IDP_PARSE_REAL_RANGE = 61715;
 constexpr UINT AFX_IDP_PARSE_STRING_SIZE = 61716;
+// Ours, for a range open at the top.
+constexpr UINT IDP_PARSE_INT_AT_LEAST = 61720;
+constexpr UINT IDP_PARSE_REAL_AT_LEAST = 61721;
+// A period or step whose last year comes before its first.
+constexpr UINT IDP_ENDS_BEFORE_START = 61722;
 
 // Label: right-aligned text before a control; Unit: text after one (both can
 // carry an id and change their text). Number: a right-aligned edit for

@@ -47,8 +47,6 @@ const char* const kRowLabels[] = {
 };
 const char* const kAccounting[] = {"土地簿価算入", "建物簿価按分", "経　費", "創業償却費", "事業外支出"};
 const char* const kPayment[] = {"着工時払", "中間時払", "竣工時払", "３期分割払", "各月均等"};
-// The option record keeps treatments and timings 0-3 only.
-constexpr int kManageChoices = 4;
 
 using L = CDataExpenseOtherClass;
 const CFormField<L> kLineFields[] = {
@@ -104,11 +102,6 @@ std::vector<CFormControl> DialogControls()
     return controls;
 }
 
-std::vector<CString> Entries(const char* const* ppsz, int nCount)
-{
-    return std::vector<CString>(ppsz, ppsz + nCount);
-}
-
 } // namespace
 
 CCostAccountingDlg::CCostAccountingDlg()
@@ -127,17 +120,18 @@ void CCostAccountingDlg::SetData(CDataExpenseOtherClass* pExpenseOther, CTavrinP
 BOOL CCostAccountingDlg::OnInitDialog()
 {
     if (!m_pExpenseOther || !m_pDocument) return FALSE;
-    // The treatments of the data lines add one entry per depreciation item.
-    std::vector<CString> accounting = Entries(kAccounting, 5);
+    // The treatments end with one entry per depreciation item.
+    std::vector<CString> accounting(std::begin(kAccounting), std::end(kAccounting));
     const CDataExpenseClass& expense = *m_pDocument->GetDataExpense();
     for (int j = 0; j < CDataExpenseClass::kDepreciationCount; ++j) {
         const CString& strName = expense.m_aDepreciation[j].m_strName;
         accounting.push_back(j < 2 ? "建物" + strName + "算入" : strName + "算入");
     }
-    for (const UINT nID : kLineAccountIDs) SetComboEntries(nID, accounting);
-    for (const UINT nID : kLinePaymentIDs) SetComboEntries(nID, Entries(kPayment, 5));
-    for (const UINT nID : kManageAccountIDs) SetComboEntries(nID, Entries(kAccounting, kManageChoices));
-    for (const UINT nID : kManagePaymentIDs) SetComboEntries(nID, Entries(kPayment, kManageChoices));
+    const std::vector<CString> payment(std::begin(kPayment), std::end(kPayment));
+    for (int r = 0; r < kLines + kManageRows; ++r) {
+        SetComboEntries(AccountID(r), accounting);
+        SetComboEntries(PaymentID(r), payment);
+    }
     for (int r = 0; r < kLines + kManageRows; ++r)
         ShowDlgItem(PaymentID(r), m_nInterestMethod != 0 && r != kInterestRow && r != kMortgageRow);
     ShowDlgItem(1371, m_nInterestMethod != 0);

@@ -124,15 +124,15 @@ int Slot(const M& item)
 
 const CFormField<M> kItemFields[] = {
     {{.nID = IDC_AMOUNT, .kind = F::Number}, [](M& r, int) { return CFieldRef(&r.adAmount[Slot(r)]); }},
-    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
-    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .style = NumberStyle::Count}, Member<&M::nToYear>},
+    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
+    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&M::nToYear>},
     {{.nID = IDC_NAME, .kind = F::Text, .nMaxChars = 20}, Member<&M::m_strOtherName>},
 };
 const CFormFields<M> kItemForm(kItemFields);
 const CFormField<M> kMethodFields[] = {{{.nID = IDC_METHOD, .kind = F::Choice}, Member<&M::nInputMethod>}};
 const CFormFields<M> kMethodForm(kMethodFields);
 const CFormField<M> kIntervalFields[] = {
-    {{.nID = IDC_BOOK_INTERVAL, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nExtra1>}};
+    {{.nID = IDC_BOOK_INTERVAL, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nExtra1>}};
 const CFormFields<M> kIntervalForm(kIntervalFields);
 const CFormField<CDataBasicClass> kLandRentFields[] = {
     {{.nID = IDC_LAND_RENT_RATIO, .kind = F::Integer, .dMin = 0, .dMax = 100, .style = NumberStyle::Plain},

@@ -91,11 +91,11 @@ std::vector<CFormControl> DepreciationControls()
 const CFormField<R> kItemFields[] = {
     {{.nID = kNameIDs[0], .kind = F::Text, .nMaxChars = kNameBytes},
      Path<&R::m_aDepreciation, kRow, &CDataDepreciationClass::m_strName>, kItems, 1, kNameIDs},
-    {{.nID = kLifeIDs[0], .kind = F::Integer, .style = NumberStyle::Count}, Path<&R::m_aDepreciation, kRow, &D::nLife>,
+    {{.nID = kLifeIDs[0], .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Path<&R::m_aDepreciation, kRow, &D::nLife>,
      kItems, 1, kLifeIDs},
     {{.nID = kMethodIDs[0], .kind = F::Choice}, Path<&R::m_aDepreciation, kRow, &D::nMethod>, kItems, 1, kMethodIDs},
     {{.nID = IDC_FIRST_EXTRA, .kind = F::Check}, Path<&R::m_aDepreciation, kRow, &D::nExtra>, kItems},
-    {{.nID = IDC_FIRST_RETIRE, .kind = F::Integer, .style = NumberStyle::Count},
+    {{.nID = IDC_FIRST_RETIRE, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count},
      Path<&R::m_aDepreciation, kRow, &D::nRetireYear>, kItems},
 };
 // Amounts in thousand yen, or shares of the construction cost (0-100 each).
@@ -160,7 +160,7 @@ std::vector<CFormControl> CapitalPayControls()
 }
 
 const CFormField<R> kPayFields[] = {
-    {{.nID = YearID(0), .kind = F::Integer, .style = NumberStyle::Count}, Path<&R::m_aCapitalPay, kRow, &P::nYear>,
+    {{.nID = YearID(0), .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Path<&R::m_aCapitalPay, kRow, &P::nYear>,
      kPays, 4},
     {{.nID = YearID(0) + 1, .kind = F::Number}, Path<&R::m_aCapitalPay, kRow, &P::dAmount>, kPays, 4},
     {{.nID = ItemID(0), .kind = F::Choice}, Path<&R::m_aCapitalPay, kRow, &P::nItem>, kPays, 4},

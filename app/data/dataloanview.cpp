@@ -9,6 +9,7 @@
 #include "app/taxopt/optiondialogs.h"
 #include "option/optionmanage.h"
 #include "platform/msgbox.h"
+#include "platform/qtstring.h"
 #include "platform/resource.h"
 
 namespace {
@@ -138,7 +139,12 @@ BOOL IsCapitalLoan(int nIndex)
 
 CDataLoanView::CDataLoanView() : CRecordFormView(kForm, &CTavrinProjectDoc::GetDataSupply, 240)
 {
-    for (const UINT nID : kNameIDs) SetReadOnly(nID, TRUE);
+    // The list only shows the loans; each row changes through its button.
+    const QString hint = ToQString("「詳細」で入力します。");
+    for (int i = 0; i < kListLoans; ++i) {
+        SetReadOnly(kNameIDs[i], TRUE);
+        for (const UINT nID : {kNameIDs[i], kAmountIDs[i]}) GetDlgItem(nID)->setToolTip(hint);
+    }
 }
 
 void CDataLoanView::OnInitialUpdate()

@@ -144,17 +144,18 @@ CFieldRef PartValue(R& r, int)
     return &part.pfnArea(r, Unit(r));
 }
 
-// In the order of the checks.
+// In the order of the checks; no area, count or period is negative (the
+// parts have their own rules).
 const CFormField<R> kFields[] = {
-    {{.nID = IDC_MONTHS, .kind = F::Integer}, Member<&R::nConstructMonths>},
-    {{.nID = IDC_TOTAL_LAND, .kind = F::Number}, Area<&T::aLand, &tagDATALAND::dTotalLand>},
+    {{.nID = IDC_MONTHS, .kind = F::Integer, .dMin = 0, .dMax = kNoMax}, Member<&R::nConstructMonths>},
+    {{.nID = IDC_TOTAL_LAND, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Area<&T::aLand, &tagDATALAND::dTotalLand>},
     {{.nID = IDC_LEASED_LAND, .kind = F::Number}, PartValue<0>},
     {{.nID = IDC_BUY_LAND, .kind = F::Number}, PartValue<1>},
-    {{.nID = IDC_DEMOLISH, .kind = F::Number}, Area<&T::aBuilding, &tagDATABUILDING::dDemolishBuild>},
-    {{.nID = IDC_PLAN_BUILD, .kind = F::Number}, Area<&T::aBuilding, &tagDATABUILDING::dPlanBuild>},
+    {{.nID = IDC_DEMOLISH, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Area<&T::aBuilding, &tagDATABUILDING::dDemolishBuild>},
+    {{.nID = IDC_PLAN_BUILD, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Area<&T::aBuilding, &tagDATABUILDING::dPlanBuild>},
     {{.nID = IDC_USE_BUILD, .kind = F::Number}, PartValue<2>},
     {{.nID = IDC_HOUSE, .kind = F::Number}, PartValue<3>},
-    {{.nID = IDC_HOUSE_COUNT, .kind = F::Integer}, Member<&R::nHouseCount>},
+    {{.nID = IDC_HOUSE_COUNT, .kind = F::Integer, .dMin = 0, .dMax = kNoMax}, Member<&R::nHouseCount>},
 };
 static_assert(std::size(kFields) == CDataOutlineView::kNumberFields);
 

@@ -80,8 +80,8 @@ const CFormControl kPageControls[] = {
 const CFormField<I> kPageFields[] = {
     {{.nID = IDC_NAME, .kind = F::Text}, Member<&I::m_strName>},
     {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&I::dAmount>},
-    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .style = NumberStyle::Count, .dEmpty = 1}, Member<&I::nFromYear>},
-    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .style = NumberStyle::Count}, Member<&I::nToYear>},
+    {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .dEmpty = 1}, Member<&I::nFromYear>},
+    {{.nID = IDC_TO_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&I::nToYear>},
 };
 const CFormFields<I> kPageForm(kPageFields);
 

@@ -4,6 +4,7 @@
 
 #include "app/common/formrows.h"
 #include "app/common/numbertext.h"
+#include "platform/msgbox.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ std::vector<CFormControl> RateControls(int nRow, const char* pszCaption, BOOL bL
 
 // In the order of the standard check: first year, last years, intervals, then each percentage with its range.
 const CFormField<P> kFields[] = {
-    {{.nID = P::IDC_FIRST_YEAR, .kind = F::Integer, .style = NumberStyle::Count}, Element<&P::m_anStartYear, 0>},
-    {{.nID = P::IDC_LAST_YEAR, .kind = F::Integer, .style = NumberStyle::Count}, Path<&P::m_anEndYear, kRow>, kSteps,
+    {{.nID = P::IDC_FIRST_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Element<&P::m_anStartYear, 0>},
+    {{.nID = P::IDC_LAST_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Path<&P::m_anEndYear, kRow>, kSteps,
      int(P::kStepIDs)},
-    {{.nID = P::IDC_INTERVAL, .kind = F::Integer, .style = NumberStyle::Count}, Path<&P::m_anInterval, kRow>, kSteps,
+    {{.nID = P::IDC_INTERVAL, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Path<&P::m_anInterval, kRow>, kSteps,
      int(P::kStepIDs)},
     {{.nID = P::IDC_RATE, .kind = F::Number, .dMin = 0, .dMax = 100, .style = NumberStyle::Plain},
      Path<&P::m_adRate, kRow>, kSteps, int(P::kStepIDs)},
@@ -100,7 +101,7 @@ BOOL CDataRatePage::CheckPage()
     const CFormFields<P>& form = m_bLevels ? kLevelForm : kForm;
     if (form.Check(this)) {
         form.Store(this, *this);
-        return TRUE;
+        return CheckStepOrder();
     }
     for (int i = 0; i < kSteps; ++i) {
         for (UINT nID : {IDC_LAST_YEAR, IDC_INTERVAL, IDC_RATE}) {
@@ -108,6 +109,19 @@ BOOL CDataRatePage::CheckPage()
         }
     }
     return FALSE;
+}
+
+// A step in use (its last year set) does not end before it starts.
+BOOL CDataRatePage::CheckStepOrder()
+{
+    for (int i = 0; i < kSteps; ++i) {
+        const int nStart = i == 0 ? m_anStartYear[0] : std::atoi(GetDlgItemText(IDC_NEXT_START + UINT(i - 1)));
+        if (m_anEndYear[i] == 0 || m_anEndYear[i] >= nStart) continue;
+        AfxMessageBox(IDP_ENDS_BEFORE_START, MB_ICONSTOP);
+        GotoDlgCtrl(IDC_LAST_YEAR + UINT(i) * kStepIDs);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 // Leaving a field: an empty percentage becomes "0.0"; the last year of steps

@@ -47,6 +47,8 @@ public:
     double m_adRate[4] = {};
 
 private:
+    BOOL CheckStepOrder();
+
     const BOOL m_bLevels;
 };
 

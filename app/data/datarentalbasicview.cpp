@@ -7,6 +7,7 @@
 #include "app/data/datarentalpages.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "data/datarentaltype.h"
+#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const CFormControl kViewControls[] = {
 };
 
 const CFormField<B> kContractFields[] = {
-    {{.nID = IDC_CONTRACT_YEARS, .kind = F::Integer, .style = NumberStyle::Count}, Member<&B::nContractYears>},
+    {{.nID = IDC_CONTRACT_YEARS, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&B::nContractYears>},
 };
 const CFormFields<B> kContractForm(kContractFields);
 
@@ -115,7 +116,7 @@ void CDataRentalBasicView::OnInitialUpdate()
 void CDataRentalBasicView::FillCategories()
 {
     std::vector<CString> names;
-    for (const B& basic : m_aRentalBasic) names.push_back(basic.m_strName);
+    for (int i = 0; i < kCategoryCount; ++i) names.push_back(RentalCategoryName(m_aRentalBasic[i].m_strName, i));
     SetComboEntries(IDC_CATEGORY, names);
     SetCurSel(IDC_CATEGORY, m_nCategory);
 }
@@ -125,7 +126,7 @@ void CDataRentalBasicView::FillCategories()
 void CDataRentalBasicView::TakeCategoryName()
 {
     const CString strText = GetDlgItemText(IDC_CATEGORY);
-    if (strText == Current().m_strName) return;
+    if (strText == RentalCategoryName(Current().m_strName, m_nCategory)) return;
     CString str = strText;
     str.Trim();
     Current().m_strName = str.IsEmpty() ? CString("　") : strText;

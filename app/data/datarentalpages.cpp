@@ -101,11 +101,11 @@ const CFormField<tagADVANCERATE> kAdvanceFields[] = {
 const CFormFields<tagADVANCERATE> kAdvanceForm(kAdvanceFields);
 
 const CFormField<B> kRepayFields[] = {
-    {{.nID = IDC_GRACE_MONTHS, .kind = F::Integer, .style = Count},
+    {{.nID = IDC_GRACE_MONTHS, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = Count},
      Path<&B::m_objSecurityLoan, &CDataLoanClass::m_aRepay, 0, &tagDATAREPAY::nEndYear>},
     {{.nID = IDC_GRACE_RATE, .kind = F::Number, .dMin = 0, .dMax = 100, .style = Plain},
      Path<&B::m_objSecurityLoan, &CDataLoanClass::m_aRepay, 0, &tagDATAREPAY::dRate>},
-    {{.nID = IDC_REPAY_END, .kind = F::Integer, .style = Count},
+    {{.nID = IDC_REPAY_END, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = Count},
      Path<&B::m_objSecurityLoan, &CDataLoanClass::m_aRepay, 1, &tagDATAREPAY::nEndYear>},
     {{.nID = IDC_REPAY_RATE, .kind = F::Number, .dMin = 0, .dMax = 100, .style = Plain},
      Path<&B::m_objSecurityLoan, &CDataLoanClass::m_aRepay, 1, &tagDATAREPAY::dRate>},

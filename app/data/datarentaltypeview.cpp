@@ -9,6 +9,7 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "data/datarentalbasic.h"
 #include "result/pages/resultformat.h"
+#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -62,15 +63,16 @@ const CFormControl kControls[] = {
     {0, K::Unit, 7, 3, 1, "千円"},
 };
 
-// The amounts of a line; an empty one becomes 0 when left.
+// The count and amounts of a line, none negative; an empty one becomes 0 when
+// left.
 const CFormField<L> kAmountFields[] = {
-    {{.nID = IDC_COUNT, .kind = F::Number}, Member<&L::dCount>},
-    {{.nID = IDC_RENT, .kind = F::Number}, Member<&L::dRent>},
-    {{.nID = 10011, .kind = F::Number}, Member<&L::dCommonFee>},
-    {{.nID = 10007, .kind = F::Number}, Member<&L::dKeyMoney>},
-    {{.nID = 10008, .kind = F::Number}, Member<&L::dDeposit>},
-    {{.nID = 10009, .kind = F::Number}, Member<&L::dSecurity>},
-    {{.nID = 10010, .kind = F::Number}, Member<&L::dRenewalFee>},
+    {{.nID = IDC_COUNT, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dCount>},
+    {{.nID = IDC_RENT, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dRent>},
+    {{.nID = 10011, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dCommonFee>},
+    {{.nID = 10007, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dKeyMoney>},
+    {{.nID = 10008, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dDeposit>},
+    {{.nID = 10009, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dSecurity>},
+    {{.nID = 10010, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dRenewalFee>},
 };
 const CFormFields<L> kAmounts(kAmountFields);
 const CFormField<L> kLineFields[] = {
@@ -146,8 +148,7 @@ void CDataRentalTypeView::ReloadCategoryNames()
     std::vector<CString> entries{m_astrKindName[0]};
     for (int i = 0; i < CDataRentalTypeClass::kCategoryCount; ++i) {
         const CDataRentalBasicClass* basic = doc->GetDataRentalBasic(i);
-        const CString strName = basic ? basic->m_strName : CString();
-        m_astrKindName[i + 1] = strName.IsEmpty() ? "賃貸種別" + NumberToFullWidth(i + 1) : strName;
+        m_astrKindName[i + 1] = basic ? RentalCategoryName(basic->m_strName, i) : CString();
         entries.push_back(m_astrKindName[i + 1]);
     }
     SetComboEntries(IDC_CATEGORY, entries);

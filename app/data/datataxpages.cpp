@@ -35,7 +35,7 @@ CString Fraction(double dNumerator, double dDenominator)
 
 CString OutlineHouseRatio(const CTavrinProjectDoc& doc, const R&)
 {
-    return Number(doc.GetDataOutline()->dHouseRatio);
+    return Number(doc.GetDataOutline()->HouseUseRatio() * 100);
 }
 
 CString SpecialHouseRatio(const CTavrinProjectDoc&, const R& tax)
@@ -67,7 +67,7 @@ const CFormField<R> kSpecialHouseFields[] = {
     {{.nID = 10032, .kind = F::Choice}, Path<&R::m_objMunicipal, &tagDATAMUNICIPAL::nBuildingType>},
     {{.nID = 10030, .kind = F::Number, .dMin = 0, .dMax = 100, .style = NumberStyle::Plain},
      Path<&R::m_objSpecialHouse, &tagDATASPECIALHOUSE::dHouseRatio>},
-    {{.nID = 10031, .kind = F::Integer}, Path<&R::m_objSpecialHouse, &tagDATASPECIALHOUSE::nHouseUnits>},
+    {{.nID = 10031, .kind = F::Integer, .dMin = 0, .dMax = kNoMax}, Path<&R::m_objSpecialHouse, &tagDATASPECIALHOUSE::nHouseUnits>},
 };
 const CFormFields<R> kSpecialHouseForm(kSpecialHouseFields);
 const CRateHint kSpecialHouseHints[] = {

@@ -119,14 +119,14 @@ const CFormField<R> kFields[] = {
     {{.nID = IDC_MORTGAGE_FEE, .kind = F::Check, .values = kMortgageValues}, Member<&R::nMortgageFee>},
     {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&R::dAmount>},
     {{.nID = IDC_METHOD, .kind = F::Choice}, Member<&R::nRepayMethod>},
-    {{.nID = IDC_SPECIAL_FROM, .kind = F::Integer, .style = NumberStyle::Count}, Member<&R::nSpecialFromYear>},
-    {{.nID = IDC_SPECIAL_TO, .kind = F::Integer, .style = NumberStyle::Count}, Member<&R::nSpecialToYear>},
+    {{.nID = IDC_SPECIAL_FROM, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&R::nSpecialFromYear>},
+    {{.nID = IDC_SPECIAL_TO, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&R::nSpecialToYear>},
     {{.nID = IDC_SPECIAL_AMOUNT, .kind = F::Number}, Member<&R::dSpecialAmount>},
     {{.nID = IDC_SPECIAL_SOURCE, .kind = F::Choice}, Member<&R::nSpecialSource>},
     {{.nID = IDC_GRACE_RATE, .kind = F::Number}, Path<&R::m_aRepay, 0, &tagDATAREPAY::dRate>},
-    {{.nID = IDC_GRACE_MONTHS, .kind = F::Integer, .style = NumberStyle::Count},
+    {{.nID = IDC_GRACE_MONTHS, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count},
      Path<&R::m_aRepay, 0, &tagDATAREPAY::nEndYear>},
-    {{.nID = kEndIDs[0], .kind = F::Integer, .style = NumberStyle::Count}, Period<&tagDATAREPAY::nEndYear>, kPeriods,
+    {{.nID = kEndIDs[0], .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Period<&tagDATAREPAY::nEndYear>, kPeriods,
      1, kEndIDs},
     {{.nID = kRateIDs[0], .kind = F::Number, .dMin = 0, .dMax = 100}, Period<&tagDATAREPAY::dRate>, kPeriods, 1,
      kRateIDs},
@@ -182,7 +182,6 @@ BOOL CLoanDetailDlg::OnInitDialog()
                                              : CString("借入金－") + NumberToFullWidth(m_nLoanIndex + 1)));
     SetReadOnly(IDC_AMOUNT, IsAmountLocked(*m_pSupply, m_nLoanIndex));
     kForm.Load(this, m_objLoan);
-    for (int n = 0; n < kPeriods; ++n) SetDlgItemText(kStartIDs[n], IntText(m_objLoan.m_aRepay[n + 1].nStartYear));
     ShowYears();
     ShowMethodControls();
     return TRUE;
@@ -193,11 +192,15 @@ int CLoanDetailDlg::ShownInt(UINT nID) const
     return int(std::clamp(CommaStrToDouble(GetDlgItemText(nID)), -1e9, 1e9));
 }
 
+// A period without an end year is not used and shows no start.
 void CLoanDetailDlg::ShowYears()
 {
     int nTotal = 0;
     for (int n = 0; n < kPeriods; ++n) {
-        const int nYears = PeriodYears(ShownInt(kStartIDs[n]), ShownInt(kEndIDs[n]));
+        const int nStart = m_objLoan.m_aRepay[n + 1].nStartYear;
+        const int nEnd = ShownInt(kEndIDs[n]);
+        SetDlgItemText(kStartIDs[n], nEnd != 0 ? IntText(nStart) : CString());
+        const int nYears = PeriodYears(nStart, nEnd);
         SetDlgItemText(kYearIDs[n], IntText(nYears));
         nTotal += nYears;
     }
@@ -214,9 +217,9 @@ void CLoanDetailDlg::OnControlNotify(UINT nID, UINT nCode)
 {
     kForm.Notify(this, nID, nCode);
     if (nCode == EN_KILLFOCUS) {
-        if (nID == IDC_GRACE_MONTHS) SetDlgItemText(kStartIDs[0], IntText(ShownInt(IDC_GRACE_MONTHS) / 12 + 1));
+        if (nID == IDC_GRACE_MONTHS) m_objLoan.m_aRepay[1].nStartYear = ShownInt(IDC_GRACE_MONTHS) / 12 + 1;
         const UINT* pEnd = std::find(std::begin(kEndIDs), std::end(kEndIDs) - 1, nID);
-        if (pEnd != std::end(kEndIDs) - 1) SetDlgItemText(kStartIDs[pEnd - kEndIDs + 1], IntText(ShownInt(nID) + 1));
+        if (pEnd != std::end(kEndIDs) - 1) m_objLoan.m_aRepay[pEnd - kEndIDs + 2].nStartYear = ShownInt(nID) + 1;
         ShowYears();
     } else if (nID == IDC_METHOD && nCode == CBN_SELCHANGE) {
         ShowMethodControls();
@@ -231,9 +234,22 @@ void CLoanDetailDlg::OnHelp()
     if (CTavrinApp* app = GetTavrinApp()) app->ShowHelpTopic("tavrinapp.chm::/tavrinapp00000029.htm");
 }
 
+// A period in use (its end year set) does not end before it starts.
+BOOL CLoanDetailDlg::CheckPeriodOrder()
+{
+    for (int n = 0; n < kPeriods; ++n) {
+        const int nEnd = ShownInt(kEndIDs[n]);
+        if (nEnd == 0 || nEnd >= m_objLoan.m_aRepay[n + 1].nStartYear) continue;
+        AfxMessageBox(IDP_ENDS_BEFORE_START, MB_ICONSTOP);
+        GotoDlgCtrl(kEndIDs[n]);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 void CLoanDetailDlg::OnOK()
 {
-    if (!kForm.Check(this)) return;
+    if (!kForm.Check(this) || !CheckPeriodOrder()) return;
     const BOOL bAuto = m_nLoanIndex == CDataSupplyClass::kAutoLoan;
     ShowYears();
     if (!bAuto) {
@@ -255,12 +271,11 @@ void CLoanDetailDlg::OnOK()
     } else if (GetCurSel(IDC_METHOD) == kSurplusMethod) {
         SetDlgItemText(IDC_SPECIAL_AMOUNT, "0");
         SetDlgItemText(IDC_GRACE_MONTHS, "0");
-        SetDlgItemText(kStartIDs[0], "1");
+        m_objLoan.m_aRepay[1].nStartYear = 1;
         ShowYears();
     }
     kForm.Store(this, m_objLoan);
     m_objLoan.m_aRepay[0].nStartYear = 0;
-    for (int n = 0; n < kPeriods; ++n) m_objLoan.m_aRepay[n + 1].nStartYear = ShownInt(kStartIDs[n]);
     CopyLoanData(m_pSupply->m_aLoan[m_nLoanIndex], m_objLoan);
     EndDialog(IDOK);
 }

@@ -29,6 +29,7 @@ private:
     int ShownInt(UINT nID) const;
     // The years of each period and their total.
     void ShowYears();
+    BOOL CheckPeriodOrder();
     // The extra-repayment and grace controls: hidden for the surplus method of the automatic loan.
     void ShowMethodControls();
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "app/common/numbertext.h"
@@ -10,14 +11,17 @@
 
 namespace {
 
-// "text|pattern|text|pattern||" as the Qt dialog's filter lines.
+// "text|pattern|text|pattern||" as the Qt dialog's filter lines; the toolkit
+// shows the pattern after the text, so a pattern the text ends with in
+// brackets is dropped from the text.
 QString QtFilter(const CString& strFilter)
 {
+    static const QRegularExpression patternAtEnd(QStringLiteral("\\s*[（(][^（()）]*\\*[^（()）]*[)）]\\s*$"));
     const QStringList parts = ToQString(strFilter).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList lines;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        lines << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                     QLatin1Char(')');
+        lines << QString(parts[i]).remove(patternAtEnd) + QStringLiteral(" (") +
+                     QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
     return lines.join(QStringLiteral(";;"));
 }
 

@@ -32,6 +32,7 @@
 #include "result/pages/resultprint.h"
 #include "result/pages/resulttitle.h"
 #include "result/pages/tavresult.h"
+#include "sheet/rentalcategory.h"
 #include "tax/taxheader.h"
 
 namespace {
@@ -102,7 +103,7 @@ void FillDataSheets(CObArray& list, const CDataClassObject& d)
     for (int k = 0; k < CDataClassObject::kRentalCategories; ++k) {
         CDataRentalBasicClass* pRecord = d.m_apDataRentalBasic[k];
         const CString name =
-            LoadText(IDS_FIRST_DATA_PAGE + 14 + UINT(k)) + dash + (pRecord ? pRecord->m_strName : CString());
+            LoadText(IDS_FIRST_DATA_PAGE + 14 + UINT(k)) + dash + (pRecord ? RentalCategoryName(pRecord->m_strName, k) : CString());
         if (auto* pItem = new (std::nothrow) CDataPrintItem(pRecord, name, 1)) list.Add(pItem);
     }
     FillSheetList<CDataPrintItem, CDataClass>(

@@ -8,11 +8,11 @@
 #include "data/datarentalbasic.h"
 #include "platform/resource.h"
 #include "result/pages/resultformat.h"
+#include "sheet/rentalcategory.h"
 
 namespace {
 
 constexpr UINT IDS_COST_ITEM = 2010;
-constexpr UINT IDS_RENTAL_CATEGORY = 2061;
 constexpr UINT IDS_OTHER_COST = 3040;
 constexpr UINT IDS_OTHER_EXPENSE = 5000;
 constexpr UINT IDS_OTHER_INCOME = 5060;
@@ -61,8 +61,7 @@ CString OtherCostLabel(const CDataExpenseOtherClass& record, int k)
 CString RentalCategoryLabel(const CTavrinProjectDoc& doc, int i)
 {
     const CDataRentalBasicClass* basic = doc.GetDataRentalBasic(i);
-    if (!basic) return CString();
-    return basic->m_strName.IsEmpty() ? Trimmed(IDS_RENTAL_CATEGORY + i) : basic->m_strName;
+    return basic ? RentalCategoryName(basic->m_strName, i) : CString();
 }
 
 CString OtherIncomeLabel(const CTavrinProjectDoc& doc, int k)

@@ -101,10 +101,9 @@ BOOL CTavCalcClass::CalcPreparation()
 {
     if (!HasRecords(*this)) return FailCalc(CALC_UNEXPECTED_ERROR);
     const CDataClassObject& d = *m_pDataClass;
-    const tagDATAOUTLINE& outline = *d.m_pDataOutline;
-    const double dPlanBuild = outline.aBuilding[0].dPlanBuild;
+    const CDataOutlineClass& outline = *d.m_pDataOutline;
     // A ratio without a divisor is 0, never what an earlier run left.
-    m_dHouseUseRatio = dPlanBuild != 0.0 ? outline.aHouse[0].dHouse / dPlanBuild : 0.0;
+    m_dHouseUseRatio = outline.HouseUseRatio();
     m_dSpecialHouseRatio = d.m_pDataTax->m_objSpecialHouse.dHouseRatio * 0.01;
     m_dOwnLandArea = outline.aLand[0].dTotalLand - outline.aLand[0].dLeasedLand;
     m_dBuyLandRatio = m_dOwnLandArea != 0.0 ? outline.aLand[0].dBuyLand / m_dOwnLandArea : 0.0;
@@ -113,7 +112,7 @@ BOOL CTavCalcClass::CalcPreparation()
         m_dInheritanceRatio = land.dTotalValue != 0.0 ? land.dProjectValue / land.dTotalValue : 0.0;
     else
         m_dInheritanceRatio = land.dProjectValue * 0.01;
-    m_dConstructionCost = ConstructionCost(*d.m_pDataExpense, dPlanBuild);
+    m_dConstructionCost = ConstructionCost(*d.m_pDataExpense, outline.aBuilding[0].dPlanBuild);
     return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include "result/pages/resultprint.h"
 #include "result/pages/tavresult.h"
 #include "result/tables/itemtext.h"
+#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ const CDataRentalBasicClass* ShownCategory(const CTavCalcClass& calc, int nCateg
 std::vector<CString> ColumnTexts(const CTavCalcClass& calc, int c, const CDataRentalBasicClass& basic)
 {
     const tagADVANCERATE advance = AdvanceRate(calc, c);
-    return {basic.m_strName,
+    return {RentalCategoryName(basic.m_strName, c),
             ContractText(basic),
             ScheduleCell(basic, kRent),
             ScheduleCell(basic, kOccupancy),
@@ -171,7 +172,7 @@ void WriteCategory(CTavCalcClass& calc, int c)
     const CRepayTexts repay = RepayTexts(loan, "金利");
     const BOOL bDetails = loan.nRepayMethod != kLumpSum;
     for (int k = 0; k < kSteps; ++k) {
-        calc.StringSet(k == 0 ? pBasic->m_strName : CString());
+        calc.StringSet(k == 0 ? RentalCategoryName(pBasic->m_strName, c) : CString());
         calc.StringSet(k == 0 ? ContractText(*pBasic) : CString());
         SetStepCells(calc, schedules, k);
         if (k == 0) {

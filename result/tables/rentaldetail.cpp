@@ -9,6 +9,7 @@
 #include "result/pages/resultprint.h"
 #include "result/pages/tavresult.h"
 #include "result/tables/itemtext.h"
+#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::array<CString, kAttributes> AttributeTexts(const CTavCalcClass& calc, const
 {
     const CDataRentalBasicClass* pBasic = calc.m_pDataClass->m_apDataRentalBasic[line.m_nCategory];
     return {line.m_strName,
-            pBasic ? pBasic->m_strName : CString(),
+            pBasic ? RentalCategoryName(pBasic->m_strName, line.m_nCategory) : CString(),
             PremiseChoice(kFirstMethodId, line.m_nInputMethod, 4),
             AmountText(line.m_dRent),
             AmountText(line.m_dCommonFee),

@@ -54,6 +54,7 @@ struct FieldRow {
     const char* pszBelow = nullptr;
     const char* pszAbove = nullptr;
     const char* pszRangeMessage = nullptr;
+    const char* pszBelowMessage = nullptr;  // pszBelow's, when not pszRangeMessage
     bool bWhole = false;  // a whole number: beyond an int it gets the int range message
     int nMaxBytes = 0;    // texts: the byte limit
     bool bKept = false;   // kept past the window's キャンセル (a dialog's remembered entry)
@@ -79,6 +80,10 @@ inline std::ostream& operator<<(std::ostream& os, const WindowTable& t) { return
 
 constexpr const char* kIntRangeMessage = "-2147483648 から 2147483647 までの整数を入力してください。";
 constexpr const char* kBeyondInt = "2147483648";
+// Areas, unit prices, counts and periods are never negative.
+constexpr const char* kNotNegative = "0 以上の数値を入力してください。";
+constexpr const char* kNotNegativeWhole = "0 以上の整数を入力してください。";
+constexpr const char* kCountRange = "0 から 2147483647 までの整数を入力してください。";
 
 class FieldTableTest : public ScreenTest, public ::testing::WithParamInterface<WindowTable> {
 protected:

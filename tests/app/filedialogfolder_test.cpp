@@ -98,4 +98,29 @@ TEST_F(FileDialogFolderTest, AMissingFolderGivesTheDataFolder)
     EXPECT_EQ(m_shown, Folder("Data"));
 }
 
+// Each filter line names its pattern once, as the toolkit shows it.
+TEST_F(FileDialogFolderTest, EachFilterNamesItsPatternOnce)
+{
+    const struct {
+        CFileDialogRequest request;
+        QStringList filters;
+    } cases[] = {
+        {OpenProjectRequest(),
+         {QStringLiteral("プロジェクトファイル (*.PRJ)"), QStringLiteral("テンプレートファイル (*.ETD)"),
+          QStringLiteral("すべてのファイル (*.*)")}},
+        {SaveTaxRequest(), {QStringLiteral("Tavrin 税率ファイル (*.TAX)")}},
+        {SXIndexRequest(), {QStringLiteral("Tavrin2000/SX データファイル (*.DAT)"), QStringLiteral("すべてのファイル (*.*)")}},
+    };
+    for (const auto& c : cases) {
+        QStringList shown;
+        WhenFileDialogShown([&shown](QFileDialog* dlg) {
+            shown = dlg->nameFilters();
+            dlg->reject();
+        });
+        CString strPath;
+        EXPECT_FALSE(RunFileDialog(c.request, strPath));
+        EXPECT_EQ(shown, c.filters);
+    }
+}
+
 } // namespace

@@ -242,6 +242,17 @@ TEST_F(RentalTypeSheet, CategoryNamesPrintOnEveryBlockAlsoOnBlankForms)
     }
 }
 
+// An unnamed category prints the default name of its place beside its cell.
+TEST_F(RentalTypeSheet, UnnamedCategoryPrintsItsDefaultName)
+{
+    FillRentalTypes(m_record);
+    m_record.m_astrName[3] = "";
+    m_record.SetDataData(0);
+    const auto dc = Draw(2);
+    EXPECT_EQ(CountDrawnText(*dc, U8(u8"種別4")), 0);
+    EXPECT_EQ(CountDrawnText(*dc, U8(u8"駐車場")), 4);
+}
+
 TEST(RentalTypeSheetless, WithoutLinesThereIsNoSheet)
 {
     CDataRentalTypeClass record;

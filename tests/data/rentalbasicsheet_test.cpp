@@ -117,6 +117,15 @@ TEST_F(RentalBasicSheet, SetDataDataRefreshesOneSectionOrAll)
     EXPECT_EQ(Ticks(m_record, 1, 2, 4), std::vector<int>{0});
 }
 
+// An unnamed category prints the default name of its place.
+TEST_F(RentalBasicSheet, UnnamedCategoryPrintsItsDefaultName)
+{
+    m_record.m_strName = "　";
+    m_record.m_nCategory = 3;
+    EXPECT_TRUE(m_record.SetDataData(CDataRentalBasicClass::kSectionName));
+    EXPECT_EQ(Cell(m_record, 0, 0)->m_strText, "駐車場");
+}
+
 TEST_F(RentalBasicSheet, BlankFormPrintsEverythingButTheValues)
 {
     const auto filled = Draw();

@@ -89,7 +89,7 @@ TEST_F(RentalTables, DetailRowsHoldTheTextsOfTheLinesInUse)
     ASSERT_TRUE(Calc().MakeRentalType());
     ASSERT_EQ(m_project.m_result.m_objRentalType.m_pItemArray->GetSize(), 10);
 
-    const std::string flats = Utf8(Basic(0).m_strName);
+    const std::string flats = U8(u8"店舗");  // unnamed: the default of its place
     const std::vector<std::string> line0 = {"1LDK", flats, U8(u8"戸あたり"), "95", "5", "95", "190", "", "95",
                                             U8(u8"12戸")};
     for (int r = 0; r < 10; ++r) EXPECT_EQ(TypeCell(r, 0), line0[size_t(r)]) << r;
@@ -121,7 +121,7 @@ TEST_F(RentalTables, DetailRowsHoldTheTextsOfTheLinesInUse)
     EXPECT_EQ(lines[7], "");
     EXPECT_EQ(Cells(lines[8]).size(), 10u);
     EXPECT_EQ(lines[12], "");
-    EXPECT_EQ(lines[9], U8(u8"月極\t") + Utf8(Basic(2).m_strName) + U8(u8"\t総  額\t85\t\t\t\t\t\t12.5"));
+    EXPECT_EQ(lines[9], U8(u8"月極\t") + U8(u8"事務所") + U8(u8"\t総  額\t85\t\t\t\t\t\t12.5"));
     EXPECT_EQ(lines[21], "");
 }
 
@@ -145,7 +145,7 @@ TEST_F(RentalTables, BasicColumnsShowTheSchedulesRatesAndRepayment)
     SetOffices();
     ASSERT_TRUE(Calc().MakeRentalBasic());
     ASSERT_EQ(m_project.m_result.m_objRentalBasic.m_pItemArray->GetSize(), 10);
-    EXPECT_EQ(BasicCell(0, 0), Utf8(Basic(0).m_strName));
+    EXPECT_EQ(BasicCell(0, 0), U8(u8"店舗"));
     EXPECT_EQ(BasicCell(1, 0), U8(u8"  2年"));
     EXPECT_EQ(BasicCell(2, 0), U8(u8"  1年目～  2年毎\n1%\n下降\n\n\n\n\n\n\n\n\n\n"));
     // A level from year 1 on, stored with last year 0: shown, and it ends the schedule.
@@ -188,7 +188,7 @@ TEST_F(RentalTables, TheRentalBasicSectionHasFourLinesACategory)
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], U8(u8"賃貸条件基礎事項"));
     EXPECT_EQ(lines[1], U8(u8"種 別 名\t契約期間\t賃料等 上昇・下降率\t\t\t入 居 率\t\t入 替 率\t\t敷　金\t保証金\t保証金返済方法\t"));
-    const std::string flats = Utf8(Basic(0).m_strName);
+    const std::string flats = U8(u8"店舗");  // unnamed: the default of its place
     EXPECT_EQ(lines[2], flats + U8(u8"\t  2年\t  1年目～  2年毎\t1%\t下降\t  1年目～\t95%\t  1年目～\t30%\t償却率＝10%\t"
                                    u8"償却率＝0%\t元利均等"));
     // Shops repay in one sum: the second and third lines end early.

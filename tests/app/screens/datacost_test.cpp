@@ -259,6 +259,27 @@ TEST_F(DataExpenseTest, CostPerTsubo)
     EXPECT_EQ(Record().m_objConstructionCost.dAmount, 1250.5);
 }
 
+// Full-width digits and separators, as an input method leaves them, read as
+// their half-width forms; a negative price is refused and the window stays.
+TEST_F(DataExpenseTest, CostTakesFullWidthDigitsAndNoNegative)
+{
+    Choose(m_view, IDC_COST_KIND, 0);
+    Type(m_view, IDC_COST, "１２３");
+    EXPECT_EQ(m_view->GetDlgItemText(IDC_COST), "123");
+    Type(m_view, IDC_COST, "１５０，０００");
+    EXPECT_EQ(m_view->GetDlgItemText(IDC_COST), "150,000");
+    Choose(m_view, IDC_COST_KIND, 1);
+    Type(m_view, IDC_COST, "－５");
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_SAVE);
+    ASSERT_EQ(m_boxes.m_texts.size(), 1u);
+    EXPECT_EQ(m_boxes.m_texts[0], "0 以上の数値を入力してください。");
+    ASSERT_NE(ActiveViewAs<CDataExpenseView>(), nullptr) << "the window stays";
+    Type(m_view, IDC_COST, "５");
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(Record().m_objConstructionCost.dAmount, 5);
+}
+
 // The book value shows only for ratio input with a compression entry.
 TEST_F(DataExpenseTest, CompressionBookValue)
 {

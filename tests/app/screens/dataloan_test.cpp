@@ -1,3 +1,5 @@
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,14 +53,17 @@ struct DetailCase {
     std::vector<std::pair<UINT, const char*>> typed;
     UINT nMessageID; // 0: accepted
     UINT nFocus;
+    const char* pszText = nullptr;  // the message, when it is none of the written ones
 };
 
 TEST_F(DataLoanTest, LoanPeriodsRefusedAndAccepted)
 {
     const DetailCase cases[] = {
         {"an amount without years", {{10043, "1000"}, {10001, "0"}, {10006, "0"}, {10011, "0"}, {10016, "0"}}, 10010, 10001},
-        {"ends before starts", {{10043, "1000"}, {10049, "0"}, {10001, "0"}, {10006, "-5"}, {10011, "0"}, {10016, "0"}},
-         10010, 10001},
+        {"a negative end year", {{10043, "1000"}, {10006, "-5"}}, AFX_IDP_PARSE_INT_RANGE, 10006,
+         "0 以上の整数を入力してください。"},
+        {"ends before starts", {{10043, "1000"}, {10049, "0"}, {10001, "10"}, {10006, "5"}}, IDP_ENDS_BEFORE_START,
+         10006, "終了年が開始年より前になっています。"},
         {"a negative amount", {{10043, "-1"}}, 10011, 10043},
         {"a rate above 100", {{10003, "100.5"}}, AFX_IDP_PARSE_REAL_RANGE, 10003},
         {"no amount and no years", {{10043, "0"}, {10001, "0"}, {10006, "0"}, {10011, "0"}, {10016, "0"}}, 0, 0},
@@ -79,7 +84,7 @@ TEST_F(DataLoanTest, LoanPeriodsRefusedAndAccepted)
             ASSERT_EQ(m_boxes.m_texts.size(), 1u);
         } else if (c.nMessageID) {
             ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-            EXPECT_EQ(m_boxes.m_texts[0], WrittenText(c.nMessageID));
+            EXPECT_EQ(m_boxes.m_texts[0], c.pszText ? CString(c.pszText) : WrittenText(c.nMessageID));
         } else {
             EXPECT_TRUE(m_boxes.m_texts.empty());
         }
@@ -125,6 +130,52 @@ TEST_F(DataLoanTest, DetailDialogComputesStartsYearsAndTotal)
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(Record().m_aLoan[0].dAmount, 12000);
     EXPECT_TRUE(m_pDoc->IsDataEdited(5));
+}
+
+// A period without an end year is not used: it shows no start; its stored
+// start stays as it was.
+TEST_F(DataLoanTest, UnusedPeriodShowsNoStart)
+{
+    RunDetail(1020, [&](CLoanDetailDlg& dlg) {
+        Type(&dlg, 10049, "0");
+        Type(&dlg, 10001, "10");
+        Type(&dlg, 10006, "0");
+        Type(&dlg, 10011, "0");
+        Type(&dlg, 10016, "0");
+        EXPECT_EQ(dlg.GetDlgItemText(10000), "1");
+        EXPECT_EQ(dlg.GetDlgItemText(1052), "");
+        EXPECT_EQ(dlg.GetDlgItemText(1053), "");
+        EXPECT_EQ(dlg.GetDlgItemText(1054), "");
+        Type(&dlg, 10006, "15");
+        EXPECT_EQ(dlg.GetDlgItemText(1052), "11");
+        EXPECT_EQ(dlg.GetDlgItemText(20050), "5");
+        Type(&dlg, 10006, "0");
+        Click(&dlg, IDOK);
+        return true;
+    });
+    const CDataLoanClass& loan = m_view->WorkingCopy().m_aLoan[0];
+    EXPECT_EQ(loan.m_aRepay[1].nStartYear, 1);
+    EXPECT_EQ(loan.m_aRepay[2].nStartYear, 11);
+    EXPECT_EQ(loan.GetRepayPeriod(-1), 10);
+}
+
+// The list only shows the loans: its names and amounts are grey, out of the
+// tab order, take no typing and point to their 詳細 button.
+TEST_F(DataLoanTest, ListAmountsAreShownOnly)
+{
+    for (const UINT nID : {10040u, 10043u, 10056u}) {
+        auto* edit = qobject_cast<QLineEdit*>(m_view->GetDlgItem(nID));
+        ASSERT_NE(edit, nullptr) << nID;
+        EXPECT_TRUE(edit->isReadOnly()) << nID;
+        EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << nID;
+        EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(240, 240, 240)) << nID;
+        EXPECT_EQ(FromQString(edit->toolTip()), "「詳細」で入力します。") << nID;
+    }
+    const CString before = m_view->GetDlgItemText(10043);
+    m_view->GetDlgItem(10043)->setFocus();
+    QTest::keyClicks(m_view->GetDlgItem(10043), QStringLiteral("9"));
+    EXPECT_EQ(m_view->GetDlgItemText(10043), before);
+    SaveArtifact(m_view->grab().toImage(), "screen_dataloan_list");
 }
 
 // Loans 7 and 8 while they finance a capital expenditure: the construction-cost

@@ -82,6 +82,36 @@ TEST_F(DataOutlineTest, EachRuleRefusesTheStoreWithItsMessageAndFocus)
     }
 }
 
+// Values that cannot be meant get the framework's prompt before any rule of
+// the window, which stays with nothing stored.
+TEST_F(DataOutlineTest, ValuesThatCannotBeMeantAreRefused)
+{
+    const struct {
+        UINT nID;
+        const char* pszText;
+        const char* pszMessage;
+    } cases[] = {
+        {1019, "-1", "0 以上の整数を入力してください。"},
+        {10002, "-5", "0 以上の数値を入力してください。"},
+        {10005, "-0.5", "0 以上の数値を入力してください。"},
+        {10006, "-420", "0 以上の数値を入力してください。"},
+        {10013, "-1", "0 以上の整数を入力してください。"},
+        {10013, "1.5", "整数を入力してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nID) + " " + c.pszText);
+        m_view->ReloadData();
+        Type(m_view, c.nID, c.pszText);
+        m_boxes.m_texts.clear();
+        Toolbar(ID_DATA_SAVE);
+        ASSERT_EQ(m_boxes.m_texts.size(), 1u);
+        EXPECT_EQ(m_boxes.m_texts[0], c.pszMessage);
+        EXPECT_EQ(FocusedId(), c.nID);
+        EXPECT_EQ(ActiveViewAs<CDataOutlineView>(), m_view);
+        EXPECT_FALSE(m_pDoc->IsDataEdited(1));
+    }
+}
+
 // The bounds themselves pass: a ratio of 100, no site with a ratio of 0, 120 months.
 TEST_F(DataOutlineTest, BoundsAreAccepted)
 {

@@ -153,20 +153,24 @@ TEST_F(ExpenseOtherTest, AccountingDialogPaymentColumn)
 TEST_F(ExpenseOtherTest, AccountingDialogOk)
 {
     COptionExpenseManageClass& manage = *m_pDoc->GetOptionExpenseManage();
-    manage.m_aManage[16].nManage = 5;  // outside what the record allows
+    manage.m_aManage[17].nManage = 11;  // outside the list
     const int nAccounting = m_pDoc->GetDataExpenseOther()->m_aExpenseMoney[1].nAccounting;
     CString strLabel;
     RunAccounting([&](CCostAccountingDlg* dlg) {
         strLabel = dlg->GetDlgItemText(1320);
         dlg->SetCurSel(1306, 2);   // row 1: expense
         dlg->SetCurSel(1345, 3);   // row 14 (option row 15): start-up
+        dlg->SetCurSel(1348, 10);  // row 15 (option row 16): the last depreciation item
+        dlg->SetCurSel(1349, 4);   // row 15: monthly
         Type(dlg, 1019, "7");
         dlg->OnOK();
     });
     EXPECT_EQ(strLabel, "地盤調査");
     EXPECT_EQ(m_pDoc->GetOptionOtherManage()->m_nStartupYear, 7);
     EXPECT_EQ(manage.m_aManage[15].nManage, 3);
-    EXPECT_EQ(manage.m_aManage[16].nManage, 5) << "a value the list lacks is kept";
+    EXPECT_EQ(manage.m_aManage[16].nManage, 10);
+    EXPECT_EQ(manage.m_aManage[16].nPayment, 4);
+    EXPECT_EQ(manage.m_aManage[17].nManage, 11) << "a value the list lacks is kept";
     EXPECT_TRUE(m_pDoc->IsOptionEdited(2));
     EXPECT_TRUE(m_pDoc->IsOptionEdited(6));
     EXPECT_EQ(view->WorkingCopy().m_aExpenseMoney[1].nAccounting, 2);

@@ -63,6 +63,7 @@ struct Schedule {
             rows.push_back({.nID = 10000, .nTab = nTab,
                             .member = DocMember<Getter, Path..., &CDataRateClass::m_aDataRate, i, &Rt::nStartYear>,
                             .pszMember = name("nStartYear"), .pszValue = Number(nFirst), .dStored = double(nFirst),
+                            .pszBelow = "-1", .pszRangeMessage = kCountRange, .pszBelowMessage = kNotNegativeWhole,
                             .bWhole = true});
         } else {
             const int nStart = nFirst + 3 * i + 1;
@@ -76,10 +77,12 @@ struct Schedule {
         rows.push_back({.nID = nBase + 1, .nTab = nTab,
                         .member = DocMember<Getter, Path..., &CDataRateClass::m_aDataRate, i, &Rt::nEndYear>,
                         .pszMember = name("nEndYear"), .pszValue = Number(nEnd), .dStored = double(nEnd),
+                        .pszBelow = "-1", .pszRangeMessage = kCountRange, .pszBelowMessage = kNotNegativeWhole,
                         .bWhole = true});
         rows.push_back({.nID = nBase + 2, .nTab = nTab,
                         .member = DocMember<Getter, Path..., &CDataRateClass::m_aDataRate, i, &Rt::nInterval>,
                         .pszMember = name("nInterval"), .pszValue = Number(i + 1), .dStored = double(i + 1),
+                        .pszBelow = "-1", .pszRangeMessage = kCountRange, .pszBelowMessage = kNotNegativeWhole,
                         .bWhole = true});
         rows.push_back({.nID = nBase + 3, .nTab = nTab,
                         .member = DocMember<Getter, Path..., &CDataRateClass::m_aDataRate, i, &Rt::dRate>,
@@ -112,9 +115,10 @@ template <auto... Path>
 constexpr MemberRef Outline = DocMember<&D::GetDataOutline, Path...>;
 const FieldRow kOutline[] = {
     {.nID = 1019, .member = Outline<&O::nConstructMonths>, .pszMember = "nConstructMonths", .pszValue = "24",
-     .dStored = 24, .pszHighest = "120", .pszAbove = "121", .pszRangeMessage = "工事期間は 120ヶ月までです。"},
+     .dStored = 24, .pszLowest = "0", .pszHighest = "120", .pszBelow = "-1", .pszAbove = "121",
+     .pszRangeMessage = "工事期間は 120ヶ月までです。", .pszBelowMessage = kNotNegativeWhole},
     {.nID = 10002, .member = Outline<&O::aLand, 0, &tagDATALAND::dTotalLand>, .pszMember = "aLand[0].dTotalLand",
-     .pszValue = "200", .dStored = 200, .pszShown = "661.16"},
+     .pszValue = "200", .dStored = 200, .pszShown = "661.16", .pszBelow = "-0.1", .pszRangeMessage = kNotNegative},
     {.nID = 10015, .input = Input::Radio, .member = Outline<&O::nLeasedLandInput>, .pszMember = "nLeasedLandInput",
      .pszValue = "1", .dStored = 1, .pszLowest = "1", .pszHighest = "1"},
     {.nID = 10003, .member = Outline<&O::dLeasedLandRatio>, .pszMember = "dLeasedLandRatio", .pszValue = "25",
@@ -126,9 +130,11 @@ const FieldRow kOutline[] = {
      .dStored = 40, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1",
      .pszRangeMessage = "購入面積の割合は、0 ～ 100までの数値を入力してください。（購入面積が、敷地の総面積より大きくなっています。）"},
     {.nID = 10005, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dDemolishBuild>,
-     .pszMember = "aBuilding[0].dDemolishBuild", .pszValue = "30", .dStored = 30, .pszShown = "99.17"},
+     .pszMember = "aBuilding[0].dDemolishBuild", .pszValue = "30", .dStored = 30, .pszShown = "99.17",
+     .pszLowest = "0", .pszBelow = "-0.1", .pszRangeMessage = kNotNegative},
     {.nID = 10006, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dPlanBuild>,
-     .pszMember = "aBuilding[0].dPlanBuild", .pszValue = "500", .dStored = 500, .pszShown = "1,652.89"},
+     .pszMember = "aBuilding[0].dPlanBuild", .pszValue = "500", .dStored = 500, .pszShown = "1,652.89",
+     .pszBelow = "-0.1", .pszRangeMessage = kNotNegative},
     {.nID = 10009, .input = Input::Radio, .member = Outline<&O::nUseBuildInput>, .pszMember = "nUseBuildInput",
      .pszValue = "1", .dStored = 1, .pszLowest = "1", .pszHighest = "1"},
     {.nID = 10007, .member = Outline<&O::dUseBuildRatio>, .pszMember = "dUseBuildRatio", .pszValue = "80",
@@ -140,6 +146,7 @@ const FieldRow kOutline[] = {
      .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1",
      .pszRangeMessage = "住宅に使用する割合は、0 ～ 100までの数値を入力してください。（住宅に使用する面積が、建築する建物の延床面積より大きくなっています。）"},
     {.nID = 10013, .member = Outline<&O::nHouseCount>, .pszMember = "nHouseCount", .pszValue = "36", .dStored = 36,
+     .pszLowest = "0", .pszBelow = "-1", .pszRangeMessage = kCountRange, .pszBelowMessage = kNotNegativeWhole,
      .bWhole = true},
     {.nID = 10001, .input = Input::Radio, .member = Outline<&O::nAreaUnit>, .pszMember = "nAreaUnit",
      .pszValue = "1", .dStored = 1},
@@ -189,7 +196,7 @@ const FieldRow kOutlineSquareMetres[] = {
      .pszValue = "900", .dStored = 900},
     // The dwelling count typed with a separator; shown with it again, as every numeric edit.
     {.nID = 10013, .member = Outline<&O::nHouseCount>, .pszMember = "nHouseCount", .pszValue = "1,200",
-     .dStored = 1200, .bWhole = true},
+     .dStored = 1200, .pszRangeMessage = kCountRange, .bWhole = true},
     {.input = Input::Shown, .member = Outline<&O::dLeasedLandRatio>, .pszMember = "dLeasedLandRatio",
      .dStored = 200.0 / 800 * 100},
     {.input = Input::Shown, .member = Outline<&O::dBuyLandRatio>, .pszMember = "dBuyLandRatio",
@@ -270,7 +277,8 @@ const FieldRow kTaxHouse[] = {
      .pszMember = "m_objSpecialHouse.dHouseRatio", .pszValue = "62.5", .dStored = 62.5, .pszLowest = "0",
      .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1", .pszRangeMessage = kRatioRange},
     {.nID = 10031, .nTab = 2, .member = DocMember<&D::GetDataTax, &Tx::m_objSpecialHouse, &tagDATASPECIALHOUSE::nHouseUnits>,
-     .pszMember = "m_objSpecialHouse.nHouseUnits", .pszValue = "24", .dStored = 24, .bWhole = true},
+     .pszMember = "m_objSpecialHouse.nHouseUnits", .pszValue = "24", .dStored = 24, .pszBelow = "-1",
+     .pszRangeMessage = kCountRange, .pszBelowMessage = kNotNegativeWhole, .bWhole = true},
 };
 // Checks of a rule that applies store 0 when ticked; direct entries store 1.
 const FieldRow kTaxAcquisition[] = {
@@ -418,16 +426,17 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
          .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::nRepayMethod>,
          .pszMember = name("nRepayMethod"), .pszValue = "1", .dStored = 1},
         {.nID = 10045, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::nSpecialFromYear>,
-         .pszMember = name("nSpecialFromYear"), .pszValue = "3", .dStored = 3, .bWhole = true},
+         .pszMember = name("nSpecialFromYear"), .pszValue = "3", .dStored = 3, .pszBelow = "-1",
+         .pszRangeMessage = kCountRange, .pszBelowMessage = kNotNegativeWhole, .bWhole = true},
         {.nID = 10046, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::nSpecialToYear>,
-         .pszMember = name("nSpecialToYear"), .pszValue = "7", .dStored = 7, .bWhole = true},
+         .pszMember = name("nSpecialToYear"), .pszValue = "7", .dStored = 7, .pszRangeMessage = kCountRange, .bWhole = true},
         {.nID = 10047, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::dSpecialAmount>,
          .pszMember = name("dSpecialAmount"), .pszValue = "1,500", .dStored = 1500},
         {.nID = 10048, .nTab = nTab, .nDialogID = nButton, .input = Input::Combo,
          .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::nSpecialSource>,
          .pszMember = name("nSpecialSource"), .pszValue = "1", .dStored = 1},
         {.nID = 10049, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &Ln::m_aRepay, 0, &Rp::nEndYear>,
-         .pszMember = name("m_aRepay[0].nEndYear"), .pszValue = "18", .dStored = 18, .bWhole = true},
+         .pszMember = name("m_aRepay[0].nEndYear"), .pszValue = "18", .dStored = 18, .pszRangeMessage = kCountRange, .bWhole = true},
         {.nID = 10050, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &Ln::m_aRepay, 0, &Rp::dRate>,
          .pszMember = name("m_aRepay[0].dRate"), .pszValue = "1.2", .dStored = 1.2},
         {.nID = 10000, .nTab = nTab, .nDialogID = nButton, .input = Input::Shown,
@@ -455,7 +464,8 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
         rows.push_back({.nID = nBase + 1, .nTab = nTab, .nDialogID = nButton,
                         .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &Ln::m_aRepay, n, &Rp::nEndYear>,
                         .pszMember = name(Keep("m_aRepay[" + std::to_string(n) + "].nEndYear")),
-                        .pszValue = Number(anEnd[n - 1]), .dStored = double(anEnd[n - 1]), .bWhole = true});
+                        .pszValue = Number(anEnd[n - 1]), .dStored = double(anEnd[n - 1]),
+                        .pszRangeMessage = kCountRange, .bWhole = true});
         rows.push_back({.nID = nBase + 3, .nTab = nTab, .nDialogID = nButton,
                         .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &Ln::m_aRepay, n, &Rp::dRate>,
                         .pszMember = name(Keep("m_aRepay[" + std::to_string(n) + "].dRate")),
@@ -553,10 +563,10 @@ void RenameCosts(D& doc)
 
 // The cost-accounting dialog: rows 0-13 are the lines of the window, rows
 // 14-22 the expense-management rows 15-23; the payment of rows 3 and 20 is
-// never shown. Row 0 has its own ids (accounting 1302, payment 1303). The
-// expense-management record keeps treatments and timings 0-3 only.
-constexpr int kAccounting[23] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 3, 0, 1, 2, 3, 0, 1, 0, 3};
-constexpr int kPayment[23] = {1, 2, 3, -1, 4, 1, 3, 2, 3, 4, 1, 2, 3, 4, 0, 1, 3, 0, 1, 3, -1, 0, 1};
+// never shown. Row 0 has its own ids (accounting 1302, payment 1303). Every
+// row offers the same eleven treatments and five timings.
+constexpr int kAccounting[23] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 3, 10, 1, 5, 3, 0, 7, 4, 3};
+constexpr int kPayment[23] = {1, 2, 3, -1, 4, 1, 3, 2, 3, 4, 1, 2, 3, 4, 0, 4, 3, 0, 1, 3, -1, 0, 4};
 template <int r>
 void AddAccountingRow(std::vector<FieldRow>& rows)
 {
@@ -642,7 +652,7 @@ std::vector<FieldRow> CapitalPay(int nYear, const char* pszAmount, double dAmoun
     auto loan = [](const char* pszField) { return Keep("m_aLoan[" + std::to_string(6 + k) + "]." + pszField); };
     std::vector<FieldRow> rows = {
         {.nID = nBase, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nYear>, .pszMember = name("nYear"),
-         .pszValue = Number(nYear), .dStored = double(nYear), .bWhole = true},
+         .pszValue = Number(nYear), .dStored = double(nYear), .pszRangeMessage = kCountRange, .bWhole = true},
         {.nID = nBase + 1, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::dAmount>, .pszMember = name("dAmount"),
          .pszValue = pszAmount, .dStored = dAmount},
         {.nID = nBase + 2, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nItem>,
@@ -681,7 +691,7 @@ void AddDepreciationRow(std::vector<FieldRow>& rows)
                     .pszRangeMessage = " 0 ～ 100の数値を入力してください。"});
     rows.push_back({.nID = anAmount[r] + 1, .nTab = 0, .member = Expense<&Ex::m_aDepreciation, r, &Dp::nLife>,
                     .pszMember = Keep(item + "nLife"), .pszValue = Number(anLife[r]), .dStored = double(anLife[r]),
-                    .bWhole = true});
+                    .pszRangeMessage = kCountRange, .bWhole = true});
     rows.push_back({.nID = anAmount[r] + 2, .nTab = 0, .input = Input::Combo,
                     .member = Expense<&Ex::m_aDepreciation, r, &Dp::nMethod>, .pszMember = Keep(item + "nMethod"),
                     .pszValue = "1", .dStored = 1});
@@ -690,7 +700,7 @@ void AddDepreciationRow(std::vector<FieldRow>& rows)
                     .pszValue = "1", .dStored = 1});
     rows.push_back({.nID = UINT(1463 + r), .nTab = 0, .member = Expense<&Ex::m_aDepreciation, r, &Dp::nRetireYear>,
                     .pszMember = Keep(item + "nRetireYear"), .pszValue = Number(anRetire[r]),
-                    .dStored = double(anRetire[r]), .bWhole = true});
+                    .dStored = double(anRetire[r]), .pszRangeMessage = kCountRange, .bWhole = true});
     if constexpr (r >= 2) {
         rows.push_back({.nID = UINT(1294 + r - 2), .nTab = 0, .input = Input::Check,
                         .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_anProrate, r - 2>,

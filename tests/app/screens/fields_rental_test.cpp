@@ -83,6 +83,18 @@ FieldRow Whole(FieldRow row)
     return row;
 }
 
+// A count, year or period: none is negative.
+FieldRow Count(FieldRow row)
+{
+    row.pszLowest = "0";
+    row.pszHighest = "2147483647";
+    row.pszBelow = "-1";
+    row.pszRangeMessage = kCountRange;
+    row.pszBelowMessage = kNotNegativeWhole;
+    row.bWhole = true;
+    return row;
+}
+
 // The four steps of a change schedule on tab nTab (controls of the rate
 // page: step k's last year 10001 + 5k, interval 10002 + 5k, percent
 // 10003 + 5k, rise 10004 + 5k and fall 10005 + 5k). Leaving the last year
@@ -107,10 +119,10 @@ void AddStep(Rows& rows, const StepRows& s)
     const UINT nBase = 10000 + 5 * k;
     const int nEnd = 10 * (k + 1) + s.nSeed;
     if (k == 0) {
-        rows.push_back(Whole({.nID = 10000, .nTab = s.nTab, .member = At<Rate, kSteps, 0, &R::nStartYear>,
+        rows.push_back(Count({.nID = 10000, .nTab = s.nTab, .member = At<Rate, kSteps, 0, &R::nStartYear>,
                               .pszMember = name("nStartYear"), .pszValue = "2", .dStored = 2}));
     }
-    rows.push_back(Whole({.nID = nBase + 1, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::nEndYear>,
+    rows.push_back(Count({.nID = nBase + 1, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::nEndYear>,
                           .pszMember = name("nEndYear"), .pszValue = Number(nEnd), .dStored = double(nEnd)}));
     if constexpr (k < 3) {
         rows.push_back({.nID = 1052 + k, .nTab = s.nTab, .input = Input::Shown,
@@ -119,7 +131,7 @@ void AddStep(Rows& rows, const StepRows& s)
                         .dStored = double(nEnd + 1)});
     }
     if (s.bIntervals) {
-        rows.push_back(Whole({.nID = nBase + 2, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::nInterval>,
+        rows.push_back(Count({.nID = nBase + 2, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::nInterval>,
                               .pszMember = name("nInterval"), .pszValue = Number(4 + k), .dStored = double(4 + k)}));
     }
     const double dRate = 10 * k + s.nSeed + 1.5;
@@ -155,9 +167,9 @@ void AddSteps(Rows& rows, const StepRows& s)
 template <MemberRef From, MemberRef To>
 void AddYears(Rows& rows, int nTab, UINT nFromID, UINT nToID, const std::string& record)
 {
-    rows.push_back(Whole({.nID = nFromID, .nTab = nTab, .member = From, .pszMember = Keep(record + ".nFromYear"),
+    rows.push_back(Count({.nID = nFromID, .nTab = nTab, .member = From, .pszMember = Keep(record + ".nFromYear"),
                           .pszValue = "3", .dStored = 3}));
-    rows.push_back(Whole({.nID = nToID, .nTab = nTab, .member = To, .pszMember = Keep(record + ".nToYear"),
+    rows.push_back(Count({.nID = nToID, .nTab = nTab, .member = To, .pszMember = Keep(record + ".nToYear"),
                           .pszValue = "50", .dStored = 50}));
 }
 
@@ -232,7 +244,7 @@ void AddCostTab(Rows& rows)
     if (t == 1) rows.push_back(LandRentRow());
     if (tab.nMethod < 0) {
         // Booked every N years; its up-down runs from 1 to 50 but the field has no range.
-        rows.push_back(Whole({.nID = 10038, .nTab = t, .member = At<CostItem<t>, &V::nExtra1>,
+        rows.push_back(Count({.nID = 10038, .nTab = t, .member = At<CostItem<t>, &V::nExtra1>,
                               .pszMember = Keep(item + ".nExtra1"), .pszValue = "9", .dStored = 9}));
     }
     AddSteps<RateOf<CostItem<t>>>(rows, {.nTab = t, .nSeed = t, .pszRecord = Keep(item)});
@@ -303,7 +315,7 @@ Rows RentalBasicRows()
          .pszMember = "COptionAdvanceClass::m_astrTypeName[0]", .pszValue = kName},
         {.nID = 10030, .member = DocMember<&D::GetOptionConsumptionIncome, &I::m_astrTypeName, 0>,
          .pszMember = "COptionConsumptionIncomeClass::m_astrTypeName[0]", .pszValue = kName},
-        Whole({.nID = 10031, .member = At<Category<0>, &tagDATARENTALBASIC::nContractYears>, .pszMember = "nContractYears",
+        Count({.nID = 10031, .member = At<Category<0>, &tagDATARENTALBASIC::nContractYears>, .pszMember = "nContractYears",
                .pszValue = "17", .dStored = 17}),
     };
     AddCategorySteps<0, B::kRateLive>(rows, false);
@@ -332,7 +344,7 @@ Rows RentalBasicRows()
         {.nID = 10038, .nTab = 3, .input = Input::Combo,
          .member = At<Category<0>, &B::m_objSecurityLoan, &tagDATALOAN::nRepayMethod>,
          .pszMember = "m_objSecurityLoan.nRepayMethod", .pszValue = "1", .dStored = 1},
-        Whole({.nID = 10036, .nTab = 3,
+        Count({.nID = 10036, .nTab = 3,
                .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 0, &tagDATAREPAY::nEndYear>,
                .pszMember = "m_aRepay[0].nEndYear", .pszValue = "18", .dStored = 18}),
         // The repayment starts in the year after the grace months: 18 / 12 + 1.
@@ -342,7 +354,7 @@ Rows RentalBasicRows()
         {.nID = 10037, .nTab = 3, .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 0, &tagDATAREPAY::dRate>,
          .pszMember = "m_aRepay[0].dRate", .pszValue = "1.25", .dStored = 1.25, .pszLowest = "0",
          .pszHighest = "100", .pszBelow = "-0.1", .pszAbove = "100.1", .pszRangeMessage = kPercentRange},
-        Whole({.nID = 10001, .nTab = 3,
+        Count({.nID = 10001, .nTab = 3,
                .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 1, &tagDATAREPAY::nEndYear>,
                .pszMember = "m_aRepay[1].nEndYear", .pszValue = "25", .dStored = 25}),
         {.nID = 10003, .nTab = 3, .member = At<Category<0>, &B::m_objSecurityLoan, &L::m_aRepay, 1, &tagDATAREPAY::dRate>,

@@ -88,7 +88,7 @@ TEST_P(FieldTableTest, EdgesAreTakenAndOneStepOutsideRefused)
     for (const FieldRow& row : Rows()) old.push_back(Member(row));
     for (const FieldRow& row : Rows()) {
         std::vector<std::pair<const char*, const char*>> outside;
-        if (row.pszBelow) outside.push_back({row.pszBelow, row.pszRangeMessage});
+        if (row.pszBelow) outside.push_back({row.pszBelow, row.pszBelowMessage ? row.pszBelowMessage : row.pszRangeMessage});
         if (row.pszAbove) outside.push_back({row.pszAbove, row.pszRangeMessage});
         if (row.bWhole) outside.push_back({kBeyondInt, row.pszRangeMessage ? row.pszRangeMessage : kIntRangeMessage});
         for (const auto& [pszText, pszMessage] : outside) {

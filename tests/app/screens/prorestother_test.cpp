@@ -165,7 +165,8 @@ TEST_F(ProRestOtherTest, IncomeReachesTheCalculation)
     Type(Page(5), 1089, "1");
     Type(Page(5), 1092, "30");
     Page(5)->CheckDlgButton(1438, FALSE);
-    for (const UINT nID : {10001u, 10006u, 10011u, 10016u}) Type(Page(5), nID, "30");
+    Type(Page(5), 10001, "30");
+    for (const UINT nID : {10006u, 10011u, 10016u}) Type(Page(5), nID, "0");
     for (const UINT nID : {10003u, 10008u, 10013u, 10018u}) Type(Page(5), nID, "0");
     Toolbar(ID_DATA_SAVE);
     Calculate();

@@ -68,6 +68,27 @@ TEST_F(RentalBasicTest, OpensOnTheFirstCategory)
     Shot("screen_rentalbasic_deposit_lumpsum");
 }
 
+// A step that ends before it starts is refused with the window's message;
+// an unused step (no last year) is not checked.
+TEST_F(RentalBasicTest, StepEndingBeforeItStarts)
+{
+    ClickTab(2);
+    Type(Page(2), 10001, "9");
+    Type(Page(2), 10006, "5");
+    EXPECT_EQ(Page(2)->GetDlgItemText(1052), "10");
+    m_boxes.m_texts.clear();
+    ClickTab(3);
+    EXPECT_EQ(view->TabCtrl()->GetCurSel(), 2) << "the tab change was refused";
+    ASSERT_EQ(m_boxes.m_texts.size(), 1u);
+    EXPECT_EQ(m_boxes.m_texts[0], "終了年が開始年より前になっています。");
+    EXPECT_EQ(Page(2)->focusWidget(), Page(2)->GetDlgItem(10006));
+    Type(Page(2), 10006, "0");
+    Type(Page(2), 10011, "0");
+    Type(Page(2), 10016, "0");
+    ClickTab(3);
+    EXPECT_EQ(view->TabCtrl()->GetCurSel(), 3);
+}
+
 // A category change re-targets every page; the page shown or a contract
 // period that is no number refuses it and the box shows the category kept.
 TEST_F(RentalBasicTest, CategoryChange)
@@ -111,7 +132,7 @@ TEST_F(RentalBasicTest, StoreDerivesTheDepositSchedules)
     Type(Page(3), 1019, "20");
     Type(view, 10030, "倉庫");
     Type(view, 10030, "");
-    EXPECT_EQ(view->GetDlgItemText(10030), "　");
+    EXPECT_EQ(view->GetDlgItemText(10030), "店舗") << "a cleared name shows the default";
     Choose(view, 10030, 1);
     Type(view, 10030, "事務所");
     m_pDoc->GetOptionConsumptionIncome()->m_nInterestTax = 1;  // changed elsewhere meanwhile

@@ -10,6 +10,7 @@
 #include "app/data/datataxpages.h"
 #include "app/data/datataxview.h"
 #include "app/data/landvaluebackcalcdlg.h"
+#include "data/dataoutline.h"
 #include "app/shell/filedialogs.h"
 #include "platform/resource.h"
 #include "result/calc/yearbalance.h"
@@ -43,7 +44,12 @@ protected:
         tax.m_objRealtyGet.nBuildingDirect = 0;
         tax.m_objCityPlan.nLandHouseSpecial = 0;
         tax.m_objTaxBusiness.nOutsideIncome = 0;
-        m_pDoc->GetDataOutline()->dHouseRatio = 80;
+        // Housing entered as an area: 315 of 420 tsubo, the share field left at 0.
+        CDataOutlineClass& outline = *m_pDoc->GetDataOutline();
+        outline.nHouseInput = 0;
+        outline.dHouseRatio = 0;
+        outline.aHouse[0].dHouse = 315;
+        outline.aBuilding[0].dPlanBuild = 420;
         CTaxRealtyGetClass& realty = *m_pDoc->GetTaxRealtyGet();
         realty.m_dNewHouseReduction = 1200;
         realty.m_dBuildingHouseRate = 3;
@@ -132,7 +138,8 @@ TEST_F(TaxTest, OpensOnTheLandValue)
     }
 }
 
-// Hints from the tax-rate table, the outline and the working copy.
+// Hints from the tax-rate table, the outline (its housing area's share of the
+// planned floor area) and the working copy.
 TEST_F(TaxTest, Hints)
 {
     const struct {
@@ -140,20 +147,20 @@ TEST_F(TaxTest, Hints)
         UINT nID;
         const char* pszText;
     } cases[] = {
-        {2, 1413, "80"},
+        {2, 1413, "75"},
         {2, 20004, "（ 控除額 1,200千円／戸）"},
         {3, 1417, "（控除額:1,200千円／戸）"},
         {3, 1418, "→現在は12戸"},
         {3, 1419, "（特例税率:3％）"},
         {3, 1420, "→現在は住宅割合60％"},
         {3, 1421, "（特例税率:3.5％）"},
-        {3, 1422, "→現在は住宅割合80％"},
+        {3, 1422, "→現在は住宅割合75％"},
         {4, 1427, "（減税率 1/6）"},
-        {4, 1428, "→現在は住宅割合80％"},
+        {4, 1428, "→現在は住宅割合75％"},
         {4, 1429, "（減税率 1/2）"},
         {4, 1430, "→現在は住宅割合60％"},
         {4, 1431, "（減税率 1/3）"},
-        {4, 1432, "→現在は住宅割合80％"},
+        {4, 1432, "→現在は住宅割合75％"},
         {7, 1417, "指定しない部分は税率 10％で計算します。"},
     };
     for (const auto& c : cases) {
