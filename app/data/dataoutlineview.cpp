@@ -1,6 +1,7 @@
 #include "app/data/dataoutlineview.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/common/formrows.h"
 #include "app/shell/tavrinprojectdoc.h"
@@ -160,6 +161,15 @@ const CFormField<R> kFields[] = {
 static_assert(std::size(kFields) == CDataOutlineView::kNumberFields);
 
 const CFormFields<R> kForm(kFields);
+
+// The parts entered as areas: never negative (as shares they have their own rule).
+std::vector<CFieldDesc> PartAreas(const T& r)
+{
+    std::vector<CFieldDesc> areas;
+    for (const CPart& part : kParts)
+        if (r.*part.pMode == 0) areas.push_back({.nID = part.nEdit, .kind = F::Number, .dMin = 0, .dMax = kNoMax});
+    return areas;
+}
 
 int FieldIndex(UINT nID)
 {
@@ -340,7 +350,7 @@ BOOL CDataOutlineView::CheckParts()
 
 BOOL CDataOutlineView::CheckData(int)
 {
-    if (!kForm.Check(this)) return FALSE;
+    if (!kForm.Check(this) || !CheckFields(this, PartAreas(m_record))) return FALSE;
     ReadChangedFields();
     Reconcile();
     if (!CheckParts()) return FALSE;

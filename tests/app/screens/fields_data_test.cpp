@@ -222,20 +222,22 @@ const FieldRow kOutlineSquareMetres[] = {
 };
 
 // The four parts as areas (the sample's mode) in tsubo: each may reach its
-// reference area (site 180, planned floor 420 in the sample), not beyond.
+// reference area (site 180, planned floor 420 in the sample), not beyond,
+// and is never negative.
 const FieldRow kOutlineAreas[] = {
     {.nID = 10003, .member = Outline<&O::aLand, 0, &tagDATALAND::dLeasedLand>, .pszMember = "aLand[0].dLeasedLand",
-     .pszValue = "50", .dStored = 50, .pszHighest = "180", .pszAbove = "180.01",
-     .pszRangeMessage = "借地面積が、敷地の総面積より大きくなっています。"},
+     .pszValue = "50", .dStored = 50, .pszLowest = "0", .pszHighest = "180", .pszBelow = "-0.1", .pszAbove = "180.01",
+     .pszRangeMessage = "借地面積が、敷地の総面積より大きくなっています。", .pszBelowMessage = kNotNegative},
     {.nID = 10004, .member = Outline<&O::aLand, 0, &tagDATALAND::dBuyLand>, .pszMember = "aLand[0].dBuyLand",
-     .pszValue = "60", .dStored = 60, .pszHighest = "180", .pszAbove = "180.01",
-     .pszRangeMessage = "購入面積が敷地の総面積より大きくなっています。"},
+     .pszValue = "60", .dStored = 60, .pszLowest = "0", .pszHighest = "180", .pszBelow = "-0.1", .pszAbove = "180.01",
+     .pszRangeMessage = "購入面積が敷地の総面積より大きくなっています。", .pszBelowMessage = kNotNegative},
     {.nID = 10007, .member = Outline<&O::aBuilding, 0, &tagDATABUILDING::dUseBuild>,
-     .pszMember = "aBuilding[0].dUseBuild", .pszValue = "300", .dStored = 300, .pszHighest = "420",
-     .pszAbove = "420.01", .pszRangeMessage = "利用可能な延床面積が、建築する建物の延床面積より大きくなっています。"},
+     .pszMember = "aBuilding[0].dUseBuild", .pszValue = "300", .dStored = 300, .pszLowest = "0", .pszHighest = "420",
+     .pszBelow = "-0.1", .pszAbove = "420.01",
+     .pszRangeMessage = "利用可能な延床面積が、建築する建物の延床面積より大きくなっています。", .pszBelowMessage = kNotNegative},
     {.nID = 10012, .member = Outline<&O::aHouse, 0, &tagDATAHOUSE::dHouse>, .pszMember = "aHouse[0].dHouse",
-     .pszValue = "250", .dStored = 250, .pszHighest = "420", .pszAbove = "420.01",
-     .pszRangeMessage = "住宅に使用する面積が、建築する建物の延床面積より大きくなっています。"},
+     .pszValue = "250", .dStored = 250, .pszLowest = "0", .pszHighest = "420", .pszBelow = "-0.1", .pszAbove = "420.01",
+     .pszRangeMessage = "住宅に使用する面積が、建築する建物の延床面積より大きくなっています。", .pszBelowMessage = kNotNegative},
     {.input = Input::Shown, .member = Outline<&O::dLeasedLandRatio>, .pszMember = "dLeasedLandRatio",
      .dStored = 50.0 / 180 * 100},
     {.input = Input::Shown, .member = Outline<&O::dBuyLandRatio>, .pszMember = "dBuyLandRatio",
