@@ -32,6 +32,9 @@ using CFieldRef = std::variant<CString*, double*, int*, long*>;
 
 // The top of a range that has none: the field takes any value from dMin up.
 inline constexpr double kNoMax = std::numeric_limits<double>::infinity();
+// The largest money amount (thousand yen) a field takes: nine digits, which
+// the result pages show as they are (their figures stay under the int's top).
+inline constexpr double kMaxAmount = 999999999;
 
 // One field: its control, its kind, its checks and how its value maps to the
 // control. dMin < dMax sets a range; an empty range checks only the form.

@@ -122,8 +122,10 @@ int Slot(const M& item)
     return item.nInputMethod > 0 ? 1 : 0;
 }
 
+// No amount, per-tsubo amount or share of an item is negative.
 const CFormField<M> kItemFields[] = {
-    {{.nID = IDC_AMOUNT, .kind = F::Number}, [](M& r, int) { return CFieldRef(&r.adAmount[Slot(r)]); }},
+    {{.nID = IDC_AMOUNT, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount},
+     [](M& r, int) { return CFieldRef(&r.adAmount[Slot(r)]); }},
     {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .dEmpty = 1}, Member<&M::nFromYear>},
     {{.nID = IDC_TO_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&M::nToYear>},
     {{.nID = IDC_NAME, .kind = F::Text, .nMaxChars = 20}, Member<&M::m_strOtherName>},

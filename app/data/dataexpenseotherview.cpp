@@ -4,7 +4,6 @@
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optiondialogs.h"
-#include "platform/msgbox.h"
 #include "platform/resource.h"
 
 namespace {
@@ -93,6 +92,20 @@ const CFormField<R> kFields[] = {
 };
 const CRecordForm<R> kForm(ViewControls(), kFields);
 
+// Each line's amount by its method: a share or rate 0-100 with the window's
+// message, any other an amount that is never negative.
+std::vector<CFieldDesc> AmountRanges(const CFormWidget& form)
+{
+    std::vector<CFieldDesc> ranges;
+    for (int i = 0; i < kLines; ++i) {
+        if (IsPercentLine(i) && form.GetCurSel(MethodID(i)) == 1)
+            ranges.push_back({.nID = AmountID(i), .kind = F::Number, .dMin = 0, .dMax = 100, .nMessageID = IDP_PERCENT_RANGE});
+        else
+            ranges.push_back({.nID = AmountID(i), .kind = F::Number, .dMin = 0, .dMax = kMaxAmount});
+    }
+    return ranges;
+}
+
 // The comments of lines 4 and 5 belong to the outside-project record.
 using C = CDataRestOtherClass;
 const CFormField<C> kCommentFields[] = {
@@ -157,16 +170,7 @@ void CDataExpenseOtherView::OnAccounting()
 BOOL CDataExpenseOtherView::CheckData(int)
 {
     CTavrinProjectDoc* doc = GetDocument();
-    if (!doc || !Form().Check(this) || !kCommentForm.Check(this)) return FALSE;
-    for (const int i : {2, 3}) {
-        if (GetCurSel(MethodID(i)) != 1) continue;
-        const double dValue = CommaStrToDouble(GetDlgItemText(AmountID(i)));
-        if (dValue < 0 || dValue > 100) {
-            AfxMessageBox(IDP_PERCENT_RANGE, MB_ICONSTOP);
-            GotoDlgCtrl(AmountID(i));
-            return FALSE;
-        }
-    }
+    if (!doc || !Form().Check(this) || !kCommentForm.Check(this) || !CheckFields(this, AmountRanges(*this))) return FALSE;
     TakeRecord();
     if (kCommentForm.Store(this, *doc->GetDataRestOther())) doc->SetDataEdited(CTavrinProjectDoc::kRestOtherSheet);
     return TRUE;

@@ -90,15 +90,17 @@ std::vector<CFormControl> Controls()
 const int kChargedValues[] = {1, 0}; // ticked: charged (0)
 const int kUsedValues[] = {1, 0};    // ticked: used (0)
 
+// No fund or subsidy is negative.
 const CFormField<R> kFields[] = {
-    {{.nID = IDC_OWN_FUND, .kind = F::Number}, Path<&R::m_objFund, &tagDATAFUND::dOwnFund>},
-    {{.nID = IDC_SUBSIDY, .kind = F::Number}, Path<&R::m_objFund, &tagDATAFUND::dSubsidy>},
+    {{.nID = IDC_OWN_FUND, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Path<&R::m_objFund, &tagDATAFUND::dOwnFund>},
+    {{.nID = IDC_SUBSIDY, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Path<&R::m_objFund, &tagDATAFUND::dSubsidy>},
     {{.nID = IDC_SHORT_USE, .kind = F::Check}, Path<&R::m_objShortLoan, &tagDATASHORTLOAN::nUse>},
     {{.nID = IDC_AUTO_USE, .kind = F::Check, .values = kUsedValues}, Member<&R::m_nAutoLoan>},
 };
 // Only while loan 6 is the land-purchase loan.
 const CFormField<R> kLandFields[] = {
-    {{.nID = IDC_LAND_OWN_FUND, .kind = F::Number}, Path<&R::m_objFund, &tagDATAFUND::dLandOwnFund>},
+    {{.nID = IDC_LAND_OWN_FUND, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount},
+     Path<&R::m_objFund, &tagDATAFUND::dLandOwnFund>},
 };
 // Only while the shortage loan is used: otherwise rate and fee keep their values.
 const CFormField<R> kShortLoanFields[] = {

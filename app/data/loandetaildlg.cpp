@@ -121,7 +121,7 @@ const CFormField<R> kFields[] = {
     {{.nID = IDC_METHOD, .kind = F::Choice}, Member<&R::nRepayMethod>},
     {{.nID = IDC_SPECIAL_FROM, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&R::nSpecialFromYear>},
     {{.nID = IDC_SPECIAL_TO, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&R::nSpecialToYear>},
-    {{.nID = IDC_SPECIAL_AMOUNT, .kind = F::Number}, Member<&R::dSpecialAmount>},
+    {{.nID = IDC_SPECIAL_AMOUNT, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&R::dSpecialAmount>},
     {{.nID = IDC_SPECIAL_SOURCE, .kind = F::Choice}, Member<&R::nSpecialSource>},
     {{.nID = IDC_GRACE_RATE, .kind = F::Number}, Path<&R::m_aRepay, 0, &tagDATAREPAY::dRate>},
     {{.nID = IDC_GRACE_MONTHS, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count},
@@ -133,6 +133,8 @@ const CFormField<R> kFields[] = {
 };
 
 const CFormFields<R> kForm(kFields);
+// A loan amount typed (a negative one has the dialog's own message).
+const CFieldDesc kAmountTop[] = {{.nID = IDC_AMOUNT, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}};
 
 // The years from start to end, none when the end comes first or both are 0.
 int PeriodYears(int nStart, int nEnd)
@@ -259,6 +261,8 @@ void CLoanDetailDlg::OnOK()
         if (dAmount < 0) {
             nMessage = 10011;
             nFocus = IDC_AMOUNT;
+        } else if (!IsAmountLocked(*m_pSupply, m_nLoanIndex) && !CheckFields(this, kAmountTop)) {
+            return;
         } else if (dAmount != 0 && ShownInt(IDC_TOTAL_YEARS) == 0) {
             nMessage = 10010;
             nFocus = kEndIDs[0];

@@ -84,6 +84,31 @@ constexpr const char* kBeyondInt = "2147483648";
 constexpr const char* kNotNegative = "0 以上の数値を入力してください。";
 constexpr const char* kNotNegativeWhole = "0 以上の整数を入力してください。";
 constexpr const char* kCountRange = "0 から 2147483647 までの整数を入力してください。";
+// Money amounts: never negative, nine digits at most.
+constexpr const char* kAmountRange = "0 から 999999999 までの数値を入力してください。";
+
+// A count, year or period: none is negative.
+inline FieldRow Count(FieldRow row)
+{
+    row.pszLowest = "0";
+    row.pszHighest = "2147483647";
+    row.pszBelow = "-1";
+    row.pszRangeMessage = kCountRange;
+    row.pszBelowMessage = kNotNegativeWhole;
+    row.bWhole = true;
+    return row;
+}
+
+// A money amount takes 0 to the largest amount, refused one step outside.
+inline FieldRow Amount(FieldRow row)
+{
+    row.pszLowest = "0";
+    row.pszHighest = "999,999,999";
+    row.pszBelow = "-0.1";
+    row.pszAbove = "999,999,999.1";
+    row.pszRangeMessage = kAmountRange;
+    return row;
+}
 
 class FieldTableTest : public ScreenTest, public ::testing::WithParamInterface<WindowTable> {
 protected:

@@ -393,10 +393,10 @@ const std::vector<FieldRow> kTax = Join({
 // 10031 (own funds for the land purchase) shows only with a land-purchase
 // loan, which the sample has not.
 const FieldRow kFunding[] = {
-    {.nID = 10030, .member = DocMember<&D::GetDataSupply, &Sp::m_objFund, &tagDATAFUND::dOwnFund>,
-     .pszMember = "m_objFund.dOwnFund", .pszValue = "140,000", .dStored = 140000},
-    {.nID = 1283, .member = DocMember<&D::GetDataSupply, &Sp::m_objFund, &tagDATAFUND::dSubsidy>,
-     .pszMember = "m_objFund.dSubsidy", .pszValue = "5,000", .dStored = 5000},
+    Amount({.nID = 10030, .member = DocMember<&D::GetDataSupply, &Sp::m_objFund, &tagDATAFUND::dOwnFund>,
+            .pszMember = "m_objFund.dOwnFund", .pszValue = "140,000", .dStored = 140000}),
+    Amount({.nID = 1283, .member = DocMember<&D::GetDataSupply, &Sp::m_objFund, &tagDATAFUND::dSubsidy>,
+            .pszMember = "m_objFund.dSubsidy", .pszValue = "5,000", .dStored = 5000}),
     {.nID = 1285, .input = Input::Combo, .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_nOwnFundTime>,
      .pszMember = "m_nOwnFundTime", .pszValue = "1", .dStored = 1},
     {.nID = 1301, .input = Input::Check, .member = DocMember<&D::GetDataSupply, &Sp::m_objShortLoan, &tagDATASHORTLOAN::nUse>,
@@ -411,7 +411,9 @@ const FieldRow kFunding[] = {
 
 // The detail of loan k (button nButton): every field, the grace period
 // before the four repayment periods; each period starts a year after the
-// previous one's end, the first after the grace months.
+// previous one's end, the first after the grace months. The periods are
+// typed in the run of the highest values too: the largest amount has years
+// to be repaid in.
 template <int k>
 std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, const char* pszAmount, double dAmount)
 {
@@ -432,8 +434,8 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
          .pszRangeMessage = kCountRange, .pszBelowMessage = kNotNegativeWhole, .bWhole = true},
         {.nID = 10046, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::nSpecialToYear>,
          .pszMember = name("nSpecialToYear"), .pszValue = "7", .dStored = 7, .pszRangeMessage = kCountRange, .bWhole = true},
-        {.nID = 10047, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::dSpecialAmount>,
-         .pszMember = name("dSpecialAmount"), .pszValue = "1,500", .dStored = 1500},
+        Amount({.nID = 10047, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::dSpecialAmount>,
+                .pszMember = name("dSpecialAmount"), .pszValue = "1,500", .dStored = 1500}),
         {.nID = 10048, .nTab = nTab, .nDialogID = nButton, .input = Input::Combo,
          .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::nSpecialSource>,
          .pszMember = name("nSpecialSource"), .pszValue = "1", .dStored = 1},
@@ -446,11 +448,12 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
          .pszMember = name("m_aRepay[1].nStartYear"), .pszValue = "2", .dStored = 2},
     };
     if (pszAmount) {
-        rows.insert(rows.begin() + 2,
-                    {.nID = 10043, .nTab = nTab, .nDialogID = nButton, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::dAmount>,
-                     .pszMember = name("dAmount"), .pszValue = pszAmount, .dStored = dAmount, .pszLowest = "0",
-                     .pszBelow = "-1",
-                     .pszRangeMessage = "借入金額がマイナスになっています。借入金額は、0以上の数値を入力してください。"});
+        // A negative amount has the dialog's own message.
+        FieldRow amount = Amount({.nID = 10043, .nTab = nTab, .nDialogID = nButton,
+                                  .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &tagDATALOAN::dAmount>,
+                                  .pszMember = name("dAmount"), .pszValue = pszAmount, .dStored = dAmount});
+        amount.pszBelowMessage = "借入金額がマイナスになっています。借入金額は、0以上の数値を入力してください。";
+        rows.insert(rows.begin() + 2, amount);
     }
     const int anEnd[] = {10, 20, 25, 30};
     const char* const apszRate[] = {"1.8", "2.4", "2.9", "3.3"};
@@ -467,7 +470,7 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
                         .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &Ln::m_aRepay, n, &Rp::nEndYear>,
                         .pszMember = name(Keep("m_aRepay[" + std::to_string(n) + "].nEndYear")),
                         .pszValue = Number(anEnd[n - 1]), .dStored = double(anEnd[n - 1]),
-                        .pszRangeMessage = kCountRange, .bWhole = true});
+                        .pszHighest = Number(anEnd[n - 1]), .pszRangeMessage = kCountRange, .bWhole = true});
         rows.push_back({.nID = nBase + 3, .nTab = nTab, .nDialogID = nButton,
                         .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, k, &Ln::m_aRepay, n, &Rp::dRate>,
                         .pszMember = name(Keep("m_aRepay[" + std::to_string(n) + "].dRate")),
@@ -499,32 +502,37 @@ using Xm = CDataExpenseMoneyClass;
 template <int i, auto pField>
 constexpr MemberRef Line = DocMember<&D::GetDataExpenseOther, &Xo::m_aExpenseMoney, i, pField>;
 
-// Lines 0 and 1 per tsubo, line 2 as a total; line 3 keeps its rate input
-// (the sample's) so that its 0-100 range applies.
+// Lines 0 and 1 per tsubo, line 2 as a total, each an amount; line 3 keeps
+// its rate input (the sample's) so that its 0-100 range applies. The methods
+// are picked in the edge runs too.
 const FieldRow kOtherCostsFixed[] = {
     {.nID = 10001, .input = Input::Combo, .member = Line<0, &tagDATAEXPENSEMONEY::nInputMethod>,
-     .pszMember = "m_aExpenseMoney[0].nInputMethod", .pszValue = "1", .dStored = 1},
-    {.nID = 10002, .member = Line<0, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[0].dAmount",
-     .pszValue = "12", .dStored = 12},
+     .pszMember = "m_aExpenseMoney[0].nInputMethod", .pszValue = "1", .dStored = 1, .pszLowest = "1",
+     .pszHighest = "1"},
+    Amount({.nID = 10002, .member = Line<0, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[0].dAmount",
+            .pszValue = "12", .dStored = 12}),
     {.nID = 10006, .input = Input::Combo, .member = Line<1, &tagDATAEXPENSEMONEY::nInputMethod>,
-     .pszMember = "m_aExpenseMoney[1].nInputMethod", .pszValue = "1", .dStored = 1},
-    {.nID = 10007, .member = Line<1, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[1].dAmount",
-     .pszValue = "8.5", .dStored = 8.5},
+     .pszMember = "m_aExpenseMoney[1].nInputMethod", .pszValue = "1", .dStored = 1, .pszLowest = "1",
+     .pszHighest = "1"},
+    Amount({.nID = 10007, .member = Line<1, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[1].dAmount",
+            .pszValue = "8.5", .dStored = 8.5}),
     {.nID = 10011, .input = Input::Combo, .member = Line<2, &tagDATAEXPENSEMONEY::nInputMethod>,
-     .pszMember = "m_aExpenseMoney[2].nInputMethod", .pszValue = "0", .dStored = 0},
-    {.nID = 10012, .member = Line<2, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[2].dAmount",
-     .pszValue = "15,000", .dStored = 15000},
+     .pszMember = "m_aExpenseMoney[2].nInputMethod", .pszValue = "0", .dStored = 0, .pszLowest = "0",
+     .pszHighest = "0"},
+    Amount({.nID = 10012, .member = Line<2, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[2].dAmount",
+            .pszValue = "15,000", .dStored = 15000}),
     {.nID = 10016, .input = Input::Combo, .member = Line<3, &tagDATAEXPENSEMONEY::nInputMethod>,
-     .pszMember = "m_aExpenseMoney[3].nInputMethod", .pszValue = "1", .dStored = 1},
+     .pszMember = "m_aExpenseMoney[3].nInputMethod", .pszValue = "1", .dStored = 1, .pszLowest = "1",
+     .pszHighest = "1"},
     {.nID = 10017, .member = Line<3, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[3].dAmount",
      .pszValue = "4.5", .dStored = 4.5, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
      .pszAbove = "100.1", .pszRangeMessage = kShareRange},
-    {.nID = 10022, .member = Line<4, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[4].dAmount",
-     .pszValue = "1,300", .dStored = 1300},
+    Amount({.nID = 10022, .member = Line<4, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[4].dAmount",
+            .pszValue = "1,300", .dStored = 1300}),
     {.nID = 1019, .member = DocMember<&D::GetDataRestOther, &CDataRestOtherClass::m_astrComment, 0>,
      .pszMember = "CDataRestOtherClass::m_astrComment[0]", .pszValue = "説明会二回"},
-    {.nID = 10027, .member = Line<5, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[5].dAmount",
-     .pszValue = "450", .dStored = 450},
+    Amount({.nID = 10027, .member = Line<5, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[5].dAmount",
+            .pszValue = "450", .dStored = 450}),
     {.nID = 1020, .member = DocMember<&D::GetDataRestOther, &CDataRestOtherClass::m_astrComment, 1>,
      .pszMember = "CDataRestOtherClass::m_astrComment[1]", .pszValue = "仲介一社"},
 };
@@ -541,8 +549,8 @@ void AddNamedLine(std::vector<FieldRow>& rows)
     const std::string line = "m_aExpenseMoney[" + std::to_string(i) + "].";
     rows.push_back({.nID = UINT(10030 + 5 * k), .member = Line<i, &Xm::m_strName>,
                     .pszMember = Keep(line + "m_strName"), .pszValue = apszName[k]});
-    rows.push_back({.nID = UINT(10032 + 5 * k), .member = Line<i, &tagDATAEXPENSEMONEY::dAmount>,
-                    .pszMember = Keep(line + "dAmount"), .pszValue = Number(310 + 20 * k), .dStored = 310. + 20 * k});
+    rows.push_back(Amount({.nID = UINT(10032 + 5 * k), .member = Line<i, &tagDATAEXPENSEMONEY::dAmount>,
+                           .pszMember = Keep(line + "dAmount"), .pszValue = Number(310 + 20 * k), .dStored = 310. + 20 * k}));
     rows.push_back({.nID = UINT(1021 + k), .member = Line<i, &Xm::m_strComment>,
                     .pszMember = Keep(line + "m_strComment"), .pszValue = apszComment[k]});
 }
@@ -792,16 +800,17 @@ const FieldRow kOtherCostsShare[] = {
      .pszAbove = "100.1", .pszRangeMessage = kShareRange},
 };
 // Lines 0 and 1 as totals (the sample's method), interest during
-// construction as a total: no range.
+// construction as a total: amounts, not shares.
 const FieldRow kOtherCostsTotals[] = {
-    {.nID = 10002, .member = Line<0, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[0].dAmount",
-     .pszValue = "75,000", .dStored = 75000},
-    {.nID = 10007, .member = Line<1, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[1].dAmount",
-     .pszValue = "9,800", .dStored = 9800},
+    Amount({.nID = 10002, .member = Line<0, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[0].dAmount",
+            .pszValue = "75,000", .dStored = 75000}),
+    Amount({.nID = 10007, .member = Line<1, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[1].dAmount",
+            .pszValue = "9,800", .dStored = 9800}),
     {.nID = 10016, .input = Input::Combo, .member = Line<3, &tagDATAEXPENSEMONEY::nInputMethod>,
-     .pszMember = "m_aExpenseMoney[3].nInputMethod", .pszValue = "0", .dStored = 0},
-    {.nID = 10017, .member = Line<3, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[3].dAmount",
-     .pszValue = "2,400", .dStored = 2400},
+     .pszMember = "m_aExpenseMoney[3].nInputMethod", .pszValue = "0", .dStored = 0, .pszLowest = "0",
+     .pszHighest = "0"},
+    Amount({.nID = 10017, .member = Line<3, &tagDATAEXPENSEMONEY::dAmount>, .pszMember = "m_aExpenseMoney[3].dAmount",
+            .pszValue = "2,400", .dStored = 2400}),
 };
 const FieldRow kTaxBuildingPerTsubo[] = {
     {.nID = 10030, .nTab = 1, .input = Input::Combo, .member = DocMember<&D::GetDataTax, &Tx::m_aAppraised, 1, &Ap::nInputMethod>,

@@ -83,18 +83,6 @@ FieldRow Whole(FieldRow row)
     return row;
 }
 
-// A count, year or period: none is negative.
-FieldRow Count(FieldRow row)
-{
-    row.pszLowest = "0";
-    row.pszHighest = "2147483647";
-    row.pszBelow = "-1";
-    row.pszRangeMessage = kCountRange;
-    row.pszBelowMessage = kNotNegativeWhole;
-    row.bWhole = true;
-    return row;
-}
-
 // The four steps of a change schedule on tab nTab (controls of the rate
 // page: step k's last year 10001 + 5k, interval 10002 + 5k, percent
 // 10003 + 5k, rise 10004 + 5k and fall 10005 + 5k). Leaving the last year
@@ -205,7 +193,8 @@ FieldRow LandRentRow()
 }
 
 // An item's name (also the business-rate list's), input method and the
-// amount of that method: [0] for method 0, [1] for the others.
+// amount of that method: [0] for method 0, [1] for the others. Amounts,
+// per-tsubo amounts and shares alike are never negative.
 template <int t>
 void AddCostAmount(Rows& rows, const CostTab& tab)
 {
@@ -218,15 +207,17 @@ void AddCostAmount(Rows& rows, const CostTab& tab)
                     .pszMember = Keep("m_astrExpenseName[" + std::to_string(t) + "]"), .pszValue = tab.pszName,
                     .nMaxBytes = 20});
     if (tab.nMethod >= 0) {
+        // Picked in the edge runs too, so that the amount's edges go to its slot.
+        const char* pszMethod = Number(tab.nMethod);
         rows.push_back({.nID = 1432, .nTab = t, .input = Input::Combo, .member = At<CostItem<t>, &V::nInputMethod>,
-                        .pszMember = Keep(item + ".nInputMethod"), .pszValue = Number(tab.nMethod),
-                        .dStored = double(tab.nMethod)});
+                        .pszMember = Keep(item + ".nInputMethod"), .pszValue = pszMethod,
+                        .dStored = double(tab.nMethod), .pszLowest = pszMethod, .pszHighest = pszMethod});
     }
     const bool bSecond = tab.nMethod > 0;
-    rows.push_back({.nID = 10030, .nTab = t,
-                    .member = bSecond ? At<CostItem<t>, &V::adAmount, 1> : At<CostItem<t>, &V::adAmount, 0>,
-                    .pszMember = Keep(item + (bSecond ? ".adAmount[1]" : ".adAmount[0]")), .pszValue = tab.pszAmount,
-                    .dStored = tab.dAmount});
+    rows.push_back(Amount({.nID = 10030, .nTab = t,
+                           .member = bSecond ? At<CostItem<t>, &V::adAmount, 1> : At<CostItem<t>, &V::adAmount, 0>,
+                           .pszMember = Keep(item + (bSecond ? ".adAmount[1]" : ".adAmount[0]")),
+                           .pszValue = tab.pszAmount, .dStored = tab.dAmount}));
 }
 
 template <int t>
