@@ -1,5 +1,8 @@
 #include "app/data/datataxpages.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/common/numbertext.h"
 #include "app/data/datataxview.h"
 #include "app/data/landvaluebackcalcdlg.h"
@@ -26,6 +29,22 @@ constexpr int kApplied[] = {1, 0};
 CString Number(double dValue)
 {
     return FormatNumber(-1, dValue, TRUE);
+}
+
+// The whole number an edit shows, separators and full-width digits allowed; 0 when none.
+long ShownWhole(const CFormWidget& form, UINT nID)
+{
+    CString str = form.GetDlgItemText(nID);
+    DeleteComma(str);
+    long lValue = 0;
+    ParseWholeNumber(str, lValue);
+    return lValue;
+}
+
+// Stage 2 starts the year after stage 1's last, kept within int as the record keeps it.
+long NextStartYear(const CFormWidget& form, const CNextStart& next)
+{
+    return std::min<long>(ShownWhole(form, next.nEndID) + 1, INT_MAX);
 }
 
 CString Fraction(double dNumerator, double dDenominator)
@@ -239,14 +258,14 @@ const UINT kBusinessRateIDs[] = {10013, 10018};
 const CFormField<R> kConsumptionFields[] = {
     {{.nID = 10000, .kind = F::Integer, .style = NumberStyle::Count},
      Path<&R::m_objConsumption, &C::m_anConstructFromYear, kRow>, 2, 1, kConstructFromIDs},
-    {{.nID = 10001, .kind = F::Integer}, Path<&R::m_objConsumption, &C::m_anConstructToYear, kRow>, 2, 1,
-     kConstructToIDs},
+    {{.nID = 10001, .kind = F::Integer, .dMin = 0, .dMax = kNoMax},
+     Path<&R::m_objConsumption, &C::m_anConstructToYear, kRow>, 2, 1, kConstructToIDs},
     {{.nID = 10003, .kind = F::Number, .dMin = 0, .dMax = 100},
      Path<&R::m_objConsumption, &C::m_adConstructRate, kRow>, 2, 1, kConstructRateIDs},
     {{.nID = 1053, .kind = F::Integer, .style = NumberStyle::Count},
      Path<&R::m_objConsumption, &C::m_anBusinessFromYear, kRow>, 2, 1, kBusinessFromIDs},
-    {{.nID = 10011, .kind = F::Integer}, Path<&R::m_objConsumption, &C::m_anBusinessToYear, kRow>, 2, 1,
-     kBusinessToIDs},
+    {{.nID = 10011, .kind = F::Integer, .dMin = 0, .dMax = kNoMax},
+     Path<&R::m_objConsumption, &C::m_anBusinessToYear, kRow>, 2, 1, kBusinessToIDs},
     {{.nID = 10013, .kind = F::Number, .dMin = 0, .dMax = 100},
      Path<&R::m_objConsumption, &C::m_adBusinessRate, kRow>, 2, 1, kBusinessRateIDs},
 };
@@ -255,7 +274,7 @@ const CRateHint kConsumptionHints[] = {
     {1417, "指定しない部分は税率 ",
      [](const CTavrinProjectDoc& doc, const R&) { return Number(doc.GetTaxConsumption()->m_dRate); }, "％で計算します。"},
 };
-const CNextStart kConsumptionNextStarts[] = {{10001, 1052}, {10011, 1054}};
+const CNextStart kConsumptionNextStarts[] = {{10001, 1052, 10006}, {10011, 1054, 10016}};
 
 const CTaxPageKind kSpecialHousePage{kSpecialHouseControls, kSpecialHouseForm, kSpecialHouseHints, {}};
 const CTaxPageKind kRealtyGetPage{kRealtyGetControls, kRealtyGetForm, kRealtyGetHints, {}};
@@ -365,8 +384,21 @@ CDataTaxPage::CDataTaxPage(CDataTaxView* pView, const CTaxPageKind& kind, QWidge
 
 BOOL CDataTaxPage::CheckPage()
 {
-    if (!m_kind.form.Check(this)) return FALSE;
+    if (!m_kind.form.Check(this) || !CheckStageOrder()) return FALSE;
     m_kind.form.Store(this, m_pView->WorkingCopy());
+    return TRUE;
+}
+
+// A stage 2 in use (its last year set) does not end before it starts.
+BOOL CDataTaxPage::CheckStageOrder()
+{
+    for (const CNextStart& next : m_kind.nextStarts) {
+        const long lEnd = ShownWhole(*this, next.nNextEndID);
+        if (lEnd == 0 || lEnd >= NextStartYear(*this, next)) continue;
+        AfxMessageBox(IDP_ENDS_BEFORE_START, MB_ICONSTOP);
+        GotoDlgCtrl(next.nNextEndID);
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -381,11 +413,8 @@ void CDataTaxPage::OnControlNotify(UINT nID, UINT nCode)
     if (nCode != EN_KILLFOCUS) return;
     for (const CNextStart& next : m_kind.nextStarts) {
         if (nID != next.nEndID) continue;
-        CString str = GetDlgItemText(nID);
-        DeleteComma(str);
-        long lEnd = 0;
-        ParseWholeNumber(str, lEnd);
-        str.Format("%ld", lEnd + 1);
+        CString str;
+        str.Format("%ld", NextStartYear(*this, next));
         SetDlgItemText(next.nStartID, str);
     }
 }

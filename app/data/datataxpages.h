@@ -23,10 +23,12 @@ struct CRateHint {
     const char* pszAfter;
 };
 
-// An edit whose stage-1 last year sets the start shown for stage 2.
+// An edit whose stage-1 last year sets the start shown for stage 2, and the
+// edit of stage 2's last year.
 struct CNextStart {
     UINT nEndID;
     UINT nStartID;
+    UINT nNextEndID;
 };
 
 // What a page without a schedule shows and edits.
@@ -72,6 +74,8 @@ public:
     void ShowRateHints();
 
 private:
+    BOOL CheckStageOrder();
+
     const CTaxPageKind& m_kind;
     CDataTaxView* m_pView;
 };

@@ -362,6 +362,53 @@ TEST_F(TaxTest, ConsumptionFirstStagesStartFixedInTheFirstYear)
     EXPECT_EQ(Record().m_objConsumption.m_anConstructFromYear[1], 4);
 }
 
+// Each block's second stage in use does not end before it starts, the year
+// after the first stage's end: a tab change and a store are refused with the
+// window's message and the focus on its last year. Unused (0) or ending in
+// the year it starts, it is stored.
+TEST_F(TaxTest, ConsumptionStageEndingBeforeItStarts)
+{
+    const struct {
+        UINT nFirstEndID;
+        UINT nStartID;
+        UINT nSecondEndID;
+        int (CDataTaxConsumptionClass::*pToYears)[2];
+    } blocks[] = {
+        {10001, 1052, 10006, &CDataTaxConsumptionClass::m_anConstructToYear},
+        {10011, 1054, 10016, &CDataTaxConsumptionClass::m_anBusinessToYear},
+    };
+    CFormPage* page = ShowTab(7);
+    ASSERT_NE(page, nullptr);
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.nSecondEndID);
+        Type(page, b.nFirstEndID, "9");
+        EXPECT_EQ(Text(7, b.nStartID), "10");
+        Type(page, b.nSecondEndID, "5");
+        m_boxes.m_texts.clear();
+        ShowTab(0);
+        EXPECT_EQ(view->TabCtrl()->GetCurSel(), 7) << "the page stays";
+        Toolbar(ID_DATA_SAVE);
+        ASSERT_NE(ActiveViewAs<CDataTaxView>(), nullptr) << "the window stays";
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>(2, "終了年が開始年より前になっています。"));
+        EXPECT_EQ(FocusedId(), b.nSecondEndID);
+        EXPECT_FALSE(m_pDoc->IsDataEdited(4));
+        Type(page, b.nSecondEndID, "0");
+        ASSERT_NE(ShowTab(0), nullptr);
+        EXPECT_EQ(view->TabCtrl()->GetCurSel(), 0) << "an unused stage is not checked";
+        page = ShowTab(7);
+        Type(page, b.nSecondEndID, "10");
+    }
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
+    EXPECT_EQ(ActiveViewAs<CDataTaxView>(), nullptr) << "the window closed";
+    for (const auto& b : blocks) {
+        const int(&anToYear)[2] = Record().m_objConsumption.*b.pToYears;
+        EXPECT_EQ(anToYear[0], 9) << b.nSecondEndID;
+        EXPECT_EQ(anToYear[1], 10) << b.nSecondEndID;
+    }
+}
+
 // Store without a change marks nothing; cancel drops the edits.
 TEST_F(TaxTest, UnchangedStoreAndCancel)
 {
