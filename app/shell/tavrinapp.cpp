@@ -14,6 +14,7 @@
 #include "app/shell/helptopics.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/mainframe.h"
+#include "app/shell/printtestview.h"
 #include "app/shell/splashwnd.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/msgbox.h"
@@ -80,6 +81,7 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     CSplashWnd::EnableSplashScreen(TRUE);
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!LockSingleInstance(FromQString(runtime.isEmpty() ? QDir::tempPath() : runtime))) return FALSE;
+    m_pPrintTestTemplate = std::make_unique<CPrintTestTemplate>();
     m_strProgramDir = FromQString(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     // A project named on the command line (one path; spaces stay part of it),
     // taken before the program folder becomes the working folder, in which
@@ -189,6 +191,7 @@ int CTavrinApp::ExitInstance()
     SaveProfile();
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
+    m_pPrintTestTemplate.reset();
     DeleteDataPrintItems();
     DeleteTaxPrintItems();
     DeleteOptionPrintItems();
