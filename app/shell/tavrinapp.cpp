@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "app/common/formdialog.h"
 #include "app/shell/aboutdlg.h"
 #include "app/shell/commandids.h"
 #include "app/shell/filedialogs.h"
@@ -43,6 +44,10 @@ CTavrinApp* GetTavrinApp()
 CTavrinApp::CTavrinApp() : CWinApp("Tavrin V8"), m_strVersion("08.01.07")
 {
     CurrentApp() = this;
+    // The dialogs of the form kit show their help in the program's help window.
+    CFormDialog::SetHelpViewer([](LPCTSTR pszPath) {
+        if (CTavrinApp* pApp = GetTavrinApp()) pApp->ShowHelpTopic(pszPath);
+    });
 }
 
 CTavrinApp::~CTavrinApp()
