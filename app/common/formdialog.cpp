@@ -4,6 +4,17 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
+
+namespace {
+
+std::function<void(LPCTSTR)>& HelpViewer()
+{
+    static std::function<void(LPCTSTR)> viewer;
+    return viewer;
+}
+
+} // namespace
 
 CFormDialog::CFormDialog(QWidget* pParent) : CFormWidget(pParent)
 {
@@ -43,6 +54,16 @@ void CFormDialog::OnControlNotify(UINT nID, UINT nCode)
     case IDHELP: OnHelp(); break;
     default: break;
     }
+}
+
+void CFormDialog::SetHelpViewer(std::function<void(LPCTSTR pszPath)> viewer)
+{
+    HelpViewer() = std::move(viewer);
+}
+
+void CFormDialog::ShowHelpTopic(LPCTSTR pszPath)
+{
+    if (HelpViewer()) HelpViewer()(pszPath);
 }
 
 void CFormDialog::keyPressEvent(QKeyEvent* pEvent)

@@ -3,6 +3,8 @@
 // table end it or show its help; Esc and the close box cancel.
 #pragma once
 
+#include <functional>
+
 #include "app/common/formkit.h"
 
 class QEventLoop;
@@ -29,7 +31,13 @@ public:
     // The three standard buttons; derived dialogs pass on what they do not handle.
     void OnControlNotify(UINT nID, UINT nCode) override;
 
+    // What shows a help topic ("tavrinapp.chm::/tavrinapp000000NN.htm"); the application installs it.
+    static void SetHelpViewer(std::function<void(LPCTSTR pszPath)> viewer);
+
 protected:
+    // Shows the topic in the installed viewer; nothing without one.
+    static void ShowHelpTopic(LPCTSTR pszPath);
+
     void keyPressEvent(QKeyEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/common/formfields.h"
-#include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/qtstring.h"
 
@@ -166,5 +165,5 @@ void CCostAccountingDlg::OnOK()
 
 void CCostAccountingDlg::OnHelp()
 {
-    if (CTavrinApp* pApp = GetTavrinApp()) pApp->ShowHelpTopic("tavrinapp.chm::/tavrinapp00000024.htm");
+    ShowHelpTopic("tavrinapp.chm::/tavrinapp00000024.htm");
 }

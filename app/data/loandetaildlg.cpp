@@ -6,7 +6,6 @@
 
 #include "app/common/formfields.h"
 #include "app/common/numbertext.h"
-#include "app/shell/tavrinapp.h"
 #include "platform/qtstring.h"
 #include "platform/msgbox.h"
 
@@ -233,7 +232,7 @@ void CLoanDetailDlg::OnControlNotify(UINT nID, UINT nCode)
 
 void CLoanDetailDlg::OnHelp()
 {
-    if (CTavrinApp* app = GetTavrinApp()) app->ShowHelpTopic("tavrinapp.chm::/tavrinapp00000029.htm");
+    ShowHelpTopic("tavrinapp.chm::/tavrinapp00000029.htm");
 }
 
 // A period in use (its end year set) does not end before it starts.

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 
@@ -51,8 +50,6 @@ CMainFrame* MainFrame()
 CResultParentView::CResultParentView(int nReport, const CString& strCaption, const CString& strPrintTitle)
     : m_strCaption(strCaption), m_strPrintTitle(strPrintTitle), m_nReport(nReport)
 {
-    setFrameShape(QFrame::NoFrame);
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 CResultParentFrame* CResultParentView::GetParentFrame() const
@@ -215,57 +212,6 @@ BOOL CResultParentView::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)
         return doc && doc->OnCmdMsg(nID, pCmdUI);
     }
     }
-}
-
-void CResultParentView::SetScrollSizes(CSize sizeTotal)
-{
-    if (sizeTotal == m_sizeTotal) return;
-    m_sizeTotal = sizeTotal;
-    UpdateScrollBars();
-}
-
-int CResultParentView::ToPixels(int n, int nDpi) const
-{
-    return MulDiv(n, nDpi, 254);
-}
-
-void CResultParentView::UpdateScrollBars()
-{
-    const QSize page(ToPixels(m_sizeTotal.cx, viewport()->logicalDpiX()),
-                     ToPixels(m_sizeTotal.cy, viewport()->logicalDpiY()));
-    const QSize client = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, page.width() - client.width()));
-    horizontalScrollBar()->setPageStep(std::max(1, client.width()));
-    horizontalScrollBar()->setSingleStep(std::max(1, page.width() / 100));
-    verticalScrollBar()->setRange(0, std::max(0, page.height() - client.height()));
-    verticalScrollBar()->setPageStep(std::max(1, client.height()));
-    verticalScrollBar()->setSingleStep(std::max(1, page.height() / 100));
-}
-
-void CResultParentView::Refresh()
-{
-    viewport()->repaint();
-}
-
-void CResultParentView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), Qt::white);
-    CPainterDC dc(&painter);
-    dc.SetMapMode(MM_LOMETRIC);
-    dc.SetViewportOrg(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    OnDraw(&dc);
-}
-
-void CResultParentView::scrollContentsBy(int, int)
-{
-    viewport()->update();
-}
-
-void CResultParentView::resizeEvent(QResizeEvent* pEvent)
-{
-    QAbstractScrollArea::resizeEvent(pEvent);
-    UpdateScrollBars();
 }
 
 void CResultBalanceView::SetStartYear(int nYear)

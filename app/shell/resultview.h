@@ -3,16 +3,14 @@
 // scrolled on screen and shown in the print preview.
 #pragma once
 
-#include <QAbstractScrollArea>
-
-#include "platform/cdc.h"
+#include "app/shell/scrollpageview.h"
 #include "platform/cmdtarget.h"
 #include "platform/resource.h"
 
 class CTavrinProjectDoc;
 class CResultParentFrame;
 
-class CResultParentView : public QAbstractScrollArea, public CCmdTarget {
+class CResultParentView : public CScrollPageView, public CCmdTarget {
 public:
     CResultParentView(int nReport, const CString& strCaption, const CString& strPrintTitle);
 
@@ -25,10 +23,10 @@ public:
     // Frame caption: document title + "－" + the window's name.
     void UpdateFrameTitle();
     // Draws the report from the logical origin of pDC.
-    void OnDraw(CDC* pDC);
+    void OnDraw(CDC* pDC) override;
     // One page of the preview (bPreview) or of a print through the view: the
     // header and the report centred on the paper.
-    void OnPrint(CDC* pDC, BOOL bPreview);
+    void OnPrint(CDC* pDC, BOOL bPreview) override;
     void OnFilePrintPreview();
     void OnEndPrintPreview();
     // Page sizes: 12 B4, 9 A4 (the view's own; the application's stays).
@@ -36,12 +34,6 @@ public:
     void OnPaperReset();
 
     BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
-
-    // Scroll range of a page of sizeTotal (0.1 mm).
-    void SetScrollSizes(CSize sizeTotal);
-    CSize GetTotalSize() const { return m_sizeTotal; }
-    // Repaints the view at once.
-    void Refresh();
 
     CString m_strCaption;
     CString m_strPrintTitle;
@@ -55,17 +47,8 @@ protected:
     // The document draws the report.
     virtual void DrawReport(CDC* pDC);
 
-    void paintEvent(QPaintEvent* pEvent) override;
-    void scrollContentsBy(int dx, int dy) override;
-    void resizeEvent(QResizeEvent* pEvent) override;
-
 private:
-    void UpdateScrollBars();
-    // Device pixels of n tenths of a millimetre on the screen.
-    int ToPixels(int n, int nDpi) const;
-
     const int m_nReport;
-    CSize m_sizeTotal;
 };
 
 // Views of the six yearly tables: the year window on the report toolbar.

@@ -8,12 +8,14 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "app/common/formdialog.h"
 #include "app/shell/aboutdlg.h"
 #include "app/shell/commandids.h"
 #include "app/shell/filedialogs.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/mainframe.h"
+#include "app/shell/printtestview.h"
 #include "app/shell/splashwnd.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/msgbox.h"
@@ -42,6 +44,10 @@ CTavrinApp* GetTavrinApp()
 CTavrinApp::CTavrinApp() : CWinApp("Tavrin V8"), m_strVersion("08.01.07")
 {
     CurrentApp() = this;
+    // The dialogs of the form kit show their help in the program's help window.
+    CFormDialog::SetHelpViewer([](LPCTSTR pszPath) {
+        if (CTavrinApp* pApp = GetTavrinApp()) pApp->ShowHelpTopic(pszPath);
+    });
 }
 
 CTavrinApp::~CTavrinApp()
@@ -80,6 +86,7 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     CSplashWnd::EnableSplashScreen(TRUE);
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!LockSingleInstance(FromQString(runtime.isEmpty() ? QDir::tempPath() : runtime))) return FALSE;
+    m_pPrintTestTemplate = std::make_unique<CPrintTestTemplate>();
     m_strProgramDir = FromQString(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     // A project named on the command line (one path; spaces stay part of it),
     // taken before the program folder becomes the working folder, in which
@@ -189,6 +196,7 @@ int CTavrinApp::ExitInstance()
     SaveProfile();
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
+    m_pPrintTestTemplate.reset();
     DeleteDataPrintItems();
     DeleteTaxPrintItems();
     DeleteOptionPrintItems();

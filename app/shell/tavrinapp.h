@@ -16,6 +16,7 @@ class CDeleteObArray;
 class CHelpWindow;
 class CMainFrame;
 class CPrintingDlg;
+class CPrintTestTemplate;
 class CTavrinProjectDoc;
 class QLockFile;
 
@@ -120,6 +121,8 @@ public:
     void DeleteResultPrintItems();
 
     BOOL m_bPrintAbort = TRUE;
+    // The test page's window kind: kept from start-up to exit, opened by no command.
+    std::unique_ptr<CPrintTestTemplate> m_pPrintTestTemplate;
     CDeleteObArray* m_pDataPrintItems = nullptr;
     CDeleteObArray* m_pTaxPrintItems = nullptr;
     CDeleteObArray* m_pOptionPrintItems = nullptr;

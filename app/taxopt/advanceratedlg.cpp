@@ -1,6 +1,5 @@
 #include "app/taxopt/advanceratedlg.h"
 
-#include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optionadvanceview.h"
 #include "app/taxopt/optiondialogs.h"
@@ -54,7 +53,7 @@ void CAdvanceRateDlg::OnOK()
 
 void CAdvanceRateDlg::OnHelp()
 {
-    if (CTavrinApp* pApp = GetTavrinApp()) pApp->ShowHelpTopic("tavrinapp.chm::/tavrinapp00000028.htm");
+    ShowHelpTopic("tavrinapp.chm::/tavrinapp00000028.htm");
 }
 
 void CAdvanceRateDlg::OnControlNotify(UINT nID, UINT nCode)

@@ -1,7 +1,6 @@
 #include "app/taxopt/businessratedlg.h"
 
 #include "app/common/formfields.h"
-#include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optiondialogs.h"
 #include "app/taxopt/optionlabels.h"
@@ -70,7 +69,7 @@ void CBusinessRateDlg::OnOK()
 
 void CBusinessRateDlg::OnHelp()
 {
-    if (CTavrinApp* pApp = GetTavrinApp()) pApp->ShowHelpTopic("tavrinapp.chm::/tavrinapp00000020.htm");
+    ShowHelpTopic("tavrinapp.chm::/tavrinapp00000020.htm");
 }
 
 int RunBusinessRateDialog(CTavrinProjectDoc* pDoc, QWidget* pParent)

@@ -1,7 +1,6 @@
 #include "app/taxopt/constructiontaxdlg.h"
 
 #include "app/common/formfields.h"
-#include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/optiondialogs.h"
 #include "app/taxopt/optionlabels.h"
@@ -128,7 +127,7 @@ void CConstructionTaxDlg::OnOK()
 
 void CConstructionTaxDlg::OnHelp()
 {
-    if (CTavrinApp* pApp = GetTavrinApp()) pApp->ShowHelpTopic("tavrinapp.chm::/tavrinapp00000025.htm");
+    ShowHelpTopic("tavrinapp.chm::/tavrinapp00000025.htm");
 }
 
 int RunConstructionTaxDialog(CTavrinProjectDoc* pDoc, const CDataExpenseOtherClass& names, QWidget* pParent)

@@ -5,19 +5,28 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
+#include "app/data/costaccountingdlg.h"
+#include "app/data/loandetaildlg.h"
 #include "app/shell/tavrinformparentframe.h"
 #include "app/shell/helptopics.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/resultframe.h"
 #include "app/shell/tavrinapp.h"
 #include "app/shell/windowcommands.h"
+#include "app/taxopt/advanceratedlg.h"
+#include "app/taxopt/businessratedlg.h"
+#include "app/taxopt/constructiontaxdlg.h"
+#include "data/dataexpense.h"
 #include "platform/qtstring.h"
 #include "tests/support/render.h"
 #include "tests/support/utf8.h"
@@ -180,6 +189,36 @@ TEST(HelpCommands, HelpOfAModalDialogBelongsToItAndFitsOnTheScreen)
     dialog.exec();
     EXPECT_EQ(pOwner, &dialog);
     EXPECT_TRUE(screen.contains(help)) << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+}
+
+// The help buttons of the project's dialogs open their topics in the
+// application's help window.
+TEST(HelpCommands, DialogHelpButtonsOpenTheirTopics)
+{
+    CTavrinApp app;
+    app.m_strProgramDir = FromQString(QFileInfo(QStringLiteral(TAVRINAPP_PATH)).absolutePath() + QLatin1Char('/'));
+    const CDataExpenseOtherClass names;
+    const struct {
+        std::function<CFormDialog*()> make;
+        const char* pszPage;
+    } cases[] = {
+        {[] { return new CCostAccountingDlg; }, "tavrinapp00000024.htm"},
+        {[] { return new CLoanDetailDlg; }, "tavrinapp00000029.htm"},
+        {[] { return new CBusinessRateDlg(nullptr, nullptr); }, "tavrinapp00000020.htm"},
+        {[] { return new CAdvanceRateDlg(nullptr, nullptr); }, "tavrinapp00000028.htm"},
+        {[&names] { return new CConstructionTaxDlg(nullptr, names, nullptr); }, "tavrinapp00000025.htm"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CFormDialog> dlg(c.make());
+        QPushButton* help = nullptr;
+        for (QPushButton* button : dlg->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8(U8(u8"ヘルプ"))) help = button;
+        ASSERT_NE(help, nullptr) << c.pszPage;
+        help->click();
+        EXPECT_EQ(QFileInfo(app.HelpWindow()->Browser()->source().toLocalFile()).fileName(),
+                  QString::fromLatin1(c.pszPage));
+    }
+    delete app.HelpWindow();
 }
 
 // The help window as the user sees it (build/artifacts), searched for a word.

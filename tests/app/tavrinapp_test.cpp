@@ -81,9 +81,11 @@ TEST(StartUp, ReadsTheProfileShowsTheWindowAndWritesTheProfileOnExit)
     ASSERT_NE(app.m_pMainWnd, nullptr);
     EXPECT_TRUE(app.m_pMainWnd->isVisible());
     EXPECT_TRUE(app.m_pMainWnd->MDIClient()->subWindowList().isEmpty());
+    EXPECT_NE(app.m_pPrintTestTemplate, nullptr); // kept, opened by no command
 
     app.m_nCalcYear = 33;
     app.ExitInstance();
+    EXPECT_EQ(app.m_pPrintTestTemplate, nullptr);
     std::ifstream in(folders.IniPath(), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("CalcYear=33\r\n"), std::string::npos) << text;
