@@ -21,7 +21,7 @@ protected:
 };
 
 // The controls of a page that Tab reaches, in the order they were made.
-std::vector<QWidget*> TabStops(QWidget* pPage)
+std::vector<QWidget*> TabStops(const QWidget* pPage)
 {
     std::vector<QWidget*> stops;
     for (QWidget* child : pPage->findChildren<QWidget*>()) {
@@ -80,6 +80,15 @@ void CPageTabCtrl::SetCurSel(int nItem)
 {
     const QSignalBlocker block(m_pBar);
     m_pBar->setCurrentIndex(nItem);
+}
+
+QWidget* CFormPage::LastTabStop() const
+{
+    const std::vector<QWidget*> stops = TabStops(this);
+    for (auto it = stops.rbegin(); it != stops.rend(); ++it) {
+        if ((*it)->isVisible() && (*it)->isEnabled()) return *it;
+    }
+    return nullptr;
 }
 
 void CFormPage::keyPressEvent(QKeyEvent* pEvent)

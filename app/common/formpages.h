@@ -45,6 +45,8 @@ public:
     virtual BOOL CheckPage() { return TRUE; }
     // The controls from the view's working copy.
     virtual void SetPageData() {}
+    // The last control that Tab reaches now (shown and enabled), or null.
+    QWidget* LastTabStop() const;
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
