@@ -18,6 +18,7 @@ constexpr UINT ID_EXPENSE = 20002;
 constexpr UINT ID_COST = 20006;
 constexpr UINT ID_RENTAL_BASIC = 20007;
 constexpr UINT ID_OTHER_CONDITIONS = 20009;
+constexpr UINT ID_OUTSIDE_PROJECT = 20010;
 
 // Stand-ins for controls without an id of their own.
 constexpr UINT kTabRow = 0;        // the view's row of tabs
@@ -88,6 +89,15 @@ const CMove kMoves[] = {
     {ID_OTHER_CONDITIONS, 0, P, 1084, true, V, kTabRow, false},
     {ID_OTHER_CONDITIONS, 0, P, IDC_STEP4_FALL, true, P, IDC_STEP4_RATE, true},
     {ID_OTHER_CONDITIONS, 3, P, IDC_STEP4_FALL, false, V, 10030, true},
+
+    // Outside-project conditions: the kind of money opens the page and the
+    // steps close it, on both sides of the tab row.
+    {ID_OUTSIDE_PROJECT, 0, V, kTabRow, false, P, 10030, false},
+    {ID_OUTSIDE_PROJECT, 0, V, kTabRow, true, P, kCheckedRadio, false},
+    {ID_OUTSIDE_PROJECT, 0, P, 10030, false, P, 10031, true},
+    {ID_OUTSIDE_PROJECT, 0, P, 10030, true, V, kTabRow, false},
+    {ID_OUTSIDE_PROJECT, 0, P, IDC_STEP4_RISE, false, V, kTabRow, false},
+    {ID_OUTSIDE_PROJECT, 4, P, IDC_STEP4_FALL, true, P, IDC_STEP4_RATE, true},
 
     // Rental basics: each page's first and last control, the category box
     // after the page and the contract period before the row.
@@ -179,6 +189,8 @@ TEST_F(TabMovesTest, EachMoveLandsOnItsControl)
         CFormPage* page = ShowTab(view, move.nTab);
         if (move.nChooseID) Choose(page, move.nChooseID, move.nChoice);
         QWidget* to = Control(view, page, move.to, move.nTo);
+        // A selection shows only in a text.
+        if (auto* edit = qobject_cast<QLineEdit*>(to); edit && edit->text().isEmpty()) edit->setText("1");
         TabKey(Control(view, page, move.from, move.nFrom), move.bBack);
         EXPECT_EQ(QApplication::focusWidget(), to) << "focus on " << FocusedId();
         if (move.bSelected) {
