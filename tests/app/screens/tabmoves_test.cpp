@@ -251,5 +251,6 @@ TEST_F(TabMovesTest, TheFieldLeftIsTakenFirst)
     TabKey(box, true);
     EXPECT_EQ(FocusedId(), IDC_STEP4_RATE);
     EXPECT_EQ(box->itemText(box->currentIndex()), QStringLiteral(u"店舗Ａ"));
+    Shot("tabmoves_rental_back_from_category");
     Toolbar(ID_DATA_CANCEL);
 }
