@@ -15,6 +15,7 @@
 namespace {
 
 constexpr UINT ID_EXPENSE = 20002;
+constexpr UINT ID_TAXES = 20004;
 constexpr UINT ID_COST = 20006;
 constexpr UINT ID_RENTAL_BASIC = 20007;
 constexpr UINT ID_OTHER_CONDITIONS = 20009;
@@ -98,6 +99,19 @@ const CMove kMoves[] = {
     {ID_OUTSIDE_PROJECT, 0, P, 10030, true, V, kTabRow, false},
     {ID_OUTSIDE_PROJECT, 0, P, IDC_STEP4_RISE, false, V, kTabRow, false},
     {ID_OUTSIDE_PROJECT, 4, P, IDC_STEP4_FALL, true, P, IDC_STEP4_RATE, true},
+
+    // Taxes: the tab row leads to the first and last control a page has
+    // now, and both ends of a page lead back to it.
+    {ID_TAXES, 0, V, kTabRow, false, P, 10030, false},
+    {ID_TAXES, 0, V, kTabRow, true, P, kCheckedRadio, false},
+    {ID_TAXES, 0, P, IDC_STEP4_FALL, false, V, kTabRow, false},
+    {ID_TAXES, 0, P, 10030, true, V, kTabRow, false},
+    {ID_TAXES, 3, V, kTabRow, false, P, 1414, false},
+    {ID_TAXES, 3, V, kTabRow, true, P, 1019, true},
+    {ID_TAXES, 3, P, 1414, true, V, kTabRow, false},
+    {ID_TAXES, 3, P, 1019, false, V, kTabRow, false},
+    {ID_TAXES, 7, V, kTabRow, false, P, 10001, true},
+    {ID_TAXES, 7, P, 10018, false, V, kTabRow, false},
 
     // Rental basics: each page's first and last control, the category box
     // after the page and the contract period before the row.
