@@ -3,7 +3,6 @@
 // step 4: the real key sent to the focused control of the real window.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -215,7 +214,7 @@ TEST_F(TabMovesTest, EachMoveLandsOnItsControl)
 }
 
 // Right on the rise radio of step 4 ticks and focuses fall, Left on fall
-// ticks and focuses rise; the other ways round keep the radio's own handling.
+// ticks and focuses rise.
 TEST_F(TabMovesTest, ArrowKeysOnTheRadiosOfStepFour)
 {
     struct CPage {
