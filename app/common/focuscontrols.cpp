@@ -25,7 +25,34 @@ bool IsTabKey(const QEvent* pEvent)
     return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && modifiers == Qt::NoModifier;
 }
 
+// Hands the Tab keys of the control it watches to the control's parent.
+class CTabKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        return HandTabToParent(static_cast<QWidget*>(pWatched), pEvent, 1);
+    }
+};
+
 } // namespace
+
+void HandTabKeysToParent(QWidget* pControl)
+{
+    pControl->installEventFilter(new CTabKeyFilter(pControl));
+}
+
+LRESULT MoveTabFocus(QWidget* pControl, BOOL bBack)
+{
+    if (!pControl || !pControl->isVisible() || !pControl->isEnabled()) return 0;
+    pControl->setFocus(bBack ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (pControl->hasFocus()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(pControl)) edit->selectAll();
+    }
+    return 1;
+}
 
 bool HandTabToParent(QWidget* pControl, QEvent* pEvent, WPARAM wParam)
 {

@@ -56,6 +56,14 @@ LRESULT SendKeyToParent(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM 
 // Tab and Shift+Tab go to the parent first (WM_TAB_KEY with wParam, lParam 1
 // for Shift+Tab); true when the parent handled the key.
 bool HandTabToParent(QWidget* pControl, QEvent* pEvent, WPARAM wParam);
+// A plain control (a check box, say) that hands Tab and Shift+Tab to its
+// parent first, like the controls below.
+void HandTabKeysToParent(QWidget* pControl);
+// A move of the Tab key that a window makes itself: the focus goes to
+// pControl (an edit with its whole text selected) and the control left runs
+// its kill-focus handling, which may keep the focus. 0 and nothing done when
+// pControl is missing, hidden or disabled.
+LRESULT MoveTabFocus(QWidget* pControl, BOOL bBack);
 
 class CFocusEdit : public QLineEdit {
 public:

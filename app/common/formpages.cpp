@@ -1,5 +1,7 @@
 #include "app/common/formpages.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -21,13 +23,38 @@ protected:
 };
 
 // The controls of a page that Tab reaches, in the order they were made.
-std::vector<QWidget*> TabStops(QWidget* pPage)
+std::vector<QWidget*> TabStops(const QWidget* pPage)
 {
     std::vector<QWidget*> stops;
     for (QWidget* child : pPage->findChildren<QWidget*>()) {
         if (child->focusPolicy() & Qt::TabFocus) stops.push_back(child);
     }
     return stops;
+}
+
+// The stops that Tab reaches now: shown, enabled and not inside another control.
+std::vector<QWidget*> ReachableStops(const QWidget* pPage)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* stop : TabStops(pPage)) {
+        if (stop->isVisible() && stop->isEnabled() && !stop->focusProxy()) stops.push_back(stop);
+    }
+    return stops;
+}
+
+// Of a group of radio buttons Tab reaches the checked one.
+QWidget* CheckedOfGroup(QWidget* pStop)
+{
+    const auto* button = qobject_cast<QAbstractButton*>(pStop);
+    QButtonGroup* group = button ? button->group() : nullptr;
+    return group && group->checkedButton() ? group->checkedButton() : pStop;
+}
+
+// The focus controls hand their Tab keys over by themselves.
+bool HandsTabKeys(const QWidget* pControl)
+{
+    return dynamic_cast<const CFocusEdit*>(pControl) || dynamic_cast<const CFocusComboBox*>(pControl) ||
+           dynamic_cast<const CArrowRadioButton*>(pControl);
 }
 
 } // namespace
@@ -80,6 +107,41 @@ void CPageTabCtrl::SetCurSel(int nItem)
 {
     const QSignalBlocker block(m_pBar);
     m_pBar->setCurrentIndex(nItem);
+}
+
+QWidget* CFormPage::FirstTabStop() const
+{
+    const std::vector<QWidget*> stops = ReachableStops(this);
+    return stops.empty() ? nullptr : CheckedOfGroup(stops.front());
+}
+
+QWidget* CFormPage::LastTabStop() const
+{
+    const std::vector<QWidget*> stops = ReachableStops(this);
+    return stops.empty() ? nullptr : CheckedOfGroup(stops.back());
+}
+
+void CFormPage::LeadEndsTo(QWidget* pTabRow)
+{
+    m_pEndsTo = pTabRow;
+    for (QWidget* stop : TabStops(this)) {
+        if (!HandsTabKeys(stop)) HandTabKeysToParent(stop);
+    }
+}
+
+BOOL CFormPage::IsEnd(const QWidget* pControl, BOOL bLast) const
+{
+    const QWidget* end = bLast ? LastTabStop() : FirstTabStop();
+    if (pControl == end) return TRUE;
+    const auto* button = qobject_cast<const QAbstractButton*>(pControl);
+    const auto* endButton = qobject_cast<const QAbstractButton*>(end);
+    return button && endButton && button->group() && button->group() == endButton->group();
+}
+
+LRESULT CFormPage::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pEndsTo && nMessage == WM_TAB_KEY && IsEnd(pControl, lParam == 0)) return MoveTabFocus(m_pEndsTo, lParam != 0);
+    return CFormWidget::OnControlKey(pControl, nMessage, wParam, lParam);
 }
 
 void CFormPage::keyPressEvent(QKeyEvent* pEvent)

@@ -45,9 +45,23 @@ public:
     virtual BOOL CheckPage() { return TRUE; }
     // The controls from the view's working copy.
     virtual void SetPageData() {}
+    // The first or last control that Tab reaches now (shown and enabled; of
+    // a group of radio buttons the checked one), or null.
+    QWidget* FirstTabStop() const;
+    QWidget* LastTabStop() const;
+    // The page's ends lead to pTabRow: Tab on its last control and Shift+Tab
+    // on its first go there, check boxes and buttons included.
+    void LeadEndsTo(QWidget* pTabRow);
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+
+private:
+    // pControl is the end, or a radio button of the end's group.
+    BOOL IsEnd(const QWidget* pControl, BOOL bLast) const;
+
+    QWidget* m_pEndsTo = nullptr;
 };
 
 // The pages of one tab control: one slot per tab, null until the page is

@@ -179,6 +179,9 @@ CDataCostItemPage::CDataCostItemPage(CDataCostView* pView, int nItemIndex, const
     std::vector<CString> entries;
     for (const CCostMethod& method : kind.methods) entries.push_back(method.pszChoice);
     SetComboEntries(IDC_METHOD, entries);
+    // The items with an input method leave by Shift+Tab in the amount, the others in the name.
+    QWidget* tabRow = pView->TabCtrl()->TabBar();
+    SetPageEnds(kind.methods.empty() ? IDC_NAME : IDC_AMOUNT, tabRow, tabRow);
     if (CTavrinProjectDoc* doc = pView->GetDocument()) {
         m_objCostItem = doc->GetDataCost()->m_aCostItem[nItemIndex];
         m_nTaxFlag = doc->GetOptionConsumptionCost()->m_anTax[nItemIndex + 1];
@@ -415,6 +418,17 @@ void CDataCostView::CancelData()
     if (!doc || !page) return;
     page->SetPageData(&doc->GetDataCost()->m_aCostItem[page->m_nItemIndex]);
     m_pTab->SetItemText(page->m_nItemIndex, page->Label());
+}
+
+// Tab on the tab row goes to the page's name, Shift+Tab to its checked radio
+// of step 4, or to its last control while the schedule is hidden.
+LRESULT CDataCostView::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    CDataCostItemPage* page = Page(m_pPages->GetCurPage());
+    if (nMessage != WM_TAB_KEY || pControl != m_pTab->TabBar() || !page)
+        return CDataParentView::OnControlKey(pControl, nMessage, wParam, lParam);
+    if (!lParam) return MoveTabFocus(page->GetDlgItem(IDC_NAME), FALSE);
+    return MoveTabFocus(page->CheckedLastStepRadio(), TRUE) || MoveTabFocus(page->LastTabStop(), TRUE);
 }
 
 void CDataCostView::ReloadData()

@@ -94,6 +94,7 @@ public:
     // The page shown from the document's item.
     void CancelData() override;
     void ReloadData() override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     CDataCostItemPage* Page(int nIndex) const;
     CPageTabCtrl* TabCtrl() const { return m_pTab; }

@@ -119,6 +119,7 @@ CDataOtherIncomePage::CDataOtherIncomePage(CDataProRestOtherView* pView, int nIn
 {
     SetSpinBuddy(IDC_FROM_SPIN, IDC_FROM_YEAR);
     SetSpinBuddy(IDC_TO_SPIN, IDC_TO_YEAR);
+    SetPageEnds(IDC_NAME, pView->TabCtrl()->TabBar(), pView->GetDlgItem(IDC_SURPLUS_RATE));
     ReloadIncome();
 }
 
@@ -200,6 +201,20 @@ void CDataProRestOtherView::OnInitialUpdate()
             GotoDlgCtrl(IDC_SURPLUS_RATE);
         },
         Qt::QueuedConnection);
+}
+
+// Tab on the tab row goes to the page's name, Shift+Tab to the minimum cash;
+// Shift+Tab on the surplus rate goes to the page's checked radio of step 4.
+LRESULT CDataProRestOtherView::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    CDataOtherIncomePage* page = Page(m_pPages->GetCurPage());
+    if (nMessage == WM_TAB_KEY && page) {
+        const BOOL bBack = lParam != 0;
+        if (pControl == m_pTab->TabBar())
+            return MoveTabFocus(bBack ? GetDlgItem(IDC_MINIMUM_CASH) : page->GetDlgItem(IDC_NAME), bBack);
+        if (bBack && GetDlgCtrlID(pControl) == IDC_SURPLUS_RATE) return MoveTabFocus(page->CheckedLastStepRadio(), bBack);
+    }
+    return CDataParentView::OnControlKey(pControl, nMessage, wParam, lParam);
 }
 
 void CDataProRestOtherView::SetTabLabel(int nIndex, const CString& strName)

@@ -47,6 +47,7 @@ public:
     // The working copies from the document; every page made is refilled.
     void ReloadData() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     // An income's tab label: its name, or the default label with its number.
     void SetTabLabel(int nIndex, const CString& strName);

@@ -144,17 +144,40 @@ void CDataRatePage::OnControlNotify(UINT nID, UINT nCode)
     }
 }
 
+void CDataRatePage::SetPageEnds(UINT nFirstID, QWidget* pTabRow, QWidget* pNext)
+{
+    m_nFirstID = nFirstID;
+    m_pTabRow = pTabRow;
+    m_pNext = pNext;
+}
+
+QWidget* CDataRatePage::CheckedLastStepRadio() const
+{
+    const UINT nChecked = GetCheckedRadioButton(IDC_LAST_STEP_RISE, IDC_LAST_STEP_FALL);
+    return GetDlgItem(nChecked ? nChecked : IDC_LAST_STEP_RISE);
+}
+
+BOOL CDataRatePage::IsLastStepControl(UINT nID) const
+{
+    return m_bLevels ? nID == IDC_LAST_STEP_RATE : nID == IDC_LAST_STEP_RISE || nID == IDC_LAST_STEP_FALL;
+}
+
 // Right on the rise radio of step 4 chooses fall, Left on fall chooses rise.
 LRESULT CDataRatePage::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    const UINT nRise = IDC_RISE + 3 * kStepIDs;
-    const UINT nFall = IDC_FALL + 3 * kStepIDs;
     const UINT nFrom = GetDlgCtrlID(pControl);
-    if (nMessage == WM_ARROW_KEY && ((nFrom == nRise && wParam == VK_RIGHT) || (nFrom == nFall && wParam == VK_LEFT))) {
-        const UINT nTo = nFrom == nRise ? nFall : nRise;
-        CheckRadioButton(nRise, nFall, nTo);
+    if (nMessage == WM_ARROW_KEY && ((nFrom == IDC_LAST_STEP_RISE && wParam == VK_RIGHT) ||
+                                     (nFrom == IDC_LAST_STEP_FALL && wParam == VK_LEFT))) {
+        const UINT nTo = nFrom == IDC_LAST_STEP_RISE ? IDC_LAST_STEP_FALL : IDC_LAST_STEP_RISE;
+        CheckRadioButton(IDC_LAST_STEP_RISE, IDC_LAST_STEP_FALL, nTo);
         GotoDlgCtrl(nTo);
         return 1;
+    }
+    if (nMessage == WM_TAB_KEY) {
+        const BOOL bBack = lParam != 0;
+        if (bBack && !m_bLevels && IsLastStepControl(nFrom)) return MoveTabFocus(GetDlgItem(IDC_LAST_STEP_RATE), bBack);
+        if (bBack && nFrom == m_nFirstID) return MoveTabFocus(m_pTabRow, bBack);
+        if (!bBack && IsLastStepControl(nFrom)) return MoveTabFocus(m_pNext, bBack);
     }
     return CFormPage::OnControlKey(pControl, nMessage, wParam, lParam);
 }

@@ -21,6 +21,9 @@ public:
     static constexpr UINT IDC_RATE = 10003;
     static constexpr UINT IDC_RISE = 10004;
     static constexpr UINT IDC_FALL = 10005;
+    static constexpr UINT IDC_LAST_STEP_RATE = IDC_RATE + 3 * kStepIDs;
+    static constexpr UINT IDC_LAST_STEP_RISE = IDC_RISE + 3 * kStepIDs;
+    static constexpr UINT IDC_LAST_STEP_FALL = IDC_FALL + 3 * kStepIDs;
 
     // The page's own controls with the block of the steps at row nRateRow,
     // in a group box of that caption. A block of levels (bLevels) shows
@@ -34,7 +37,15 @@ public:
     // are selected.
     BOOL CheckPage() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
+    // Left and Right on the radios of step 4; the Tab moves at the page's
+    // ends and Shift+Tab on a radio of step 4 back to its percentage.
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    // Where Tab leaves the page: Shift+Tab on control nFirstID goes to the
+    // view's tab row, Tab on the last control of the steps (a radio of step
+    // 4, or the percentage of step 4 in a block of levels) to pNext.
+    void SetPageEnds(UINT nFirstID, QWidget* pTabRow, QWidget* pNext);
+    // The checked radio of step 4 (rise when none is).
+    QWidget* CheckedLastStepRadio() const;
 
     // The steps of a schedule into the controls and back (the first years
     // of steps 2-4 from the shown statics, the direction from the radios).
@@ -49,7 +60,12 @@ public:
 private:
     BOOL CheckStepOrder();
 
+    BOOL IsLastStepControl(UINT nID) const;
+
     const BOOL m_bLevels;
+    UINT m_nFirstID = 0;
+    QWidget* m_pTabRow = nullptr;
+    QWidget* m_pNext = nullptr;
 };
 
 // The four steps of a schedule; TRUE when one changed.

@@ -100,6 +100,11 @@ CFormWidget* CDataRentalBasicView::Page(int nIndex) const
     return m_pPages->Page(nIndex);
 }
 
+QWidget* CDataRentalBasicView::CategoryBox() const
+{
+    return GetDlgItem(IDC_CATEGORY);
+}
+
 void CDataRentalBasicView::OnInitialUpdate()
 {
     ReloadData();
@@ -220,4 +225,19 @@ void CDataRentalBasicView::OnControlNotify(UINT nID, UINT nCode)
         if (ParseNumber(GetDlgItemTextNoComma(this, IDC_CONTRACT_YEARS), dYears) && std::abs(dYears) < kMaxYears)
             Current().nContractYears = int(dYears);
     }
+}
+
+// Tab on the tab row goes to the page's first control, Shift+Tab to the
+// contract period; Shift+Tab on the category box goes to the page's last control.
+LRESULT CDataRentalBasicView::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    CFormPage* page = m_pPages->CurrentPage();
+    if (nMessage == WM_TAB_KEY && page) {
+        const BOOL bBack = lParam != 0;
+        const int nPage = m_pPages->GetCurPage();
+        if (pControl == m_pTab->TabBar())
+            return MoveTabFocus(bBack ? GetDlgItem(IDC_CONTRACT_YEARS) : RentalPageEnd(page, nPage, FALSE), bBack);
+        if (bBack && pControl == CategoryBox()) return MoveTabFocus(RentalPageEnd(page, nPage, TRUE), bBack);
+    }
+    return CDataParentView::OnControlKey(pControl, nMessage, wParam, lParam);
 }

@@ -31,12 +31,14 @@ public:
     void OnControlNotify(UINT nID, UINT nCode) override;
     // WM_SELECT_RENTAL_CATEGORY: shows that category, focus on its contract period.
     LRESULT OnViewMessage(UINT nMessage, WPARAM wParam) override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     // Shows category nCategory on every page; FALSE (the box put back) when
     // the page shown or the contract period refuses.
     BOOL SelectCategory(int nCategory);
     CDataRentalBasicClass& Current() { return m_aRentalBasic[m_nCategory]; }
     CPageTabCtrl* TabCtrl() const { return m_pTab; }
+    QWidget* CategoryBox() const;
     CFormWidget* Page(int nIndex) const;
 
     int m_nCategory = 0;

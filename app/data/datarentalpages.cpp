@@ -141,6 +141,22 @@ const CRatePageKind kRateKinds[] = {
     {CDataRentalBasicClass::kRateRent, "賃料の変動", kRentControls, FALSE},
 };
 
+constexpr int kRentPage = 2;
+constexpr int kDepositPage = 3;
+constexpr int kTaxPage = 4;
+constexpr UINT IDC_LAST_TAX = IDC_FIRST_TAX + kTaxCount - 1;
+// The control of each page that Tab on the tab row reaches.
+constexpr UINT kFirstIDs[] = {CDataRatePage::IDC_FIRST_YEAR, CDataRatePage::IDC_FIRST_YEAR,
+                              CDataRatePage::IDC_FIRST_YEAR, IDC_DEPOSIT_AMORTIZE, IDC_FIRST_TAX};
+
+// The moves that leave a page: Tab on its last control goes to the view's
+// category box, Shift+Tab on its first control to the tab row.
+LRESULT LeavePage(CDataRentalBasicView* pView, const CFormWidget* pPage, int nPage, QWidget* pFrom, BOOL bBack)
+{
+    if (pFrom != RentalPageEnd(pPage, nPage, !bBack)) return 0;
+    return MoveTabFocus(bBack ? pView->TabCtrl()->TabBar() : pView->CategoryBox(), bBack);
+}
+
 CString YearText(int nYear)
 {
     CString str;
@@ -155,6 +171,7 @@ CDataRentalRatePage::CDataRentalRatePage(CDataRentalBasicView* pView, int nPage,
                     kRateKinds[nPage].pszCaption, kRateKinds[nPage].bLevels),
       m_pView(pView), m_nSchedule(kRateKinds[nPage].nSchedule)
 {
+    SetPageEnds(IDC_FIRST_YEAR, pView->TabCtrl()->TabBar(), pView->CategoryBox());
     SetPageData();
 }
 
@@ -235,11 +252,30 @@ void CDataRentalDepositPage::OnControlNotify(UINT nID, UINT nCode)
     }
 }
 
+// The repayment method leads on to the grace months, unless the repayment
+// is a lump sum (then it is the page's last control), and back to the
+// guarantee money's advance rate.
+LRESULT CDataRentalDepositPage::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage != WM_TAB_KEY) return CFormPage::OnControlKey(pControl, nMessage, wParam, lParam);
+    const BOOL bBack = lParam != 0;
+    if (GetDlgCtrlID(pControl) == IDC_REPAY_METHOD && (bBack || !IsLumpSum()))
+        return MoveTabFocus(GetDlgItem(bBack ? IDC_SECURITY_ADVANCE : IDC_GRACE_MONTHS), bBack);
+    return LeavePage(m_pView, this, kDepositPage, pControl, bBack);
+}
+
 CDataRentalConsumptionPage::CDataRentalConsumptionPage(CDataRentalBasicView* pView, QWidget* pParent)
     : CFormPage(pParent), m_pView(pView)
 {
     CreateControls(kConsumptionControls);
+    for (const UINT nID : {IDC_FIRST_TAX, IDC_LAST_TAX}) HandTabKeysToParent(GetDlgItem(nID));
     SetPageData();
+}
+
+LRESULT CDataRentalConsumptionPage::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage != WM_TAB_KEY) return CFormPage::OnControlKey(pControl, nMessage, wParam, lParam);
+    return LeavePage(m_pView, this, kTaxPage, pControl, lParam != 0);
 }
 
 void CDataRentalConsumptionPage::SetPageData()
@@ -251,6 +287,18 @@ BOOL CDataRentalConsumptionPage::CheckPage()
 {
     kConsumptionForm.Store(this, m_pView->m_objConsumptionIncome.m_aRental[m_pView->m_nCategory]);
     return TRUE;
+}
+
+QWidget* RentalPageEnd(const CFormWidget* pPage, int nPage, BOOL bLast)
+{
+    if (!bLast) return pPage->GetDlgItem(kFirstIDs[nPage]);
+    switch (nPage) {
+    case kRentPage: return static_cast<const CDataRatePage*>(pPage)->CheckedLastStepRadio();
+    case kDepositPage:
+        return pPage->GetDlgItem(pPage->GetCurSel(IDC_REPAY_METHOD) == kLumpSum ? IDC_REPAY_METHOD : IDC_REPAY_RATE);
+    case kTaxPage: return pPage->GetDlgItem(IDC_LAST_TAX);
+    default: return pPage->GetDlgItem(CDataRatePage::IDC_LAST_STEP_RATE);
+    }
 }
 
 CFormPage* CreateRentalPage(CDataRentalBasicView* pView, int nPage, QWidget* pParent)

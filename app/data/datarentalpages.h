@@ -30,6 +30,7 @@ public:
     BOOL CheckPage() override;
     void SetPageData() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
 private:
     BOOL IsLumpSum() const;
@@ -45,10 +46,17 @@ public:
 
     BOOL CheckPage() override;
     void SetPageData() override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
 private:
     CDataRentalBasicView* m_pView;
 };
+
+// The first (or last) control that Tab reaches on page nPage: the step-1
+// year, the deposit's amortisation or the first tax check box; the step-4
+// percentage of a block of levels, the checked radio of step 4 of the rent,
+// the repayment rate (the method for a lump sum) or the last tax check box.
+QWidget* RentalPageEnd(const CFormWidget* pPage, int nPage, BOOL bLast);
 
 // The page of tab nPage.
 CFormPage* CreateRentalPage(CDataRentalBasicView* pView, int nPage, QWidget* pParent);

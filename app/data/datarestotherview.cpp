@@ -79,7 +79,16 @@ CDataRestOtherMoneyPage::CDataRestOtherMoneyPage(CDataRestOtherView* pView, int 
 {
     SetSpinBuddy(IDC_FROM_SPIN, IDC_FROM_YEAR);
     SetSpinBuddy(IDC_TO_SPIN, IDC_TO_YEAR);
+    QWidget* tabRow = pView->TabCtrl()->TabBar();
+    SetPageEnds(IDC_KIND, tabRow, tabRow);
     ReloadLine();
+}
+
+// Tab on the kind leads on to the name.
+LRESULT CDataRestOtherMoneyPage::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_TAB_KEY && !lParam && GetDlgCtrlID(pControl) == IDC_KIND) return MoveTabFocus(GetDlgItem(IDC_NAME), FALSE);
+    return CDataRatePage::OnControlKey(pControl, nMessage, wParam, lParam);
 }
 
 void CDataRestOtherMoneyPage::ReloadLine()
@@ -136,6 +145,15 @@ void CDataRestOtherView::OnInitialUpdate()
 {
     CRecordFormView::OnInitialUpdate();
     QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
+}
+
+// Tab on the tab row goes to the page's kind, Shift+Tab to its checked radio of step 4.
+LRESULT CDataRestOtherView::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    CDataRestOtherMoneyPage* page = Page(m_pPages->GetCurPage());
+    if (nMessage != WM_TAB_KEY || pControl != m_pTab->TabBar() || !page)
+        return CRecordFormView::OnControlKey(pControl, nMessage, wParam, lParam);
+    return MoveTabFocus(lParam ? page->CheckedLastStepRadio() : page->GetDlgItem(IDC_KIND), lParam != 0);
 }
 
 void CDataRestOtherView::SetTabLabel(int nIndex, const CString& strName)

@@ -22,6 +22,7 @@ public:
     BOOL CheckPage() override;
     void SetPageData() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
     // The page's copy from the view's working record again.
     void ReloadLine();
 
@@ -41,6 +42,7 @@ public:
     BOOL CheckData(int nPage) override;
     // The working record from the document; only the page shown is refilled.
     void CancelData() override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     // A line's tab label: its name, or the default label with its number.
     void SetTabLabel(int nIndex, const CString& strName);

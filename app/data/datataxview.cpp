@@ -76,7 +76,12 @@ CDataTaxView::CDataTaxView() : CRecordFormView(kForm, &CTavrinProjectDoc::GetDat
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     for (int i = 0; i < kPages; ++i) m_pTab->SetItemText(i, LoadText(IDS_FIRST_TAB + UINT(i)));
     m_pPages = std::make_unique<CPageSet>(
-        m_pTab, [this](int nPage, QWidget* pParent) { return CreateDataTaxPage(this, nPage, pParent); },
+        m_pTab,
+        [this](int nPage, QWidget* pParent) {
+            CFormPage* page = CreateDataTaxPage(this, nPage, pParent);
+            page->LeadEndsTo(m_pTab->TabBar());
+            return page;
+        },
         [this] { ShowRateHints(GetCurPage()); });
 }
 
@@ -101,6 +106,15 @@ void CDataTaxView::OnActivateView(BOOL bActivate)
 BOOL CDataTaxView::CheckData(int)
 {
     return Page(GetCurPage()) && m_pPages->CheckData(GetCurPage());
+}
+
+// Tab on the tab row goes to the page's first control, Shift+Tab to its last.
+LRESULT CDataTaxView::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    CFormPage* page = Page(GetCurPage());
+    if (nMessage != WM_TAB_KEY || pControl != m_pTab->TabBar() || !page)
+        return CRecordFormView::OnControlKey(pControl, nMessage, wParam, lParam);
+    return MoveTabFocus(lParam ? page->LastTabStop() : page->FirstTabStop(), lParam != 0);
 }
 
 BOOL CDataTaxView::StoreRest(CDataTaxClass& record)

@@ -23,6 +23,7 @@ public:
     // The page shown; every other page was checked when it was left.
     BOOL CheckData(int nPage) override;
     void ReloadTaxFileName() override;
+    LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }
     CFormPage* Page(int nPage) const { return m_pPages->Page(nPage); }

@@ -18,6 +18,7 @@ public:
             {3, FormControlKind::Radio, 2, 0, 1, "A"},
             {4, FormControlKind::Radio, 2, 1, 1, "B"},
             {5, FormControlKind::Combo, 3, 0, 1, "x\ny"},
+            {6, FormControlKind::Check, 4, 0, 1, "C"},
         };
         CreateControls(controls);
     }
@@ -77,6 +78,32 @@ TEST(FocusControls, TabIsHandedToTheForm)
         EXPECT_EQ(form.keys[0].wParam, c.wParam);
         EXPECT_EQ(FocusedId(), c.nFocusAfter) << c.nFrom << " answered " << c.answer;
     }
+}
+
+// A plain check box can hand its Tab keys over too. A move the form makes
+// itself selects an edit's text and leaves a hidden control alone.
+TEST(FocusControls, CheckBoxTabAndTheFormsOwnMoves)
+{
+    KeyForm form;
+    ShowActive(&form);
+    QWidget* check = form.GetDlgItem(6);
+    HandTabKeysToParent(check);
+    form.answer = 1;
+    form.tabTarget = 1;
+    Focus(check);
+    QTest::keyClick(check, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(form.keys.size(), 1u);
+    EXPECT_EQ(form.keys[0].nID, 6u);
+    EXPECT_EQ(form.keys[0].nMessage, WM_TAB_KEY);
+    EXPECT_EQ(FocusedId(), 1u);
+
+    form.SetDlgItemText(2, "123");
+    EXPECT_EQ(MoveTabFocus(form.GetDlgItem(2), FALSE), 1);
+    EXPECT_EQ(FocusedId(), 2u);
+    EXPECT_EQ(static_cast<QLineEdit*>(form.GetDlgItem(2))->selectedText(), "123");
+    form.ShowDlgItem(1, FALSE);
+    EXPECT_EQ(MoveTabFocus(form.GetDlgItem(1), TRUE), 0);
+    EXPECT_EQ(FocusedId(), 2u);
 }
 
 TEST(FocusControls, ShiftIsReportedAndPassedOn)
