@@ -100,7 +100,8 @@ const CFormField<R> kItemFields[] = {
 };
 // Amounts in thousand yen, or shares of the construction cost (0-100 each).
 const CFormField<R> kAmountFields[] = {
-    {{.nID = kAmountIDs[0], .kind = F::Number}, Path<&R::m_aDepreciation, kRow, &D::dAmount>, kItems, 1, kAmountIDs},
+    {{.nID = kAmountIDs[0], .kind = F::Number, .dMin = 0, .dMax = kMaxAmount},
+     Path<&R::m_aDepreciation, kRow, &D::dAmount>, kItems, 1, kAmountIDs},
 };
 const CFormField<R> kShareFields[] = {
     {{.nID = kAmountIDs[0], .kind = F::Number, .dMin = 0, .dMax = 100, .nMessageID = IDP_SHARE_RANGE},
@@ -162,7 +163,8 @@ std::vector<CFormControl> CapitalPayControls()
 const CFormField<R> kPayFields[] = {
     {{.nID = YearID(0), .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Path<&R::m_aCapitalPay, kRow, &P::nYear>,
      kPays, 4},
-    {{.nID = YearID(0) + 1, .kind = F::Number}, Path<&R::m_aCapitalPay, kRow, &P::dAmount>, kPays, 4},
+    {{.nID = YearID(0) + 1, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount},
+     Path<&R::m_aCapitalPay, kRow, &P::dAmount>, kPays, 4},
     {{.nID = ItemID(0), .kind = F::Choice}, Path<&R::m_aCapitalPay, kRow, &P::nItem>, kPays, 4},
     {{.nID = SourceID(0), .kind = F::Choice}, Path<&R::m_aCapitalPay, kRow, &P::nSource>, kPays, 4},
 };

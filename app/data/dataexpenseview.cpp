@@ -81,12 +81,15 @@ const CFormField<R> kFields[] = {
 };
 const CRecordForm<R> kForm(kControls, kFields);
 
-// Shown and checked only for ratio input, the book value only with a compression entry.
+// Shown and checked only for ratio input, the book value only with a
+// compression entry. The cost, a total or per tsubo, and the book value are
+// amounts.
 const CFormField<R> kCostFields[] = {
-    {{.nID = IDC_COST, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Path<&R::m_objConstructionCost, &C::dAmount>},
+    {{.nID = IDC_COST, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Path<&R::m_objConstructionCost, &C::dAmount>},
 };
 const CFormField<R> kBookFields[] = {
-    {{.nID = IDC_BOOK_VALUE, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Path<&R::m_objCompression, &B::dBookValue>},
+    {{.nID = IDC_BOOK_VALUE, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount},
+     Path<&R::m_objCompression, &B::dBookValue>},
 };
 const CFormFields<R> kCostForm(kCostFields);
 const CFormFields<R> kBookForm(kBookFields);

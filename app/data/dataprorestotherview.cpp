@@ -49,10 +49,12 @@ const CFormControl kViewControls[] = {
 
 constexpr int kTicked[] = {1, 0};  // unticked 1, ticked 0 (taxable)
 
+// The minimum cash is an amount, never negative.
 const CFormField<V> kViewFields[] = {
     {{.nID = IDC_SURPLUS_RATE, .kind = F::Number, .style = NumberStyle::Plain},
      Path<&V::m_objProRestOther, &tagDATAPRORESTOTHER::dSurplusRate>},
-    {{.nID = IDC_MINIMUM_CASH, .kind = F::Number}, Path<&V::m_objProRestOther, &tagDATAPRORESTOTHER::dMinimumCash>},
+    {{.nID = IDC_MINIMUM_CASH, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount},
+     Path<&V::m_objProRestOther, &tagDATAPRORESTOTHER::dMinimumCash>},
     {{.nID = IDC_INTEREST_TAX, .kind = F::Check, .values = kTicked},
      Path<&V::m_objConsumptionIncome, &COptionConsumptionIncomeClass::m_nInterestTax>},
     {{.nID = IDC_YIELD_FORMULA, .kind = F::Choice}, Path<&V::m_objOtherManage, &COptionOtherManageClass::m_nYieldFormula>},
@@ -76,10 +78,11 @@ const CFormControl kPageControls[] = {
     {0, K::Unit, 2, 1, 1, "年目まで計上する"},
 };
 
-// The income's own fields; its schedule goes through the rate page.
+// The income's own fields, its amount never negative; its schedule goes
+// through the rate page.
 const CFormField<I> kPageFields[] = {
     {{.nID = IDC_NAME, .kind = F::Text}, Member<&I::m_strName>},
-    {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&I::dAmount>},
+    {{.nID = IDC_AMOUNT, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&I::dAmount>},
     {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .dEmpty = 1}, Member<&I::nFromYear>},
     {{.nID = IDC_TO_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&I::nToYear>},
 };

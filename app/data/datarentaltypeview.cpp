@@ -64,15 +64,15 @@ const CFormControl kControls[] = {
 };
 
 // The count and amounts of a line, none negative; an empty one becomes 0 when
-// left.
+// left. The amounts, totals or per unit, are in thousand yen.
 const CFormField<L> kAmountFields[] = {
     {{.nID = IDC_COUNT, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dCount>},
-    {{.nID = IDC_RENT, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dRent>},
-    {{.nID = 10011, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dCommonFee>},
-    {{.nID = 10007, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dKeyMoney>},
-    {{.nID = 10008, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dDeposit>},
-    {{.nID = 10009, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dSecurity>},
-    {{.nID = 10010, .kind = F::Number, .dMin = 0, .dMax = kNoMax}, Member<&L::dRenewalFee>},
+    {{.nID = IDC_RENT, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&L::dRent>},
+    {{.nID = 10011, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&L::dCommonFee>},
+    {{.nID = 10007, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&L::dKeyMoney>},
+    {{.nID = 10008, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&L::dDeposit>},
+    {{.nID = 10009, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&L::dSecurity>},
+    {{.nID = 10010, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&L::dRenewalFee>},
 };
 const CFormFields<L> kAmounts(kAmountFields);
 const CFormField<L> kLineFields[] = {

@@ -56,6 +56,14 @@ const CFormRow<M> kPageRows[] = {
 const UINT kPageChecks[] = {IDC_AMOUNT, IDC_NAME, IDC_TO_YEAR, IDC_FROM_YEAR};
 const CRecordForm<M> kForm(kPageRows, kPageChecks);
 
+// The amount's range by the line's kind: an income may be a loss, a
+// deduction or a spending is never negative.
+CFieldDesc AmountRange(int nKind)
+{
+    const double dMin = nKind == M::kKindIncome ? -kMaxAmount : 0;
+    return {.nID = IDC_AMOUNT, .kind = F::Number, .dMin = dMin, .dMax = kMaxAmount};
+}
+
 // What this window edits of a line: values, name and schedule; TRUE when one changed.
 BOOL CopyLine(const M& from, M& to)
 {
@@ -110,7 +118,8 @@ void CDataRestOtherMoneyPage::SetPageData()
 // view's working record hold them.
 BOOL CDataRestOtherMoneyPage::CheckPage()
 {
-    if (!kForm.Check(this) || !CDataRatePage::CheckPage()) {
+    const CFieldDesc amount[] = {AmountRange(GetCurSel(IDC_KIND))};
+    if (!kForm.Check(this) || !CheckFields(this, amount) || !CDataRatePage::CheckPage()) {
         for (const UINT nID : {IDC_AMOUNT, IDC_FROM_YEAR, IDC_TO_YEAR}) {
             if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(nID))) edit->selectAll();
         }

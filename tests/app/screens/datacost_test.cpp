@@ -32,6 +32,7 @@ constexpr UINT PayItemID(int k) { return 10002 + 4 * UINT(k); }
 constexpr UINT PaySourceID(int k) { return 10003 + 4 * UINT(k); }
 constexpr UINT LoanButtonID(int k) { return 1020 + UINT(k); }
 constexpr int kLoanSource = 1;
+constexpr const char* kAmountRange = "0 から 999999999 までの数値を入力してください。";
 
 // The construction-cost window over the sample: ratio input of 504,000
 // thousand yen, the main building 80 % over 47 years, the equipment 20 % over 15.
@@ -171,22 +172,27 @@ TEST_F(DataExpenseTest, UnchangedStoreMarksNothing)
     for (int i = 0; i < CTavrinProjectDoc::kOptionWindows; ++i) EXPECT_FALSE(m_pDoc->IsOptionEdited(i)) << i;
 }
 
-// Shares: each 0-100 (10015), together at most 100 (10016); amounts have no range.
+// Shares: each 0-100 (10015), together at most 100 (10016); amounts are
+// never negative nor beyond nine digits, whatever their total.
 TEST_F(DataExpenseTest, ShareMessages)
 {
     const struct {
         const char* name;
         int nMethod;
         std::vector<const char*> values;  // rows 1-6
-        UINT nMessage;                     // 0: stored
+        UINT nMessage;                     // 0 and no pszRange: stored
         UINT nFocus;
+        const char* pszRange = nullptr;    // the framework's range prompt instead
     } cases[] = {
         {"40, 30, 30", 1, {"40", "30", "30", "0", "0", "0"}, 0, 0},
         {"40, 30, 31", 1, {"40", "30", "31", "0", "0", "0"}, 10016, kAmountIDs[0]},
         {"a share above 100", 1, {"0", "0", "120", "0", "0", "0"}, 10015, kAmountIDs[2]},
         {"a negative share", 1, {"50", "-1", "0", "0", "0", "0"}, 10015, kAmountIDs[1]},
         {"tenths adding up to 100", 1, {"2.3", "27.4", "13.0", "52.2", "2.7", "2.4"}, 0, 0},
-        {"amounts beyond 100", 0, {"400,000", "-5", "120", "0", "0", "0"}, 0, 0},
+        {"amounts beyond 100", 0, {"400,000", "5", "120", "999,999,999", "0", "0"}, 0, 0},
+        {"a negative amount", 0, {"400,000", "-5", "120", "0", "0", "0"}, 0, kAmountIDs[1], kAmountRange},
+        {"an amount beyond nine digits", 0, {"400,000", "0", "999,999,999.1", "0", "0", "0"}, 0, kAmountIDs[2],
+         kAmountRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,15 +201,19 @@ TEST_F(DataExpenseTest, ShareMessages)
         Choose(m_view, IDC_INPUT_METHOD, c.nMethod);
         for (int i = 0; i < 6; ++i) Type(DepreciationPage(), kAmountIDs[i], c.values[size_t(i)]);
         Toolbar(ID_DATA_SAVE);
-        if (c.nMessage == 0) {
+        if (c.nMessage == 0 && !c.pszRange) {
             EXPECT_TRUE(Messages().empty());
             EXPECT_EQ(ActiveViewAs<CDataExpenseView>(), nullptr);
             EXPECT_EQ(Record().m_aDepreciation[2].dAmount, CommaStrToDouble(c.values[2]));
             continue;
         }
         ASSERT_EQ(Messages().size(), 1u);
-        EXPECT_EQ(Messages()[0], WrittenText(c.nMessage));
-        EXPECT_EQ(m_boxes.m_types[0] & MB_ICONSTOP, UINT(MB_ICONSTOP));
+        if (c.pszRange) {
+            EXPECT_EQ(Messages()[0], c.pszRange);
+        } else {
+            EXPECT_EQ(Messages()[0], WrittenText(c.nMessage));
+            EXPECT_EQ(m_boxes.m_types[0] & MB_ICONSTOP, UINT(MB_ICONSTOP));
+        }
         EXPECT_EQ(FocusedId(), c.nFocus);
         EXPECT_EQ(ActiveViewAs<CDataExpenseView>(), m_view) << "the window stays";
         // Leaving the page is refused as well.
@@ -260,7 +270,8 @@ TEST_F(DataExpenseTest, CostPerTsubo)
 }
 
 // Full-width digits and separators, as an input method leaves them, read as
-// their half-width forms; a negative price is refused and the window stays.
+// their half-width forms; a negative price is refused with the amounts' range
+// and the window stays.
 TEST_F(DataExpenseTest, CostTakesFullWidthDigitsAndNoNegative)
 {
     Choose(m_view, IDC_COST_KIND, 0);
@@ -273,14 +284,15 @@ TEST_F(DataExpenseTest, CostTakesFullWidthDigitsAndNoNegative)
     m_boxes.m_texts.clear();
     Toolbar(ID_DATA_SAVE);
     ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-    EXPECT_EQ(m_boxes.m_texts[0], "0 以上の数値を入力してください。");
+    EXPECT_EQ(m_boxes.m_texts[0], kAmountRange);
     ASSERT_NE(ActiveViewAs<CDataExpenseView>(), nullptr) << "the window stays";
     Type(m_view, IDC_COST, "５");
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(Record().m_objConstructionCost.dAmount, 5);
 }
 
-// The book value shows only for ratio input with a compression entry.
+// The book value shows only for ratio input with a compression entry; shown,
+// it is an amount: one step outside is refused with the field focused.
 TEST_F(DataExpenseTest, CompressionBookValue)
 {
     const auto shown = [this] { return !Must(m_view->GetDlgItem(IDC_BOOK_VALUE), "control")->isHidden(); };
@@ -293,6 +305,14 @@ TEST_F(DataExpenseTest, CompressionBookValue)
     EXPECT_TRUE(shown());
     Type(m_view, IDC_BOOK_VALUE, "");
     EXPECT_EQ(m_view->GetDlgItemText(IDC_BOOK_VALUE), "0");
+    for (const char* pszOutside : {"-0.1", "999,999,999.1"}) {
+        Type(m_view, IDC_BOOK_VALUE, pszOutside);
+        m_boxes.m_texts.clear();
+        Toolbar(ID_DATA_SAVE);
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{kAmountRange}) << pszOutside;
+        ASSERT_NE(ActiveViewAs<CDataExpenseView>(), nullptr) << "the window stays";
+        EXPECT_EQ(FocusedId(), IDC_BOOK_VALUE) << pszOutside;
+    }
     Type(m_view, IDC_BOOK_VALUE, "400000");
     Toolbar(ID_DATA_SAVE);
     EXPECT_EQ(Record().m_objCompression.nCompression, 1);

@@ -47,6 +47,14 @@ std::vector<FieldRow> Join(std::initializer_list<std::span<const FieldRow>> part
     return rows;
 }
 
+// A field checked only in a state the edge runs set up but the tries one
+// step outside (the field alone) do not: its edges alone.
+FieldRow EdgesOnly(FieldRow row)
+{
+    row.pszBelow = row.pszAbove = nullptr;
+    return row;
+}
+
 // The four-step rise/fall block of a record (Path leads to its CDataRateClass):
 // step i ends in year nFirst + 3(i + 1), the next one starts a year later,
 // every i + 1 years, by nFirst + 50 + i percent; bit i of nFallMask picks 下降.
@@ -628,18 +636,21 @@ constexpr MemberRef Expense = DocMember<&D::GetDataExpense, Path...>;
 using Cc = tagDATAEXPENSEMONEY;
 
 // Ratio input (the sample's) shows the cost and the compression fields; the
-// cost per tsubo makes the input method 3.
+// cost per tsubo makes the input method 3. The cost and the book value are
+// amounts; the book value shows only with the compression entry, which the
+// edge runs tick (the sample has none: its refusals are tried in the
+// window's own tests).
 const FieldRow kConstructionUpper[] = {
     {.nID = 10000, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
      .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 3},
     {.nID = 10001, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
      .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "1", .dStored = 3},
-    {.nID = 10002, .member = Expense<&Ex::m_objConstructionCost, &Cc::dAmount>,
-     .pszMember = "m_objConstructionCost.dAmount", .pszValue = "480,000", .dStored = 480000},
+    Amount({.nID = 10002, .member = Expense<&Ex::m_objConstructionCost, &Cc::dAmount>,
+            .pszMember = "m_objConstructionCost.dAmount", .pszValue = "480,000", .dStored = 480000}),
     {.nID = 1287, .input = Input::Check, .member = Expense<&Ex::m_objCompression, &tagDATACOMPRESSION::nCompression>,
-     .pszMember = "m_objCompression.nCompression", .pszValue = "1", .dStored = 1},
-    {.nID = 10004, .member = Expense<&Ex::m_objCompression, &tagDATACOMPRESSION::dBookValue>,
-     .pszMember = "m_objCompression.dBookValue", .pszValue = "350,000", .dStored = 350000},
+     .pszMember = "m_objCompression.nCompression", .pszValue = "1", .dStored = 1, .pszLowest = "1", .pszHighest = "1"},
+    EdgesOnly(Amount({.nID = 10004, .member = Expense<&Ex::m_objCompression, &tagDATACOMPRESSION::dBookValue>,
+                      .pszMember = "m_objCompression.dBookValue", .pszValue = "350,000", .dStored = 350000})),
     {.nID = 10005, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nAccounting>,
      .pszMember = "m_objConstructionCost.nAccounting", .pszValue = "2", .dStored = 3},
     {.nID = 10006, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nPayment>,
@@ -653,7 +664,9 @@ const FieldRow kConstructionUpper[] = {
 // amount and year at once.
 using Cp = tagDATACAPITALPAY;
 // Expenditure k: its year, amount, item and source; paid by a loan (source 1)
-// its button gives loan 7 + k the amount and year at once.
+// its button gives loan 7 + k the amount and year at once. The amount has
+// the edges of every amount; the year and source are entered in the edge
+// runs too, so that a loan takes the amount there as well.
 template <int k>
 std::vector<FieldRow> CapitalPay(int nYear, const char* pszAmount, double dAmount, int nItem, int nSource)
 {
@@ -662,13 +675,15 @@ std::vector<FieldRow> CapitalPay(int nYear, const char* pszAmount, double dAmoun
     auto loan = [](const char* pszField) { return Keep("m_aLoan[" + std::to_string(6 + k) + "]." + pszField); };
     std::vector<FieldRow> rows = {
         {.nID = nBase, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nYear>, .pszMember = name("nYear"),
-         .pszValue = Number(nYear), .dStored = double(nYear), .pszRangeMessage = kCountRange, .bWhole = true},
-        {.nID = nBase + 1, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::dAmount>, .pszMember = name("dAmount"),
-         .pszValue = pszAmount, .dStored = dAmount},
+         .pszValue = Number(nYear), .dStored = double(nYear), .pszLowest = Number(nYear), .pszHighest = Number(nYear),
+         .pszRangeMessage = kCountRange, .bWhole = true},
+        Amount({.nID = nBase + 1, .nTab = 1, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::dAmount>,
+                .pszMember = name("dAmount"), .pszValue = pszAmount, .dStored = dAmount}),
         {.nID = nBase + 2, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nItem>,
          .pszMember = name("nItem"), .pszValue = Number(nItem), .dStored = double(nItem)},
         {.nID = nBase + 3, .nTab = 1, .input = Input::Combo, .member = Expense<&Ex::m_aCapitalPay, k, &Cp::nSource>,
-         .pszMember = name("nSource"), .pszValue = Number(nSource), .dStored = double(nSource)},
+         .pszMember = name("nSource"), .pszValue = Number(nSource), .dStored = double(nSource),
+         .pszLowest = Number(nSource), .pszHighest = Number(nSource)},
     };
     if (nSource == 1) {
         rows.push_back({.nTab = 1, .input = Input::Shown, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 6 + k, &tagDATALOAN::dAmount>,
@@ -762,21 +777,23 @@ const std::vector<FieldRow> kConstruction = Join({
     DepreciationRows(std::make_integer_sequence<int, 6>()),
 });
 
-// Amount input: the items' amounts in thousand yen (no range, the shares'
-// total does not apply), the cost and book value kept hidden; the second
-// expenditure paid by loan 8.
+// Amount input, picked in the edge runs too: the items' amounts in thousand
+// yen (amounts, the shares' total does not apply), the cost and book value
+// kept hidden; the second expenditure paid by loan 8.
 template <int... r>
 std::vector<FieldRow> DepreciationAmounts(std::integer_sequence<int, r...>)
 {
     constexpr UINT anAmount[] = {10010, 10014, 10018, 10023, 10028, 10033};
-    return {{.nID = anAmount[r], .nTab = 0,
-             .member = Expense<&Ex::m_aDepreciation, r, &tagDATADEPRECIATION::dAmount>,
-             .pszMember = Keep("m_aDepreciation[" + std::to_string(r) + "].dAmount"),
-             .pszValue = Keep(std::to_string(120 + 15 * r) + ",500"), .dStored = (120 + 15 * r) * 1000. + 500}...};
+    return {Amount({.nID = anAmount[r], .nTab = 0,
+                    .member = Expense<&Ex::m_aDepreciation, r, &tagDATADEPRECIATION::dAmount>,
+                    .pszMember = Keep("m_aDepreciation[" + std::to_string(r) + "].dAmount"),
+                    .pszValue = Keep(std::to_string(120 + 15 * r) + ",500"),
+                    .dStored = (120 + 15 * r) * 1000. + 500})...};
 }
 const FieldRow kConstructionAmountsUpper[] = {
     {.nID = 10000, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nInputMethod>,
-     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "0", .dStored = 0},
+     .pszMember = "m_objConstructionCost.nInputMethod", .pszValue = "0", .dStored = 0, .pszLowest = "0",
+     .pszHighest = "0"},
     {.nID = 10005, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nAccounting>,
      .pszMember = "m_objConstructionCost.nAccounting", .pszValue = "3", .dStored = 4},
     {.nID = 10006, .input = Input::Combo, .member = Expense<&Ex::m_objConstructionCost, &Cc::nPayment>,

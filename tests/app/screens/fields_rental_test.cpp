@@ -397,8 +397,9 @@ Rows LineRows(const LineCase& c)
         rows.push_back({.nID = 10005, .member = At<FirstLine, &T::m_dCount>, .pszMember = "m_dCount",
                         .pszValue = c.pszCount, .dStored = c.dCount});
     for (size_t i = 0; i < std::size(kLineAmounts); ++i) {
-        rows.push_back({.nID = kLineAmounts[i].nID, .member = kLineAmounts[i].member,
-                        .pszMember = kLineAmounts[i].pszMember, .pszValue = c.apszAmounts[i], .dStored = c.adAmounts[i]});
+        rows.push_back(Amount({.nID = kLineAmounts[i].nID, .member = kLineAmounts[i].member,
+                               .pszMember = kLineAmounts[i].pszMember, .pszValue = c.apszAmounts[i],
+                               .dStored = c.adAmounts[i]}));
     }
     return rows;
 }
@@ -435,8 +436,8 @@ void AddIncomeTab(Rows& rows)
          .pszValue = tab.pszName},
         {.nID = 1084, .nTab = k, .member = DocMember<&D::GetOptionConsumptionIncome, &I::m_astrIncomeName, k>,
          .pszMember = Keep("m_astrIncomeName[" + std::to_string(k) + "]"), .pszValue = tab.pszName},
-        {.nID = 1086, .nTab = k, .member = At<Income<k>, &V::dAmount>, .pszMember = name("dAmount"),
-         .pszValue = tab.pszAmount, .dStored = tab.dAmount},
+        Amount({.nID = 1086, .nTab = k, .member = At<Income<k>, &V::dAmount>, .pszMember = name("dAmount"),
+                .pszValue = tab.pszAmount, .dStored = tab.dAmount}),
         {.nID = 1438, .nTab = k, .input = Input::Check,
          .member = DocMember<&D::GetOptionConsumptionIncome, &I::m_anOtherTax, k>,
          .pszMember = Keep("m_anOtherTax[" + std::to_string(k) + "]"), .pszValue = "0", .dStored = 1},
@@ -455,8 +456,8 @@ Rows OtherConditionRows(std::index_sequence<k...>)
     Rows rows = {
         {.nID = 10030, .member = DocMember<&D::GetDataProRestOther, &P::dSurplusRate>, .pszMember = "dSurplusRate",
          .pszValue = "2.75", .dStored = 2.75},
-        {.nID = 10031, .member = DocMember<&D::GetDataProRestOther, &P::dMinimumCash>, .pszMember = "dMinimumCash",
-         .pszValue = "5,000", .dStored = 5000},
+        Amount({.nID = 10031, .member = DocMember<&D::GetDataProRestOther, &P::dMinimumCash>,
+                .pszMember = "dMinimumCash", .pszValue = "5,000", .dStored = 5000}),
         {.nID = 1435, .input = Input::Check,
          .member = DocMember<&D::GetOptionConsumptionIncome, &COptionConsumptionIncomeClass::m_nInterestTax>,
          .pszMember = "m_nInterestTax", .pszValue = "1", .dStored = 0},
@@ -484,13 +485,21 @@ void AddMoneyTab(Rows& rows)
     const auto name = [&](const char* pszField) { return Keep(line + "." + pszField); };
     const int nKind = k % 2 + 1;  // the sample's lines are all income (0)
     const int nAmount = 1200 + 111 * k;  // 1,200 to 1,977
+    // A deduction or a spending is an amount: the kind is picked in the edge
+    // runs too. Tried alone, one step below zero is the sample's income, which
+    // may be a loss (its refusal for the other kinds is tried in the window's
+    // own tests).
+    FieldRow amount = Amount({.nID = 10032, .nTab = k, .member = At<Money<k>, &V::dAmount>,
+                              .pszMember = name("dAmount"), .pszValue = Keep("1," + std::to_string(nAmount - 1000)),
+                              .dStored = double(nAmount)});
+    amount.pszBelow = nullptr;
     const FieldRow page[] = {
         {.nID = 10030, .nTab = k, .input = Input::Combo, .member = At<Money<k>, &V::nKind>,
-         .pszMember = name("nKind"), .pszValue = Number(nKind), .dStored = double(nKind)},
+         .pszMember = name("nKind"), .pszValue = Number(nKind), .dStored = double(nKind), .pszLowest = Number(nKind),
+         .pszHighest = Number(nKind)},
         {.nID = 10031, .nTab = k, .member = At<Money<k>, &C::m_strName>, .pszMember = name("m_strName"),
          .pszValue = kMoneyNames[k]},
-        {.nID = 10032, .nTab = k, .member = At<Money<k>, &V::dAmount>, .pszMember = name("dAmount"),
-         .pszValue = Keep("1," + std::to_string(nAmount - 1000)), .dStored = double(nAmount)},
+        amount,
     };
     rows.insert(rows.end(), std::begin(page), std::end(page));
     AddYears<At<Money<k>, &V::nFromYear>, At<Money<k>, &V::nToYear>>(
@@ -506,6 +515,17 @@ Rows OutsideProjectRows(std::index_sequence<k...>)
     return rows;
 }
 
+// An outside income may be a loss: as far below zero as the largest amount
+// above it. The kind (the sample's) is picked in the edge runs too.
+const FieldRow kOutsideIncome[] = {
+    {.nID = 10030, .nTab = 0, .input = Input::Combo, .member = At<Money<0>, &tagDATARESTOTHERMONEY::nKind>,
+     .pszMember = "m_aRestOtherMoney[0].nKind", .pszValue = "0", .dStored = 0, .pszLowest = "0", .pszHighest = "0"},
+    {.nID = 10032, .nTab = 0, .member = At<Money<0>, &tagDATARESTOTHERMONEY::dAmount>,
+     .pszMember = "m_aRestOtherMoney[0].dAmount", .pszValue = "-850", .dStored = -850, .pszLowest = "-999,999,999",
+     .pszHighest = "999,999,999", .pszBelow = "-999,999,999.1", .pszAbove = "999,999,999.1",
+     .pszRangeMessage = "-999999999 から 999999999 までの数値を入力してください。"},
+};
+
 const Rows kRentalBasic = RentalBasicRows();
 const Rows kOtherConditions = OtherConditionRows(std::make_index_sequence<CDataProRestOtherClass::kIncomeCount>());
 const Rows kOutsideProject = OutsideProjectRows(std::make_index_sequence<CDataRestOtherClass::kMoneyCount>());
@@ -520,6 +540,7 @@ const WindowTable kTables[] = {
     {"RentalTypesTotal", 20008, kRentalTypeTotal},
     {"OtherConditions", 20009, kOtherConditions},
     {"OutsideProject", 20010, kOutsideProject},
+    {"OutsideProjectIncome", 20010, kOutsideIncome},
 };
 
 } // namespace

@@ -84,6 +84,41 @@ TEST_F(RestOtherTest, RefusingPageKeepsItsTab)
     EXPECT_FALSE(m_pDoc->IsDataEdited(10));
 }
 
+// An income may be a loss; a deduction or a spending is never negative. A
+// refused amount keeps the window with the amount focused.
+TEST_F(RestOtherTest, OnlyAnIncomeTakesANegativeAmount)
+{
+    const struct {
+        int nKind;
+        const char* pszTyped;
+        bool bTaken;
+    } cases[] = {
+        {1, "-0.1", false}, {2, "-0.1", false}, {2, "999,999,999.1", false},
+        {0, "-999,999,999.1", false}, {0, "-999,999,999", true},
+    };
+    for (const auto& c : cases) {
+        Open(20010);
+        view = ActiveViewAs<CDataRestOtherView>();
+        ASSERT_NE(view, nullptr);
+        Pump();
+        Choose(Page(0), 10030, c.nKind);
+        Type(Page(0), 10032, c.pszTyped);
+        m_boxes.m_texts.clear();
+        Toolbar(ID_DATA_SAVE);
+        if (c.bTaken) {
+            EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{}) << c.pszTyped;
+            EXPECT_EQ(m_pDoc->GetDataRestOther()->m_aRestOtherMoney[0].dAmount, CommaStrToDouble(c.pszTyped));
+            continue;
+        }
+        const char* pszRange = c.nKind == 0 ? "-999999999 から 999999999 までの数値を入力してください。"
+                                            : "0 から 999999999 までの数値を入力してください。";
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{pszRange}) << c.nKind << " " << c.pszTyped;
+        ASSERT_NE(ActiveViewAs<CDataRestOtherView>(), nullptr) << "the window stays";
+        EXPECT_EQ(FocusedId(), 10032u) << c.nKind << " " << c.pszTyped;
+        Toolbar(ID_DATA_CANCEL);
+    }
+}
+
 // Store writes the lines of every page left or shown, keeps the comments the
 // document holds and marks the sheet; a store without change marks nothing.
 TEST_F(RestOtherTest, StoreWritesTheLines)
