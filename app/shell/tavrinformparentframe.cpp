@@ -9,6 +9,7 @@
 #include "app/shell/mainframe.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/shell/windowcommands.h"
+#include "platform/msgbox.h"
 #include "platform/qtstring.h"
 #include "platform/resource.h"
 
@@ -19,11 +20,32 @@ CFormFrameHost* g_pHost = nullptr;
 constexpr UINT IDS_OPTION = 5;
 constexpr UINT IDS_DASH = 161;
 constexpr UINT IDS_TAX_RATE = 249;
+constexpr UINT IDS_STORE_BEFORE_CLOSE = 16003;
+// The buttons of a message box's type, without its icon.
+constexpr UINT kButtonsMask = 0x0F;
 
 QMdiSubWindow* SubWindow(const QWidget* pFrame)
 {
     return qobject_cast<QMdiSubWindow*>(pFrame->parentWidget());
 }
+
+// While it lives, message boxes are not shown: each takes its first button.
+class CHeldBackMessages {
+public:
+    CHeldBackMessages()
+        : m_previous(SetMessageBoxHandler([](const CString&, const CString&, UINT nType) {
+              const UINT nButtons = nType & kButtonsMask;
+              return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDYES : IDOK;
+          }))
+    {
+    }
+    ~CHeldBackMessages() { SetMessageBoxHandler(m_previous); }
+    CHeldBackMessages(const CHeldBackMessages&) = delete;
+    CHeldBackMessages& operator=(const CHeldBackMessages&) = delete;
+
+private:
+    MessageBoxHandler m_previous;
+};
 
 } // namespace
 
@@ -130,6 +152,28 @@ BOOL CTavrinFormParentFrame::SaveData()
     if (!m_pView || !m_pDocument || !m_pView->CheckData(-1)) return FALSE;
     if (m_pView->StoreData()) MarkEdited();
     return TRUE;
+}
+
+BOOL CTavrinFormParentFrame::HasUnstoredInput()
+{
+    CHeldBackMessages held;
+    return !m_pView->CheckData(-1) || m_pView->DiffersFromRecords();
+}
+
+BOOL CTavrinFormParentFrame::AskToStoreInput()
+{
+    if (!m_pView || !m_pDocument) return TRUE;
+    LeaveFocusedField();
+    if (!HasUnstoredInput()) return TRUE;
+    ActivateFrame();
+    switch (AfxMessageBox(Caption() + "\n" + LoadText(IDS_STORE_BEFORE_CLOSE), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDNO: return TRUE;
+    case IDYES:
+        if (!SaveData()) return FALSE;
+        UpdateDocument();
+        return TRUE;
+    default: return FALSE;
+    }
 }
 
 void CTavrinFormParentFrame::MarkEdited()

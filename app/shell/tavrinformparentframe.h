@@ -43,6 +43,10 @@ public:
     // a view that checks its input before it drops it keeps the window open
     // while the input is refused.
     virtual BOOL CancelData();
+    // Before the project or the program closes: typed values the window has
+    // not stored are offered for storing. TRUE: stored (after the window's
+    // checks), dropped, or none; FALSE: the user cancelled or a check refused.
+    BOOL AskToStoreInput();
     // TRUE: the window is stored and may be left for the previous or next
     // one; FALSE at the family's end.
     virtual BOOL PrevData() { return IsFirstOfFamily() ? FALSE : SaveData(); }
@@ -94,6 +98,9 @@ private:
     void UpdateDocument();
     void UpdateCaption();
     void LeaveFocusedField();
+    // The controls hold what a store would refuse or would change in the
+    // document; the checks' messages are held back.
+    BOOL HasUnstoredInput();
     void OnSubWindowActivate();
 
     CTavrinProjectDoc* m_pDocument;
@@ -122,6 +129,9 @@ public:
     // Writes the screen into the document's records after CheckData; TRUE
     // when a stored value changed.
     virtual BOOL StoreData() { return FALSE; }
+    // After a CheckData that passed: TRUE when a store would change one of
+    // the document's records.
+    virtual BOOL DiffersFromRecords() { return FALSE; }
     // Drops the screen's edits.
     virtual void CancelData() { ReloadData(); }
     // Every control and page from the document's records as they are now,

@@ -215,7 +215,7 @@ BOOL CTavrinProjectDoc::SaveOpenForms(WindowFamily family)
     return SaveForms([family](const CWindowCommand* row) { return row && row->family == family; });
 }
 
-BOOL CTavrinProjectDoc::SaveForms(const std::function<bool(const CWindowCommand*)>& wanted)
+QList<CTavrinFormParentFrame*> CTavrinProjectDoc::OpenForms(const std::function<bool(const CWindowCommand*)>& wanted) const
 {
     QList<CTavrinFormParentFrame*> forms;
     for (const QPointer<QWidget>& frame : m_frames) {
@@ -223,7 +223,12 @@ BOOL CTavrinProjectDoc::SaveForms(const std::function<bool(const CWindowCommand*
         if (form && wanted(FindWindowCommand(UINT(form->m_nCommandID)))) forms.append(form);
     }
     std::stable_sort(forms.begin(), forms.end(), [](auto* a, auto* b) { return StackingIndex(a) < StackingIndex(b); });
-    for (CTavrinFormParentFrame* form : forms) {
+    return forms;
+}
+
+BOOL CTavrinProjectDoc::SaveForms(const std::function<bool(const CWindowCommand*)>& wanted)
+{
+    for (CTavrinFormParentFrame* form : OpenForms(wanted)) {
         if (!form->SaveData()) {
             form->ActivateFrame();
             return FALSE;
@@ -252,7 +257,7 @@ void CTavrinProjectDoc::UpdateDependentData()
 BOOL CTavrinProjectDoc::IsModified() const
 {
     auto any = [](const auto& flags) { return std::find(std::begin(flags), std::end(flags), TRUE) != std::end(flags); };
-    return any(m_abDataModified) || any(m_abOptionModified);
+    return any(m_abDataModified) || any(m_abTaxModified) || any(m_abOptionModified);
 }
 
 BOOL CTavrinProjectDoc::OnOpenDocument(const CString& strPath)
@@ -392,6 +397,20 @@ BOOL CTavrinProjectDoc::OnSaveDocument(const CString& strPath)
     }
     std::fill(std::begin(m_abDataModified), std::end(m_abDataModified), FALSE);
     std::fill(std::begin(m_abOptionModified), std::end(m_abOptionModified), FALSE);
+    return SaveStoredTaxRates();
+}
+
+BOOL CTavrinProjectDoc::SaveStoredTaxRates()
+{
+    if (std::find(std::begin(m_abTaxModified), std::end(m_abTaxModified), TRUE) == std::end(m_abTaxModified))
+        return TRUE;
+    CString strPath = GetDataBasic()->astrFileName[0];
+    if (strPath.IsEmpty()) strPath = DefaultTaxFileName();
+    if (!WriteTaxFile(strPath)) {
+        AfxMessageBox(CString(kWriteFailed) + strPath, MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    std::fill(std::begin(m_abTaxModified), std::end(m_abTaxModified), FALSE);
     return TRUE;
 }
 
@@ -467,6 +486,7 @@ BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
 void CTavrinProjectDoc::UseTaxFile(const CString& strPath)
 {
     if (CTavrinApp* pApp = GetTavrinApp()) pApp->m_strTaxFileName = strPath;
+    std::fill(std::begin(m_abTaxModified), std::end(m_abTaxModified), FALSE);
     CDataBasicClass* basic = GetDataBasic();
     if (basic && basic->astrFileName[0] != strPath) {
         // The project now names another table: closing it asks to save that.
@@ -496,10 +516,18 @@ void CTavrinProjectDoc::CloseTaxFrames()
     }
 }
 
+BOOL CTavrinProjectDoc::AskToStoreOpenForms()
+{
+    QList<CTavrinFormParentFrame*> forms = OpenForms([](const CWindowCommand*) { return true; });
+    std::reverse(forms.begin(), forms.end());
+    return std::all_of(forms.begin(), forms.end(), [](CTavrinFormParentFrame* form) { return form->AskToStoreInput(); });
+}
+
 BOOL CTavrinProjectDoc::SaveModified()
 {
     // The settings are written whenever a project closes, not only at the program's exit.
     if (CTavrinApp* pApp = GetTavrinApp()) pApp->SaveProfile();
+    if (!AskToStoreOpenForms()) return FALSE;
     if (!IsModified() || m_nOpenMode == 0) return TRUE;
     const UINT nQuestion = m_nOpenMode == 1 ? kIdsNewProjectEdited : kIdsProjectEdited;
     switch (AfxMessageBox(GetTitle() + "\n" + LoadText(nQuestion), MB_YESNOCANCEL)) {
