@@ -66,6 +66,7 @@ CTavrinFormParentFrame::CTavrinFormParentFrame(CTavrinProjectDoc* pDoc, UINT nCo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_pDocument) m_pDocument->AddFrame(this);
+    qApp->installEventFilter(this);
 }
 
 CTavrinFormParentFrame::~CTavrinFormParentFrame()
@@ -78,6 +79,7 @@ void CTavrinFormParentFrame::SetView(CTavrinFormParentView* pView)
     m_pView = pView;
     layout()->addWidget(pView);
     pView->OnInitialUpdate();
+    m_bUserInput = FALSE;
     PostCaptionUpdate();
 }
 
@@ -151,11 +153,13 @@ BOOL CTavrinFormParentFrame::SaveData()
 {
     if (!m_pView || !m_pDocument || !m_pView->CheckData(-1)) return FALSE;
     if (m_pView->StoreData()) MarkEdited();
+    m_bUserInput = FALSE;
     return TRUE;
 }
 
 BOOL CTavrinFormParentFrame::HasUnstoredInput()
 {
+    if (!m_bUserInput) return FALSE;
     CHeldBackMessages held;
     return !m_pView->CheckData(-1) || m_pView->DiffersFromRecords();
 }
@@ -193,6 +197,7 @@ BOOL CTavrinFormParentFrame::CancelData()
     if (!m_pView || !m_pDocument) return FALSE;
     if (m_pView->ChecksBeforeCancel() && !m_pView->CheckData(-1)) return FALSE;
     m_pView->CancelData();
+    m_bUserInput = FALSE;
     return TRUE;
 }
 
@@ -305,6 +310,20 @@ bool CTavrinFormParentFrame::event(QEvent* pEvent)
         }
     }
     return QWidget::event(pEvent);
+}
+
+bool CTavrinFormParentFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        if (auto* widget = qobject_cast<QWidget*>(pWatched); widget && isAncestorOf(widget)) m_bUserInput = TRUE;
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CTavrinFormParentFrame::OnSubWindowActivate()

@@ -82,6 +82,8 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
+    // Notes a key, click or wheel turn the user gives the window's controls.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // Closing the project's own window closes the whole project.
     void closeEvent(QCloseEvent* pEvent) override;
 
@@ -98,13 +100,16 @@ private:
     void UpdateDocument();
     void UpdateCaption();
     void LeaveFocusedField();
-    // The controls hold what a store would refuse or would change in the
-    // document; the checks' messages are held back.
+    // The user has given the controls input since they were filled or
+    // stored, and a store would refuse it or would change the document; the
+    // checks' messages are held back.
     BOOL HasUnstoredInput();
     void OnSubWindowActivate();
 
     CTavrinProjectDoc* m_pDocument;
     CTavrinFormParentView* m_pView = nullptr;
+    // Input arrived since the view was filled, stored or cancelled.
+    BOOL m_bUserInput = FALSE;
 };
 
 class CTavrinFormParentView : public CFormWidget {
