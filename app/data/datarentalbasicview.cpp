@@ -194,6 +194,18 @@ BOOL CDataRentalBasicView::StoreData()
     return bChanged;
 }
 
+BOOL CDataRentalBasicView::DiffersFromRecords()
+{
+    CTavrinProjectDoc* doc = GetDocument();
+    if (!doc) return FALSE;
+    for (int i = 0; i < kCategoryCount; ++i) {
+        B record = *doc->GetDataRentalBasic(i);
+        if (CopyCategory(m_aRentalBasic[i], record)) return TRUE;
+    }
+    return !kAdvance.Same(m_objAdvance, *doc->GetOptionAdvance()) ||
+           !kIncomeTax.Same(m_objConsumptionIncome, *doc->GetOptionConsumptionIncome());
+}
+
 void CDataRentalBasicView::ReloadData()
 {
     CTavrinProjectDoc* doc = GetDocument();

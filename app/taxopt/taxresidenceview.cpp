@@ -174,6 +174,19 @@ BOOL CTaxResidenceView::StoreData()
     return bChanged;
 }
 
+BOOL CTaxResidenceView::DiffersFromRecords()
+{
+    CTavrinProjectDoc* doc = GetDocument();
+    if (!doc) return FALSE;
+    TakePages();
+    CTaxPrefecturalClass prefectural = *doc->GetTaxPrefectural();
+    CTaxVillageClass village = *doc->GetTaxVillage();
+    return CopyBracketRows(m_Prefectural.m_aStep, prefectural.m_aStep) ||
+           CopyBracketRows(m_Village.m_aStep, village.m_aStep) ||
+           !kCorporation.Same(m_ResidentCorporation, *doc->GetTaxResidentCorporation()) ||
+           !kIncome.Same(m_Income, *doc->GetTaxIncome());
+}
+
 void CTaxResidenceView::CancelData()
 {
     CTavrinProjectDoc* doc = GetDocument();
