@@ -179,10 +179,8 @@ BOOL CTaxResidenceView::DiffersFromRecords()
     CTavrinProjectDoc* doc = GetDocument();
     if (!doc) return FALSE;
     TakePages();
-    CTaxPrefecturalClass prefectural = *doc->GetTaxPrefectural();
-    CTaxVillageClass village = *doc->GetTaxVillage();
-    return CopyBracketRows(m_Prefectural.m_aStep, prefectural.m_aStep) ||
-           CopyBracketRows(m_Village.m_aStep, village.m_aStep) ||
+    return BracketRowsDiffer(m_Prefectural.m_aStep, doc->GetTaxPrefectural()->m_aStep) ||
+           BracketRowsDiffer(m_Village.m_aStep, doc->GetTaxVillage()->m_aStep) ||
            !kCorporation.Same(m_ResidentCorporation, *doc->GetTaxResidentCorporation()) ||
            !kIncome.Same(m_Income, *doc->GetTaxIncome());
 }
