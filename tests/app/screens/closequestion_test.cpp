@@ -16,6 +16,7 @@
 #include "option/optionbusiness.h"
 #include "tax/taxcorporation.h"
 #include "tax/taxmunicipal.h"
+#include "tax/taxpersonal.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ const TypedValue kTyped[] = {
     {20211, {.nID = 10000, .nTab = 2,
              .member = DocMember<&D::GetTaxResidentCorporation, &CTaxResidentCorporationClass::m_dPrefecturalRate>,
              .pszMember = "m_dPrefecturalRate", .pszValue = "5.5", .dStored = 5.5}},
+    {20212, {.nID = 10015,
+             .member = DocMember<&D::GetTaxIncome, &CTaxIncomeClass::m_aStep, 0, &CTaxPersonalClass::m_dRate>,
+             .pszMember = "m_aStep[0].m_dRate", .pszValue = "7.5", .dStored = 7.5}},
     {20303, {.nID = 10009,
              .member = DocMember<&D::GetOptionAdvance, &COptionAdvanceClass::m_aRate, 0, &tagADVANCERATE::dDepositRate>,
              .pszMember = "m_aRate[0].dDepositRate", .pszValue = "5.5", .dStored = 5.5}},
@@ -217,6 +221,19 @@ TEST_F(CloseQuestionTest, UntouchedWindowsAskNothing)
     ASSERT_EQ(WindowCount(), 11 + 14 + 7);
     EXPECT_TRUE(Close(Closing::Project, {}));
     EXPECT_EQ(m_boxes.m_shown, std::vector<std::string>{});
+}
+
+// Each window given back the text it shows: no value differs, nothing is asked.
+TEST_F(CloseQuestionTest, ValuesTypedAsShownAskNothing)
+{
+    for (const TypedValue& typed : kTyped) {
+        Open(typed.nWindow);
+        ShowTab(typed.row.nTab);
+        const CString shown = Must(FormOf(View(), typed.row.nID, typed.row.nTab >= 0), "form")->GetDlgItemText(typed.row.nID);
+        TypeInto(typed.nWindow, typed.row, shown);
+    }
+    EXPECT_TRUE(Close(Closing::Project, {}));
+    for (const std::string& asked : m_boxes.m_shown) ADD_FAILURE() << "asked: " << asked.substr(0, asked.find('\n'));
 }
 
 // A tax-rate window's store edits the project: closing asks to save it, and
