@@ -45,6 +45,8 @@ const FieldRow kLandRate = {.nID = 10000, .member = DocMember<&D::GetTaxMunicipa
 // the windows that keep their own copies, a tax-rate and an option window.
 const TypedValue kTyped[] = {
     {20000, kBusinessRatio},
+    {20001, {.nID = 1019, .member = DocMember<&D::GetDataOutline, &tagDATAOUTLINE::nConstructMonths>,
+             .pszMember = "nConstructMonths", .pszValue = "15", .dStored = 15}},
     {20002, {.nID = 1019, .nTab = 0,
              .member = DocMember<&D::GetDataExpense, &CDataExpenseClass::m_aDepreciation, 0,
                                  &CDataDepreciationClass::m_strName>,
@@ -213,14 +215,22 @@ TEST_F(CloseQuestionTest, RefusedCheckKeepsEverythingOpen)
     }
 }
 
-// Every form window opened and left as it is: closing asks nothing.
-TEST_F(CloseQuestionTest, UntouchedWindowsAskNothing)
+// Every form window opened, its first edit clicked and left as it is:
+// closing asks nothing.
+TEST_F(CloseQuestionTest, VisitedWindowsAskNothing)
 {
-    for (const WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option})
-        for (const CWindowCommand& row : WindowCommands(family)) Open(row.nID);
+    for (const WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option}) {
+        for (const CWindowCommand& row : WindowCommands(family)) {
+            Open(row.nID);
+            const QList<QLineEdit*> edits = View()->findChildren<QLineEdit*>();
+            const auto first = std::find_if(edits.begin(), edits.end(), [](QLineEdit* e) { return e->isVisible() && !e->isReadOnly(); });
+            // A window of check boxes only is left unclicked.
+            if (first != edits.end()) QTest::mouseClick(*first, Qt::LeftButton);
+        }
+    }
     ASSERT_EQ(WindowCount(), 11 + 14 + 7);
     EXPECT_TRUE(Close(Closing::Project, {}));
-    EXPECT_EQ(m_boxes.m_shown, std::vector<std::string>{});
+    for (const std::string& asked : m_boxes.m_shown) ADD_FAILURE() << "asked: " << asked.substr(0, asked.find('\n'));
 }
 
 // Each window given back the text it shows: no value differs, nothing is asked.
