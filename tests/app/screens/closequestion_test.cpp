@@ -4,8 +4,10 @@
 #include <QMdiArea>
 #include <QInputMethodEvent>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <deque>
 
+#include "app/shell/japaneseui.h"
 #include "app/shell/windowcommands.h"
 #include "data/dataconstruction.h"
 #include "data/datacost.h"
@@ -153,6 +155,16 @@ TEST_F(CloseQuestionTest, EachWindowAsksForItsTypedValueAndYesStoresIt)
         EXPECT_EQ(Member(typed.row), Expected(typed.row)) << Text(Member(typed.row));
         EXPECT_TRUE(IsOpen(typed.nWindow));
     }
+    // The question as the user sees it.
+    TypeInto(kTyped[0].nWindow, kTyped[0].row, "70");
+    ASSERT_FALSE(Close(Closing::Project, {IDCANCEL}));
+    ASSERT_EQ(m_boxes.m_texts.size(), 1u);
+    EXPECT_EQ(m_boxes.m_types.back(), UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(m_boxes.m_texts.front(), "Tavrin V8", m_boxes.m_types.back());
+    box->show();
+    Pump();
+    SaveArtifact(box->grab().toImage(), "close_store_question");
+    Toolbar(ID_DATA_CANCEL);
     // Stored everywhere: only the project asks.
     ASSERT_TRUE(Close(Closing::Project, {IDNO}));
     EXPECT_EQ(m_boxes.m_texts.size(), 1u);
