@@ -78,6 +78,13 @@ void PostItemBoxSelect(int nTab, int nItem)
     if (pMain) QTimer::singleShot(0, pMain, [pMain, nTab, nItem] { pMain->OnItemBoxSelect(nTab, nItem); });
 }
 
+// Whether one of a family's edited flags is set.
+template <size_t n>
+bool AnySet(const BOOL (&abFlags)[n])
+{
+    return std::find(std::begin(abFlags), std::end(abFlags), TRUE) != std::end(abFlags);
+}
+
 // The wait cursor while an object of this type lives.
 struct WaitCursor {
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -256,8 +263,7 @@ void CTavrinProjectDoc::UpdateDependentData()
 
 BOOL CTavrinProjectDoc::IsModified() const
 {
-    auto any = [](const auto& flags) { return std::find(std::begin(flags), std::end(flags), TRUE) != std::end(flags); };
-    return any(m_abDataModified) || any(m_abTaxModified) || any(m_abOptionModified);
+    return AnySet(m_abDataModified) || AnySet(m_abTaxModified) || AnySet(m_abOptionModified);
 }
 
 BOOL CTavrinProjectDoc::OnOpenDocument(const CString& strPath)
@@ -402,8 +408,7 @@ BOOL CTavrinProjectDoc::OnSaveDocument(const CString& strPath)
 
 BOOL CTavrinProjectDoc::SaveStoredTaxRates()
 {
-    if (std::find(std::begin(m_abTaxModified), std::end(m_abTaxModified), TRUE) == std::end(m_abTaxModified))
-        return TRUE;
+    if (!AnySet(m_abTaxModified)) return TRUE;
     CString strPath = GetDataBasic()->astrFileName[0];
     if (strPath.IsEmpty()) strPath = DefaultTaxFileName();
     if (!WriteTaxFile(strPath)) {
