@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <deque>
 
+#include "app/shell/filedialogs.h"
 #include "app/shell/japaneseui.h"
 #include "app/shell/windowcommands.h"
 #include "data/dataconstruction.h"
@@ -277,6 +278,25 @@ TEST_F(CloseQuestionTest, StoredTaxRateAsksToSaveTheProject)
     ASSERT_TRUE(file.ReadTax(FromQString(taxes), &table));
     EXPECT_EQ(table.m_pTaxMunicipal->m_dLandRate, 1.65);
     EXPECT_TRUE(QFile::exists(project));
+}
+
+// Writing the tax-rate table to the file the project names keeps the stored
+// rates: closing asks nothing more.
+TEST_F(CloseQuestionTest, SavedTaxTableLeavesNothingToAsk)
+{
+    TypeInto(20200, kLandRate);
+    Toolbar(ID_DATA_SAVE);
+    ASSERT_TRUE(m_pDoc->IsModified());
+    const CString strTable = m_pDoc->GetDataBasic()->astrFileName[0];
+    const FileDialogHandler previous = SetFileDialogHandler([&](const CFileDialogRequest&, CString& strPath) {
+        strPath = strTable;
+        return TRUE;
+    });
+    m_pDoc->OnTaxFileSave();
+    SetFileDialogHandler(previous);
+    EXPECT_FALSE(m_pDoc->IsModified());
+    EXPECT_TRUE(Close(Closing::Project, {}));
+    EXPECT_TRUE(m_boxes.m_texts.empty());
 }
 
 // A window's own close box is its cancel: no question, the value dropped.
