@@ -403,20 +403,13 @@ BOOL CTavrinProjectDoc::OnSaveDocument(const CString& strPath)
     }
     std::fill(std::begin(m_abDataModified), std::end(m_abDataModified), FALSE);
     std::fill(std::begin(m_abOptionModified), std::end(m_abOptionModified), FALSE);
-    return SaveStoredTaxRates();
+    return TRUE;
 }
 
 BOOL CTavrinProjectDoc::SaveStoredTaxRates()
 {
-    if (!AnySet(m_abTaxModified)) return TRUE;
-    CString strPath = GetDataBasic()->astrFileName[0];
-    if (strPath.IsEmpty()) strPath = DefaultTaxFileName();
-    if (!WriteTaxFile(strPath)) {
-        AfxMessageBox(CString(kWriteFailed) + strPath, MB_OK | MB_ICONSTOP);
-        return FALSE;
-    }
-    std::fill(std::begin(m_abTaxModified), std::end(m_abTaxModified), FALSE);
-    return TRUE;
+    // The table is a file of its own, often shared: the user names where it goes.
+    return !AnySet(m_abTaxModified) || SaveTaxTable();
 }
 
 BOOL CTavrinProjectDoc::OnFileSave()
@@ -467,10 +460,16 @@ void CTavrinProjectDoc::OnTaxFileLoad()
 
 void CTavrinProjectDoc::OnTaxFileSave()
 {
+    SaveTaxTable();
+}
+
+BOOL CTavrinProjectDoc::SaveTaxTable()
+{
     if (!TransferTaxFile(SaveTaxRequest(), [this](const CString& strPath, BOOL&) { return WriteTaxFile(strPath); },
                          kWriteFailed))
-        return;
+        return FALSE;
     if (CTavrinFormParentView* view = DataWindowView(kTaxesSheet)) view->ReloadTaxFileName();
+    return TRUE;
 }
 
 BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
@@ -537,7 +536,7 @@ BOOL CTavrinProjectDoc::SaveModified()
     const UINT nQuestion = m_nOpenMode == 1 ? kIdsNewProjectEdited : kIdsProjectEdited;
     switch (AfxMessageBox(GetTitle() + "\n" + LoadText(nQuestion), MB_YESNOCANCEL)) {
     case IDNO: return TRUE;
-    case IDYES: return m_nOpenMode == 1 ? OnFileSaveAs() : OnSaveDocument(m_strPathName);
+    case IDYES: return (m_nOpenMode == 1 ? OnFileSaveAs() : OnSaveDocument(m_strPathName)) && SaveStoredTaxRates();
     default: return FALSE;
     }
 }

@@ -149,6 +149,8 @@ public:
     // and keeps the table in use; success makes the file the project's table.
     void OnTaxFileLoad();
     void OnTaxFileSave();
+    // The tax-rate table to a file the user chooses; TRUE when written.
+    BOOL SaveTaxTable();
     // Closes this project's tax-rate windows.
     void CloseTaxFrames();
     // The open window of data sheet nSheet (its edited slot in the window table) shows the
@@ -292,9 +294,8 @@ private:
     void LinkEngine();
     // Runs steps 0-26 under the progress dialog; the last step's result, 0 when cancelled.
     int RunCalculation(BOOL& bCancelled);
-    // Stored tax rates go to the tax-rate file the project names (the
-    // default table when it names none); FALSE, after the message, when the
-    // file could not be written.
+    // Stored tax rates go to a tax-rate file the user chooses; FALSE when
+    // none was written (the dialog cancelled or the write failed).
     BOOL SaveStoredTaxRates();
     // Saves under the current name, or asks for one while the project is new.
     BOOL SaveCurrent();

@@ -205,7 +205,9 @@ TEST_F(CloseQuestionTest, AnswersDecideWhatCloses)
         expected.resize(std::min(c.answers.size(), expected.size()));
         ASSERT_EQ(m_boxes.m_texts.size(), expected.size() + (c.bProjectAsked ? 1 : 0));
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m_boxes.m_texts.begin()));
-        if (c.bProjectAsked) EXPECT_TRUE(EndsWith(m_boxes.m_texts.back(), kSaveQuestion));
+        if (c.bProjectAsked) {
+            EXPECT_TRUE(EndsWith(m_boxes.m_texts.back(), kSaveQuestion));
+        }
         if (c.bClosed) continue;
         EXPECT_TRUE(IsOpen(20000) && IsOpen(20200));
         EXPECT_EQ(Member(kBusinessRatio), ratio);
@@ -264,18 +266,30 @@ TEST_F(CloseQuestionTest, ValuesTypedAsShownAskNothing)
 TEST_F(CloseQuestionTest, StoredTaxRateAsksToSaveTheProject)
 {
     const QString project = m_dir.filePath(QStringLiteral("saved.prj"));
-    const QString taxes = m_dir.filePath(QStringLiteral("saved.tax"));
+    const CString taxes = FromQString(m_dir.filePath(QStringLiteral("saved.tax")));
     TypeInto(20200, kLandRate);
     Toolbar(ID_DATA_SAVE);
     EXPECT_FALSE(IsOpen(20200));
     EXPECT_TRUE(m_pDoc->IsModified());
     const CString question = SaveQuestion();
-    ASSERT_TRUE(Close(Closing::Project, {IDYES}));
+    // The table is a file of its own: the user names it, and a cancelled
+    // choice keeps the project open with its rates.
+    BOOL bChosen = FALSE;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const CFileDialogRequest&, CString& strPath) {
+        strPath = taxes;
+        return bChosen;
+    });
+    EXPECT_FALSE(Close(Closing::Project, {IDYES}));
+    EXPECT_TRUE(m_pDoc->IsModified());
+    bChosen = TRUE;
+    const bool bClosed = Close(Closing::Project, {IDYES});
+    SetFileDialogHandler(previous);
+    ASSERT_TRUE(bClosed);
     EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{question});
     CTaxClassObject table;
     table.CreateData();
     CFileTaxClass file;
-    ASSERT_TRUE(file.ReadTax(FromQString(taxes), &table));
+    ASSERT_TRUE(file.ReadTax(taxes, &table));
     EXPECT_EQ(table.m_pTaxMunicipal->m_dLandRate, 1.65);
     EXPECT_TRUE(QFile::exists(project));
 }
