@@ -122,7 +122,12 @@ void LoadField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& ref
 BOOL StoreField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& ref)
 {
     switch (field.kind) {
-    case FieldKind::Text: return AssignValue(*std::get<CString*>(ref), pForm->GetDlgItemText(field.nID));
+    case FieldKind::Text: {
+        // An edit left empty shows one full-width space: an empty member stays empty.
+        CString& strMember = *std::get<CString*>(ref);
+        const CString str = pForm->GetDlgItemText(field.nID);
+        return strMember.IsEmpty() && str == "　" ? FALSE : AssignValue(strMember, str);
+    }
     case FieldKind::Number: {
         // An edit that still shows the member keeps its digits beyond those shown.
         double& dMember = *std::get<double*>(ref);

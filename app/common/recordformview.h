@@ -3,7 +3,8 @@
 // store checks nothing (the frame has checked), reads the controls into the
 // working copy and writes the members the field table binds onto the
 // document's record, answering whether one changed, so that the frame marks
-// the window's sheet edited only then.
+// the window's sheet edited only then. Whether the controls hold values not
+// stored is the same take into a scratch copy, compared with the record.
 #pragma once
 
 #include <type_traits>
@@ -46,6 +47,18 @@ public:
         BOOL bChanged = m_form.Copy(m_record, *pRecord);
         bChanged |= StoreRest(*pRecord);
         return bChanged;
+    }
+    // The check has taken what it takes (pages, fields read as they are left);
+    // the rest of the controls go into a scratch copy of the working copy.
+    BOOL DiffersFromRecords() override
+    {
+        const Record* pRecord = DocRecord();
+        if (!pRecord) return FALSE;
+        const Record kept = m_record;
+        TakeRecord();
+        const BOOL bDiffers = !m_form.Same(m_record, *pRecord);
+        m_record = kept;
+        return bDiffers;
     }
     void OnControlNotify(UINT nID, UINT nCode) override { m_form.Notify(this, nID, nCode); }
 

@@ -411,6 +411,19 @@ BOOL CDataCostView::StoreData()
     return bChanged;
 }
 
+BOOL CDataCostView::DiffersFromRecords()
+{
+    CTavrinProjectDoc* doc = GetDocument();
+    for (int i = 0; doc && i < kItems; ++i) {
+        const CDataCostItemPage* page = Page(i);
+        CDataCostItemClass item = doc->GetDataCost()->m_aCostItem[i];
+        if (page && (CopyItem(page->m_objCostItem, item) ||
+                     page->m_nTaxFlag != doc->GetOptionConsumptionCost()->m_anTax[i + 1]))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CDataCostView::CancelData()
 {
     CTavrinProjectDoc* doc = GetDocument();

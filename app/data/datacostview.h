@@ -91,6 +91,7 @@ public:
     BOOL CheckData(int nPage) override;
     // The items of the pages made, their tax flags, and the ten names.
     BOOL StoreData() override;
+    BOOL DiffersFromRecords() override;
     // The page shown from the document's item.
     void CancelData() override;
     void ReloadData() override;

@@ -213,6 +213,20 @@ const CFormField<R> kStoredFields[] = {
 };
 const CRecordForm<R> kStored(kControls, kStoredFields);
 
+// The parts' areas and ratios made consistent, the other unit recomputed.
+void ReconcileAreas(R& r)
+{
+    const int u = Unit(r);
+    for (const CPart& part : kParts) {
+        const double dReference = part.pfnReference(r, u);
+        if (r.*part.pMode == 1)
+            part.pfnArea(r, u) = r.*part.pRatio * 0.01 * dReference;
+        else
+            r.*part.pRatio = dReference != 0 ? part.pfnArea(r, u) / dReference * 100 : 0;
+    }
+    ConvertFromUnit(r, u);
+}
+
 } // namespace
 
 CDataOutlineView::CDataOutlineView() : CRecordFormView(kStored, &CTavrinProjectDoc::GetDataOutline, 210) {}
@@ -310,17 +324,17 @@ void CDataOutlineView::SwitchMode(int nPart, int nMode)
 
 void CDataOutlineView::Reconcile()
 {
-    T& r = m_record;
-    const int u = Unit(r);
-    for (const CPart& part : kParts) {
-        const double dReference = part.pfnReference(r, u);
-        if (r.*part.pMode == 1)
-            part.pfnArea(r, u) = r.*part.pRatio * 0.01 * dReference;
-        else
-            r.*part.pRatio = dReference != 0 ? part.pfnArea(r, u) / dReference * 100 : 0;
-    }
-    ConvertFromUnit(m_record, u);
+    ReconcileAreas(m_record);
     m_bConvert = FALSE;
+}
+
+BOOL CDataOutlineView::DiffersFromRecords()
+{
+    const CDataOutlineClass* record = DocRecord();
+    if (!record) return FALSE;
+    CDataOutlineClass reconciled = *record;
+    ReconcileAreas(reconciled);
+    return !Form().Same(m_record, reconciled);
 }
 
 BOOL CDataOutlineView::CheckParts()

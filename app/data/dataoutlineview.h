@@ -21,6 +21,8 @@ public:
 
     void OnActivateView(BOOL bActivate) override;
     BOOL CheckData(int nPage) override;
+    // The record reconciled as the check reconciles the working copy, then compared.
+    BOOL DiffersFromRecords() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
 protected:

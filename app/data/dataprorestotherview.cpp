@@ -253,6 +253,18 @@ BOOL CDataProRestOtherView::StoreData()
     return bChanged;
 }
 
+BOOL CDataProRestOtherView::DiffersFromRecords()
+{
+    CTavrinProjectDoc* doc = GetDocument();
+    if (!doc) return FALSE;
+    CDataProRestOtherClass record = *doc->GetDataProRestOther();
+    BOOL bDiffers = kRecordMembers.Copy(m_objProRestOther, record);
+    for (int i = 0; i < CDataProRestOtherClass::kIncomeCount; ++i)
+        bDiffers |= CopyIncome(m_objProRestOther.m_aOtherIncome[i], record.m_aOtherIncome[i]);
+    return bDiffers || !kManageMembers.Same(m_objOtherManage, *doc->GetOptionOtherManage()) ||
+           !kTaxMembers.Same(m_objConsumptionIncome, *doc->GetOptionConsumptionIncome());
+}
+
 void CDataProRestOtherView::ReloadData()
 {
     CTavrinProjectDoc* doc = GetDocument();

@@ -44,6 +44,7 @@ public:
     BOOL CheckData(int nPage) override;
     // Only the fields this window edits, onto the document's records.
     BOOL StoreData() override;
+    BOOL DiffersFromRecords() override;
     // The working copies from the document; every page made is refilled.
     void ReloadData() override;
     void OnControlNotify(UINT nID, UINT nCode) override;

@@ -42,6 +42,13 @@ void DeriveSchedule(int nChange, const CDataRateClass& rent, CDataRateClass& der
     derived = nChange == 0 ? rent : CDataRateClass();
 }
 
+// The deposit and guarantee-money schedules of a category from its rent's.
+void DeriveSchedules(B& basic)
+{
+    DeriveSchedule(basic.nDepositChange, basic.m_aRate[B::kRateRent], basic.m_aRate[3]);
+    DeriveSchedule(basic.nSecurityChange, basic.m_aRate[B::kRateRent], basic.m_aRate[4]);
+}
+
 // What this window edits of a category beside its schedules.
 using LN = CDataLoanClass;
 using RP = tagDATAREPAY;
@@ -170,10 +177,7 @@ BOOL CDataRentalBasicView::CheckData(int)
     if ((page && !page->CheckPage()) || !kContractForm.Check(this)) return FALSE;
     TakeCategoryName();
     kContractForm.Store(this, Current());
-    for (B& basic : m_aRentalBasic) {
-        DeriveSchedule(basic.nDepositChange, basic.m_aRate[B::kRateRent], basic.m_aRate[3]);
-        DeriveSchedule(basic.nSecurityChange, basic.m_aRate[B::kRateRent], basic.m_aRate[4]);
-    }
+    for (B& basic : m_aRentalBasic) DeriveSchedules(basic);
     return TRUE;
 }
 
@@ -197,6 +201,20 @@ BOOL CDataRentalBasicView::StoreData()
         bChanged |= AssignValue(income->m_astrTypeName[i], strName);
     }
     return bChanged;
+}
+
+BOOL CDataRentalBasicView::DiffersFromRecords()
+{
+    CTavrinProjectDoc* doc = GetDocument();
+    if (!doc) return FALSE;
+    for (int i = 0; i < kCategoryCount; ++i) {
+        // The record's schedules derived as the check derives them.
+        B record = *doc->GetDataRentalBasic(i);
+        DeriveSchedules(record);
+        if (CopyCategory(m_aRentalBasic[i], record)) return TRUE;
+    }
+    return !kAdvance.Same(m_objAdvance, *doc->GetOptionAdvance()) ||
+           !kIncomeTax.Same(m_objConsumptionIncome, *doc->GetOptionConsumptionIncome());
 }
 
 void CDataRentalBasicView::ReloadData()

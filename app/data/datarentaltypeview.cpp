@@ -275,6 +275,16 @@ BOOL CDataRentalTypeView::StoreData()
     return bChanged;
 }
 
+BOOL CDataRentalTypeView::DiffersFromRecords()
+{
+    const CDataRentalTypeClass* record = GetDocument() ? GetDocument()->GetDataRentalType() : nullptr;
+    for (int i = 0; record && i < kLines; ++i) {
+        const CDataRentalTermClass* term = record->GetTerm(i);
+        if (term && LineOf(*term) != (m_abDeleted[size_t(i)] ? L{} : m_aLines[size_t(i)])) return TRUE;
+    }
+    return FALSE;
+}
+
 void CDataRentalTypeView::OnControlNotify(UINT nID, UINT nCode)
 {
     kAmounts.Notify(this, nID, nCode);

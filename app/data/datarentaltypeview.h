@@ -36,6 +36,7 @@ public:
     // The line being edited; TRUE without one or when it is not in use.
     BOOL CheckData(int nPage) override;
     BOOL StoreData() override;
+    BOOL DiffersFromRecords() override;
     void ReloadData() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;

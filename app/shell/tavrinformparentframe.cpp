@@ -9,6 +9,7 @@
 #include "app/shell/mainframe.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/shell/windowcommands.h"
+#include "platform/msgbox.h"
 #include "platform/qtstring.h"
 #include "platform/resource.h"
 
@@ -19,11 +20,32 @@ CFormFrameHost* g_pHost = nullptr;
 constexpr UINT IDS_OPTION = 5;
 constexpr UINT IDS_DASH = 161;
 constexpr UINT IDS_TAX_RATE = 249;
+constexpr UINT IDS_STORE_BEFORE_CLOSE = 16003;
+// The buttons of a message box's type, without its icon.
+constexpr UINT kButtonsMask = 0x0F;
 
 QMdiSubWindow* SubWindow(const QWidget* pFrame)
 {
     return qobject_cast<QMdiSubWindow*>(pFrame->parentWidget());
 }
+
+// While it lives, message boxes are not shown: each takes its first button.
+class CHeldBackMessages {
+public:
+    CHeldBackMessages()
+        : m_previous(SetMessageBoxHandler([](const CString&, const CString&, UINT nType) {
+              const UINT nButtons = nType & kButtonsMask;
+              return nButtons == MB_YESNO || nButtons == MB_YESNOCANCEL ? IDYES : IDOK;
+          }))
+    {
+    }
+    ~CHeldBackMessages() { SetMessageBoxHandler(m_previous); }
+    CHeldBackMessages(const CHeldBackMessages&) = delete;
+    CHeldBackMessages& operator=(const CHeldBackMessages&) = delete;
+
+private:
+    MessageBoxHandler m_previous;
+};
 
 } // namespace
 
@@ -44,6 +66,7 @@ CTavrinFormParentFrame::CTavrinFormParentFrame(CTavrinProjectDoc* pDoc, UINT nCo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (m_pDocument) m_pDocument->AddFrame(this);
+    qApp->installEventFilter(this);
 }
 
 CTavrinFormParentFrame::~CTavrinFormParentFrame()
@@ -56,6 +79,7 @@ void CTavrinFormParentFrame::SetView(CTavrinFormParentView* pView)
     m_pView = pView;
     layout()->addWidget(pView);
     pView->OnInitialUpdate();
+    m_bUserInput = FALSE;
     PostCaptionUpdate();
 }
 
@@ -129,7 +153,31 @@ BOOL CTavrinFormParentFrame::SaveData()
 {
     if (!m_pView || !m_pDocument || !m_pView->CheckData(-1)) return FALSE;
     if (m_pView->StoreData()) MarkEdited();
+    m_bUserInput = FALSE;
     return TRUE;
+}
+
+BOOL CTavrinFormParentFrame::HasUnstoredInput()
+{
+    if (!m_bUserInput) return FALSE;
+    CHeldBackMessages held;
+    return !m_pView->CheckData(-1) || m_pView->DiffersFromRecords();
+}
+
+BOOL CTavrinFormParentFrame::AskToStoreInput()
+{
+    if (!m_pView || !m_pDocument) return TRUE;
+    LeaveFocusedField();
+    if (!HasUnstoredInput()) return TRUE;
+    ActivateFrame();
+    switch (AfxMessageBox(Caption() + "\n" + LoadText(IDS_STORE_BEFORE_CLOSE), MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDNO: return TRUE;
+    case IDYES:
+        if (!SaveData()) return FALSE;
+        UpdateDocument();
+        return TRUE;
+    default: return FALSE;
+    }
 }
 
 void CTavrinFormParentFrame::MarkEdited()
@@ -149,6 +197,7 @@ BOOL CTavrinFormParentFrame::CancelData()
     if (!m_pView || !m_pDocument) return FALSE;
     if (m_pView->ChecksBeforeCancel() && !m_pView->CheckData(-1)) return FALSE;
     m_pView->CancelData();
+    m_bUserInput = FALSE;
     return TRUE;
 }
 
@@ -261,6 +310,20 @@ bool CTavrinFormParentFrame::event(QEvent* pEvent)
         }
     }
     return QWidget::event(pEvent);
+}
+
+bool CTavrinFormParentFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        if (auto* widget = qobject_cast<QWidget*>(pWatched); widget && isAncestorOf(widget)) m_bUserInput = TRUE;
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
 }
 
 void CTavrinFormParentFrame::OnSubWindowActivate()

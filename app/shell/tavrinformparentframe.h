@@ -43,6 +43,10 @@ public:
     // a view that checks its input before it drops it keeps the window open
     // while the input is refused.
     virtual BOOL CancelData();
+    // Before the project or the program closes: typed values the window has
+    // not stored are offered for storing. TRUE: stored (after the window's
+    // checks), dropped, or none; FALSE: the user cancelled or a check refused.
+    BOOL AskToStoreInput();
     // TRUE: the window is stored and may be left for the previous or next
     // one; FALSE at the family's end.
     virtual BOOL PrevData() { return IsFirstOfFamily() ? FALSE : SaveData(); }
@@ -78,6 +82,8 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
+    // Notes a key, click or wheel turn the user gives the window's controls.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // Closing the project's own window closes the whole project.
     void closeEvent(QCloseEvent* pEvent) override;
 
@@ -94,10 +100,16 @@ private:
     void UpdateDocument();
     void UpdateCaption();
     void LeaveFocusedField();
+    // The user has given the controls input since they were filled or
+    // stored, and a store would refuse it or would change the document; the
+    // checks' messages are held back.
+    BOOL HasUnstoredInput();
     void OnSubWindowActivate();
 
     CTavrinProjectDoc* m_pDocument;
     CTavrinFormParentView* m_pView = nullptr;
+    // Input arrived since the view was filled, stored or cancelled.
+    BOOL m_bUserInput = FALSE;
 };
 
 class CTavrinFormParentView : public CFormWidget {
@@ -122,6 +134,9 @@ public:
     // Writes the screen into the document's records after CheckData; TRUE
     // when a stored value changed.
     virtual BOOL StoreData() { return FALSE; }
+    // After a CheckData that passed: TRUE when a store would change one of
+    // the document's records.
+    virtual BOOL DiffersFromRecords() { return FALSE; }
     // Drops the screen's edits.
     virtual void CancelData() { ReloadData(); }
     // Every control and page from the document's records as they are now,

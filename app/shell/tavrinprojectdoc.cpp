@@ -78,6 +78,13 @@ void PostItemBoxSelect(int nTab, int nItem)
     if (pMain) QTimer::singleShot(0, pMain, [pMain, nTab, nItem] { pMain->OnItemBoxSelect(nTab, nItem); });
 }
 
+// Whether one of a family's edited flags is set.
+template <size_t n>
+bool AnySet(const BOOL (&abFlags)[n])
+{
+    return std::find(std::begin(abFlags), std::end(abFlags), TRUE) != std::end(abFlags);
+}
+
 // The wait cursor while an object of this type lives.
 struct WaitCursor {
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -215,7 +222,7 @@ BOOL CTavrinProjectDoc::SaveOpenForms(WindowFamily family)
     return SaveForms([family](const CWindowCommand* row) { return row && row->family == family; });
 }
 
-BOOL CTavrinProjectDoc::SaveForms(const std::function<bool(const CWindowCommand*)>& wanted)
+QList<CTavrinFormParentFrame*> CTavrinProjectDoc::OpenForms(const std::function<bool(const CWindowCommand*)>& wanted) const
 {
     QList<CTavrinFormParentFrame*> forms;
     for (const QPointer<QWidget>& frame : m_frames) {
@@ -223,7 +230,12 @@ BOOL CTavrinProjectDoc::SaveForms(const std::function<bool(const CWindowCommand*
         if (form && wanted(FindWindowCommand(UINT(form->m_nCommandID)))) forms.append(form);
     }
     std::stable_sort(forms.begin(), forms.end(), [](auto* a, auto* b) { return StackingIndex(a) < StackingIndex(b); });
-    for (CTavrinFormParentFrame* form : forms) {
+    return forms;
+}
+
+BOOL CTavrinProjectDoc::SaveForms(const std::function<bool(const CWindowCommand*)>& wanted)
+{
+    for (CTavrinFormParentFrame* form : OpenForms(wanted)) {
         if (!form->SaveData()) {
             form->ActivateFrame();
             return FALSE;
@@ -251,8 +263,7 @@ void CTavrinProjectDoc::UpdateDependentData()
 
 BOOL CTavrinProjectDoc::IsModified() const
 {
-    auto any = [](const auto& flags) { return std::find(std::begin(flags), std::end(flags), TRUE) != std::end(flags); };
-    return any(m_abDataModified) || any(m_abOptionModified);
+    return AnySet(m_abDataModified) || AnySet(m_abTaxModified) || AnySet(m_abOptionModified);
 }
 
 BOOL CTavrinProjectDoc::OnOpenDocument(const CString& strPath)
@@ -395,6 +406,12 @@ BOOL CTavrinProjectDoc::OnSaveDocument(const CString& strPath)
     return TRUE;
 }
 
+BOOL CTavrinProjectDoc::SaveStoredTaxRates()
+{
+    // The table is a file of its own, often shared: the user names where it goes.
+    return !AnySet(m_abTaxModified) || SaveTaxTable();
+}
+
 BOOL CTavrinProjectDoc::OnFileSave()
 {
     return SaveOpenForms() && SaveCurrent();
@@ -443,10 +460,16 @@ void CTavrinProjectDoc::OnTaxFileLoad()
 
 void CTavrinProjectDoc::OnTaxFileSave()
 {
+    SaveTaxTable();
+}
+
+BOOL CTavrinProjectDoc::SaveTaxTable()
+{
     if (!TransferTaxFile(SaveTaxRequest(), [this](const CString& strPath, BOOL&) { return WriteTaxFile(strPath); },
                          kWriteFailed))
-        return;
+        return FALSE;
     if (CTavrinFormParentView* view = DataWindowView(kTaxesSheet)) view->ReloadTaxFileName();
+    return TRUE;
 }
 
 BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
@@ -467,6 +490,7 @@ BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
 void CTavrinProjectDoc::UseTaxFile(const CString& strPath)
 {
     if (CTavrinApp* pApp = GetTavrinApp()) pApp->m_strTaxFileName = strPath;
+    std::fill(std::begin(m_abTaxModified), std::end(m_abTaxModified), FALSE);
     CDataBasicClass* basic = GetDataBasic();
     if (basic && basic->astrFileName[0] != strPath) {
         // The project now names another table: closing it asks to save that.
@@ -496,15 +520,23 @@ void CTavrinProjectDoc::CloseTaxFrames()
     }
 }
 
+BOOL CTavrinProjectDoc::AskToStoreOpenForms()
+{
+    QList<CTavrinFormParentFrame*> forms = OpenForms([](const CWindowCommand*) { return true; });
+    std::reverse(forms.begin(), forms.end());
+    return std::all_of(forms.begin(), forms.end(), [](CTavrinFormParentFrame* form) { return form->AskToStoreInput(); });
+}
+
 BOOL CTavrinProjectDoc::SaveModified()
 {
     // The settings are written whenever a project closes, not only at the program's exit.
     if (CTavrinApp* pApp = GetTavrinApp()) pApp->SaveProfile();
+    if (!AskToStoreOpenForms()) return FALSE;
     if (!IsModified() || m_nOpenMode == 0) return TRUE;
     const UINT nQuestion = m_nOpenMode == 1 ? kIdsNewProjectEdited : kIdsProjectEdited;
     switch (AfxMessageBox(GetTitle() + "\n" + LoadText(nQuestion), MB_YESNOCANCEL)) {
     case IDNO: return TRUE;
-    case IDYES: return m_nOpenMode == 1 ? OnFileSaveAs() : OnSaveDocument(m_strPathName);
+    case IDYES: return (m_nOpenMode == 1 ? OnFileSaveAs() : OnSaveDocument(m_strPathName)) && SaveStoredTaxRates();
     default: return FALSE;
     }
 }

@@ -22,6 +22,7 @@ class CDC;
 class COptionHeaderClass;
 class CTaxHeaderClass;
 class CTavResultClass;
+class CTavrinFormParentFrame;
 class CTavrinFormParentView;
 struct CFileDialogRequest;
 
@@ -116,7 +117,8 @@ public:
     BOOL IsModified() const;
     // Reads the project; FALSE (after its message) leaves the document to be discarded.
     virtual BOOL OnOpenDocument(const CString& strPath);
-    // Writes the project; the edited flags are cleared only when the file was written.
+    // Writes the project, and the tax-rate table when a tax-rate window stored
+    // into it; the edited flags are cleared only when the files were written.
     virtual BOOL OnSaveDocument(const CString& strPath);
     BOOL ReadProjectFile(const CString& strPath);
     static CString DefaultTaxFileName();
@@ -147,6 +149,8 @@ public:
     // and keeps the table in use; success makes the file the project's table.
     void OnTaxFileLoad();
     void OnTaxFileSave();
+    // The tax-rate table to a file the user chooses; TRUE when written.
+    BOOL SaveTaxTable();
     // Closes this project's tax-rate windows.
     void CloseTaxFrames();
     // The open window of data sheet nSheet (its edited slot in the window table) shows the
@@ -183,8 +187,9 @@ public:
     // Loan 6 becomes the land-purchase loan for an individual who buys land and
     // has income outside the project.
     virtual void UpdateDependentData();
-    // Asks whether to save an edited project; FALSE unless the project may be
-    // closed (not edited, "no", or saved).
+    // Each open form window with typed values not stored asks whether to store
+    // them, then whether to save an edited project (stored tax rates count);
+    // FALSE unless the project may be closed (not edited, "no", or saved).
     virtual BOOL SaveModified();
     // Unless a calculation runs or the user cancels the save question, closes
     // every window of the project, then deletes the document when
@@ -273,8 +278,13 @@ protected:
     virtual BOOL RunCalcStep(int nStep);
 
 private:
+    // The open form windows whose table row is wanted, the one lowest in the window order first.
+    QList<CTavrinFormParentFrame*> OpenForms(const std::function<bool(const CWindowCommand*)>& wanted) const;
     // SaveOpenForms of the open form windows whose table row is wanted.
     BOOL SaveForms(const std::function<bool(const CWindowCommand*)>& wanted);
+    // Each open form window, the front one first, offers its typed values not
+    // stored for storing; FALSE when the user cancelled or a check refused.
+    BOOL AskToStoreOpenForms();
     // The print settings of InitData, the page headers of CreateData and DeleteData.
     void InitPrintData();
     BOOL CreatePrintHeaders();
@@ -284,6 +294,9 @@ private:
     void LinkEngine();
     // Runs steps 0-26 under the progress dialog; the last step's result, 0 when cancelled.
     int RunCalculation(BOOL& bCancelled);
+    // Stored tax rates go to a tax-rate file the user chooses; FALSE when
+    // none was written (the dialog cancelled or the write failed).
+    BOOL SaveStoredTaxRates();
     // Saves under the current name, or asks for one while the project is new.
     BOOL SaveCurrent();
     // Runs a file dialog in the folder of the tax-rate file (0) or of the last project (1).
@@ -293,7 +306,7 @@ private:
     // transfer reported the failure itself.
     BOOL TransferTaxFile(const CFileDialogRequest& request,
                          const std::function<BOOL(const CString&, BOOL& bReported)>& transfer, const char* pszFailed);
-    // The tax-rate file now holds the table in use.
+    // The tax-rate file now holds the table in use: no stored rate is left unsaved.
     void UseTaxFile(const CString& strPath);
     // Shows the results of a successful run: repaints the open result windows,
     // or turns the item box to the reports when none is open.

@@ -109,6 +109,23 @@ BOOL CopyBracketRows(const CTaxPersonalClass (&aFrom)[CTaxIncomeClass::kStepCoun
     return bChanged;
 }
 
+void ChainBracketRows(CTaxPersonalClass (&aStep)[CTaxIncomeClass::kStepCount])
+{
+    for (int j = 0; j + 1 < CTaxIncomeClass::kStepCount; ++j) aStep[j + 1].m_dLower = aStep[j].m_dUpper;
+}
+
+BOOL BracketRowsDiffer(const CTaxPersonalClass (&aOne)[CTaxIncomeClass::kStepCount],
+                       const CTaxPersonalClass (&aOther)[CTaxIncomeClass::kStepCount])
+{
+    CTaxPersonalClass aFrom[CTaxIncomeClass::kStepCount];
+    CTaxPersonalClass aTo[CTaxIncomeClass::kStepCount];
+    std::copy(std::begin(aOne), std::end(aOne), aFrom);
+    std::copy(std::begin(aOther), std::end(aOther), aTo);
+    ChainBracketRows(aFrom);
+    ChainBracketRows(aTo);
+    return CopyBracketRows(aFrom, aTo);
+}
+
 void CTaxBracketPane::LoadRows(const CTaxPersonalClass (&aStep)[kStepCount])
 {
     std::copy(std::begin(aStep), std::end(aStep), m_aStep);
@@ -170,8 +187,7 @@ BOOL CTaxBracketPane::CheckPage()
         step.m_dDeduction = adDeduction[i];
         step.m_dRate = adRate[i];
     }
-    // The lookup reads every row: each row starts where the one above ends.
-    for (int j = 0; j + 1 < kStepCount; ++j) m_aStep[j + 1].m_dLower = m_aStep[j].m_dUpper;
+    ChainBracketRows(m_aStep);
     if (m_pReduction) {
         m_pReduction[0] = dReductionRate;
         m_pReduction[1] = dReductionLimit;

@@ -10,6 +10,12 @@
 BOOL CopyBracketRows(const CTaxPersonalClass (&aFrom)[CTaxIncomeClass::kStepCount],
                      CTaxPersonalClass (&aTo)[CTaxIncomeClass::kStepCount]);
 
+// Each row starts where the one above ends: the lookup reads every row.
+void ChainBracketRows(CTaxPersonalClass (&aStep)[CTaxIncomeClass::kStepCount]);
+// The two scales differ once each is chained as a check chains it.
+BOOL BracketRowsDiffer(const CTaxPersonalClass (&aOne)[CTaxIncomeClass::kStepCount],
+                       const CTaxPersonalClass (&aOther)[CTaxIncomeClass::kStepCount]);
+
 class CTaxBracketPane : public CFormPage {
 public:
     static constexpr int kStepCount = CTaxIncomeClass::kStepCount;

@@ -50,6 +50,15 @@ BOOL CTaxIncomeView::CheckData(int)
     return TRUE;
 }
 
+BOOL CTaxIncomeView::DiffersFromRecords()
+{
+    const CTaxIncomeClass* record = DocRecord();
+    if (!record) return FALSE;
+    CTaxIncomeClass chained = *record;
+    ChainBracketRows(chained.m_aStep);
+    return !Form().Same(m_record, chained);
+}
+
 void CTaxIncomeView::CancelData()
 {
     if (const CTaxIncomeClass* record = DocRecord()) m_record = *record;

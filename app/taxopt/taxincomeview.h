@@ -16,6 +16,8 @@ public:
     // the scale and the income-tax reduction; the inhabitant-tax reduction
     // of the record stays as it is.
     BOOL CheckData(int nPage) override;
+    // The record's scale chained as the pane's check chains it, then compared.
+    BOOL DiffersFromRecords() override;
     void CancelData() override;
 
     CTaxBracketPane* Pane() const { return m_pPane; }

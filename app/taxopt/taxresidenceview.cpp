@@ -174,6 +174,17 @@ BOOL CTaxResidenceView::StoreData()
     return bChanged;
 }
 
+BOOL CTaxResidenceView::DiffersFromRecords()
+{
+    CTavrinProjectDoc* doc = GetDocument();
+    if (!doc) return FALSE;
+    TakePages();
+    return BracketRowsDiffer(m_Prefectural.m_aStep, doc->GetTaxPrefectural()->m_aStep) ||
+           BracketRowsDiffer(m_Village.m_aStep, doc->GetTaxVillage()->m_aStep) ||
+           !kCorporation.Same(m_ResidentCorporation, *doc->GetTaxResidentCorporation()) ||
+           !kIncome.Same(m_Income, *doc->GetTaxIncome());
+}
+
 void CTaxResidenceView::CancelData()
 {
     CTavrinProjectDoc* doc = GetDocument();

@@ -42,6 +42,7 @@ public:
     // onto the income record (its other fields stay as they are); TRUE when
     // a value changed.
     BOOL StoreData() override;
+    BOOL DiffersFromRecords() override;
     void CancelData() override;
     void ReloadData() override;
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;

@@ -1,0 +1,328 @@
+// Closing the project or the program while form windows hold typed values
+// they have not stored: each such window asks whether to store them, then the
+// project asks whether to save itself.
+#include <QMdiArea>
+#include <QInputMethodEvent>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <deque>
+
+#include "app/shell/filedialogs.h"
+#include "app/shell/japaneseui.h"
+#include "app/shell/windowcommands.h"
+#include "data/dataconstruction.h"
+#include "data/datacost.h"
+#include "data/dataotherincome.h"
+#include "data/datarentalbasic.h"
+#include "fieldtable.h"
+#include "file/filetax.h"
+#include "option/optionbusiness.h"
+#include "tax/taxcorporation.h"
+#include "tax/taxmunicipal.h"
+#include "tax/taxpersonal.h"
+
+namespace {
+
+using D = CTavrinProjectDoc;
+
+constexpr const char* kStoreQuestion =
+    "入力した内容が確定されていません。確定しますか？\n[はい] 確定してから閉じます。\n[いいえ] 確定せずに閉じます。\n"
+    "[キャンセル] 何もせず元の画面に戻ります。";
+constexpr const char* kSaveQuestion =
+    "データが変更されています。保存しますか？\n[はい] 保存してから閉じます。\n[いいえ] 保存せずに閉じます。\n"
+    "[キャンセル] 何もせず元の画面に戻ります。";
+constexpr const char* kRatioRange = "0 から 100 までの数値を入力してください。";
+
+// A value typed into window nWindow, left in its field with the focus.
+struct TypedValue {
+    UINT nWindow;
+    FieldRow row;
+};
+
+const FieldRow kBusinessRatio = {.nID = 10002, .member = DocMember<&D::GetDataBasic, &tagDATABASIC::dBusinessRatio>,
+                                 .pszMember = "dBusinessRatio", .pszValue = "80", .dStored = 80};
+const FieldRow kLandRate = {.nID = 10000, .member = DocMember<&D::GetTaxMunicipal, &CTaxMunicipalClass::m_dLandRate>,
+                            .pszMember = "m_dLandRate", .pszValue = "1.65", .dStored = 1.65};
+
+// One window of each kind: the basic window, a page of a record-form window,
+// the windows that keep their own copies, a tax-rate and an option window.
+const TypedValue kTyped[] = {
+    {20000, kBusinessRatio},
+    {20001, {.nID = 1019, .member = DocMember<&D::GetDataOutline, &tagDATAOUTLINE::nConstructMonths>,
+             .pszMember = "nConstructMonths", .pszValue = "15", .dStored = 15}},
+    {20002, {.nID = 1019, .nTab = 0,
+             .member = DocMember<&D::GetDataExpense, &CDataExpenseClass::m_aDepreciation, 0,
+                                 &CDataDepreciationClass::m_strName>,
+             .pszMember = "m_aDepreciation[0].m_strName", .pszValue = "本体工事"}},
+    {20006, {.nID = 10037, .nTab = 4,
+             .member = DocMember<&D::GetDataCost, &CDataCostClass::m_aCostItem, 4, &CDataCostItemClass::m_strOtherName>,
+             .pszMember = "m_aCostItem[4].m_strOtherName", .pszValue = "植栽管理費"}},
+    {20007, {.nID = 10031,
+             .member = [](D& doc) -> CFieldRef { return &doc.GetDataRentalBasic(0)->nContractYears; },
+             .pszMember = "nContractYears", .pszValue = "7", .dStored = 7}},
+    {20008, {.nID = 10003,
+             .member = [](D& doc) -> CFieldRef { return &doc.GetDataRentalType()->GetTerm(0)->m_strName; },
+             .pszMember = "GetTerm(0)->m_strName", .pszValue = "角部屋タイプ"}},
+    {20009, {.nID = 10031, .member = DocMember<&D::GetDataProRestOther, &tagDATAPRORESTOTHER::dMinimumCash>,
+             .pszMember = "dMinimumCash", .pszValue = "1,500", .dStored = 1500}},
+    {20200, kLandRate},
+    {20211, {.nID = 10000, .nTab = 2,
+             .member = DocMember<&D::GetTaxResidentCorporation, &CTaxResidentCorporationClass::m_dPrefecturalRate>,
+             .pszMember = "m_dPrefecturalRate", .pszValue = "5.5", .dStored = 5.5}},
+    {20212, {.nID = 10015,
+             .member = DocMember<&D::GetTaxIncome, &CTaxIncomeClass::m_aStep, 0, &CTaxPersonalClass::m_dRate>,
+             .pszMember = "m_aStep[0].m_dRate", .pszValue = "7.5", .dStored = 7.5}},
+    {20303, {.nID = 10009,
+             .member = DocMember<&D::GetOptionAdvance, &COptionAdvanceClass::m_aRate, 0, &tagADVANCERATE::dDepositRate>,
+             .pszMember = "m_aRate[0].dDepositRate", .pszValue = "5.5", .dStored = 5.5}},
+};
+
+enum class Closing { Project, Program };
+
+class CloseQuestionTest : public FieldTableTest {
+protected:
+    // A save goes to the scratch folder, never to the shipped sample.
+    void SetUp() override
+    {
+        FieldTableTest::SetUp();
+        ScratchFiles();
+    }
+    void ScratchFiles()
+    {
+        m_pDoc->SetPathName(FromQString(m_dir.filePath(QStringLiteral("saved.prj"))));
+        m_pDoc->GetDataBasic()->astrFileName[0] = FromQString(m_dir.filePath(QStringLiteral("saved.tax")));
+    }
+    // Keys typed into the focused edit; Japanese through the input method.
+    static void Key(QLineEdit* pEdit, const QString& str)
+    {
+        for (const QChar c : str) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(pEdit, char(c.unicode()));
+                continue;
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(pEdit, &commit);
+        }
+    }
+    // Opens window nWindow, shows the row's tab and types the row's value,
+    // the focus kept in its field; the window's caption.
+    CString TypeInto(UINT nWindow, const FieldRow& row, const char* pszText = nullptr)
+    {
+        Open(nWindow);
+        ShowTab(row.nTab);
+        CFormWidget* form = Must(FormOf(View(), row.nID, row.nTab >= 0), row.pszMember);
+        auto* edit = Must(qobject_cast<QLineEdit*>(form->GetDlgItem(row.nID)), row.pszMember);
+        edit->setFocus(Qt::TabFocusReason);
+        Pump();
+        EXPECT_EQ(QApplication::focusWidget(), edit) << row.pszMember;
+        edit->selectAll();
+        Key(edit, ToQString(CString(pszText ? pszText : row.pszValue)));
+        EXPECT_EQ(form->GetDlgItemText(row.nID), CString(pszText ? pszText : row.pszValue)) << row.pszMember;
+        return Caption();
+    }
+    // Closes the project or the program as the menu does, the questions answered
+    // in turn; TRUE when it closed.
+    bool Close(Closing how, std::deque<int> answers)
+    {
+        m_boxes.m_texts.clear();
+        m_boxes.m_answers = std::move(answers);
+        const bool bClosed = how == Closing::Program ? m_frame.close()
+                                                     : (Command(ID_FILE_CLOSE), !D::Documents().contains(m_pDoc));
+        Pump();
+        EXPECT_TRUE(m_boxes.m_answers.empty()) << "questions not asked";
+        if (bClosed) m_pDoc = nullptr;
+        return bClosed;
+    }
+    CString StoreQuestion(const CString& strCaption) const { return strCaption + "\n" + kStoreQuestion; }
+    CString SaveQuestion() const { return m_pDoc->GetTitle() + "\n" + kSaveQuestion; }
+    static bool EndsWith(const CString& str, const char* pszEnd) { return str.Right(CString(pszEnd).GetLength()) == pszEnd; }
+    bool IsOpen(UINT nWindow) const { return m_pDoc && m_pDoc->FindChildFrame(nWindow); }
+};
+
+} // namespace
+
+// Each kind of window counts a value typed and still in its field: はい stores
+// it, which makes the project edited, so the save question follows.
+TEST_F(CloseQuestionTest, EachWindowAsksForItsTypedValueAndYesStoresIt)
+{
+    for (const TypedValue& typed : kTyped) {
+        SCOPED_TRACE(typed.row.pszMember);
+        const Value before = Member(typed.row);
+        const CString caption = TypeInto(typed.nWindow, typed.row);
+        EXPECT_EQ(Member(typed.row), before) << "stored before the question";
+        ASSERT_FALSE(Close(Closing::Project, {IDYES, IDCANCEL}));
+        EXPECT_EQ(m_boxes.m_texts, (std::vector<CString>{StoreQuestion(caption), SaveQuestion()}));
+        EXPECT_EQ(Member(typed.row), Expected(typed.row)) << Text(Member(typed.row));
+        EXPECT_TRUE(IsOpen(typed.nWindow));
+    }
+    // The question as the user sees it.
+    TypeInto(kTyped[0].nWindow, kTyped[0].row, "70");
+    ASSERT_FALSE(Close(Closing::Project, {IDCANCEL}));
+    ASSERT_EQ(m_boxes.m_texts.size(), 1u);
+    EXPECT_EQ(m_boxes.m_types.back(), UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
+    const std::unique_ptr<QMessageBox> box = MakeMessageBox(m_boxes.m_texts.front(), "Tavrin V8", m_boxes.m_types.back());
+    box->show();
+    Pump();
+    SaveArtifact(box->grab().toImage(), "close_store_question");
+    Toolbar(ID_DATA_CANCEL);
+    // Stored everywhere: only the project asks.
+    ASSERT_TRUE(Close(Closing::Project, {IDNO}));
+    EXPECT_EQ(m_boxes.m_texts.size(), 1u);
+}
+
+// Two windows with typed values, the front one asked first: いいえ drops, はい
+// stores (the project then asks), キャンセル anywhere keeps everything open.
+TEST_F(CloseQuestionTest, AnswersDecideWhatCloses)
+{
+    const struct {
+        Closing how;
+        std::deque<int> answers;
+        bool bClosed;
+        bool bProjectAsked;
+    } cases[] = {
+        {Closing::Project, {IDNO, IDNO}, true, false},
+        {Closing::Project, {IDYES, IDNO, IDNO}, true, true},
+        {Closing::Project, {IDNO, IDCANCEL}, false, false},
+        {Closing::Project, {IDCANCEL}, false, false},
+        {Closing::Program, {IDNO, IDNO}, true, false},
+        {Closing::Program, {IDNO, IDYES, IDNO}, true, true},
+        {Closing::Program, {IDYES, IDCANCEL}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.how == Closing::Program ? "program " : "project ") << c.answers.size());
+        if (!m_pDoc) {
+            m_frame.show();
+            OpenSample();
+            ScratchFiles();
+        }
+        const Value ratio = Member(kBusinessRatio);
+        const CString basic = TypeInto(20000, kBusinessRatio);
+        const CString taxRate = TypeInto(20200, kLandRate);
+        EXPECT_EQ(Close(c.how, c.answers), c.bClosed);
+        // A stored basic window renames the project: the save question is known by its text.
+        std::vector<CString> expected{StoreQuestion(taxRate), StoreQuestion(basic)};
+        expected.resize(std::min(c.answers.size(), expected.size()));
+        ASSERT_EQ(m_boxes.m_texts.size(), expected.size() + (c.bProjectAsked ? 1 : 0));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m_boxes.m_texts.begin()));
+        if (c.bProjectAsked) {
+            EXPECT_TRUE(EndsWith(m_boxes.m_texts.back(), kSaveQuestion));
+        }
+        if (c.bClosed) continue;
+        EXPECT_TRUE(IsOpen(20000) && IsOpen(20200));
+        EXPECT_EQ(Member(kBusinessRatio), ratio);
+        const CFormWidget* taxForm = dynamic_cast<CTavrinFormParentFrame*>(m_pDoc->FindChildFrame(20200))->GetActiveView();
+        EXPECT_EQ(taxForm->GetDlgItemText(kLandRate.nID), "1.65") << "the typed value was kept";
+    }
+}
+
+// はい with a value the window's check refuses: its message, and nothing closes.
+TEST_F(CloseQuestionTest, RefusedCheckKeepsEverythingOpen)
+{
+    for (const Closing how : {Closing::Project, Closing::Program}) {
+        const Value ratio = Member(kBusinessRatio);
+        const CString caption = TypeInto(20000, kBusinessRatio, "100.1");
+        EXPECT_FALSE(Close(how, {IDYES}));
+        EXPECT_EQ(m_boxes.m_texts, (std::vector<CString>{StoreQuestion(caption), kRatioRange}));
+        EXPECT_EQ(Member(kBusinessRatio), ratio);
+        EXPECT_TRUE(IsOpen(20000));
+        EXPECT_TRUE(m_frame.isVisible());
+    }
+}
+
+// Every form window opened, its first edit clicked and left as it is:
+// closing asks nothing.
+TEST_F(CloseQuestionTest, VisitedWindowsAskNothing)
+{
+    for (const WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option}) {
+        for (const CWindowCommand& row : WindowCommands(family)) {
+            Open(row.nID);
+            const QList<QLineEdit*> edits = View()->findChildren<QLineEdit*>();
+            const auto first = std::find_if(edits.begin(), edits.end(), [](QLineEdit* e) { return e->isVisible() && !e->isReadOnly(); });
+            // A window of check boxes only is left unclicked.
+            if (first != edits.end()) QTest::mouseClick(*first, Qt::LeftButton);
+        }
+    }
+    ASSERT_EQ(WindowCount(), 11 + 14 + 7);
+    EXPECT_TRUE(Close(Closing::Project, {}));
+    for (const std::string& asked : m_boxes.m_shown) ADD_FAILURE() << "asked: " << asked.substr(0, asked.find('\n'));
+}
+
+// Each window given back the text it shows: no value differs, nothing is asked.
+TEST_F(CloseQuestionTest, ValuesTypedAsShownAskNothing)
+{
+    for (const TypedValue& typed : kTyped) {
+        Open(typed.nWindow);
+        ShowTab(typed.row.nTab);
+        const CString shown = Must(FormOf(View(), typed.row.nID, typed.row.nTab >= 0), "form")->GetDlgItemText(typed.row.nID);
+        TypeInto(typed.nWindow, typed.row, shown);
+    }
+    EXPECT_TRUE(Close(Closing::Project, {}));
+    for (const std::string& asked : m_boxes.m_shown) ADD_FAILURE() << "asked: " << asked.substr(0, asked.find('\n'));
+}
+
+// A tax-rate window's store edits the project: closing asks to save it, and
+// はい writes the rates to the tax-rate file the project names.
+TEST_F(CloseQuestionTest, StoredTaxRateAsksToSaveTheProject)
+{
+    const QString project = m_dir.filePath(QStringLiteral("saved.prj"));
+    const CString taxes = FromQString(m_dir.filePath(QStringLiteral("saved.tax")));
+    TypeInto(20200, kLandRate);
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_FALSE(IsOpen(20200));
+    EXPECT_TRUE(m_pDoc->IsModified());
+    const CString question = SaveQuestion();
+    // The table is a file of its own: the user names it, and a cancelled
+    // choice keeps the project open with its rates.
+    BOOL bChosen = FALSE;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const CFileDialogRequest&, CString& strPath) {
+        strPath = taxes;
+        return bChosen;
+    });
+    EXPECT_FALSE(Close(Closing::Project, {IDYES}));
+    EXPECT_TRUE(m_pDoc->IsModified());
+    bChosen = TRUE;
+    const bool bClosed = Close(Closing::Project, {IDYES});
+    SetFileDialogHandler(previous);
+    ASSERT_TRUE(bClosed);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{question});
+    CTaxClassObject table;
+    table.CreateData();
+    CFileTaxClass file;
+    ASSERT_TRUE(file.ReadTax(taxes, &table));
+    EXPECT_EQ(table.m_pTaxMunicipal->m_dLandRate, 1.65);
+    EXPECT_TRUE(QFile::exists(project));
+}
+
+// Writing the tax-rate table to the file the project names keeps the stored
+// rates: closing asks nothing more.
+TEST_F(CloseQuestionTest, SavedTaxTableLeavesNothingToAsk)
+{
+    TypeInto(20200, kLandRate);
+    Toolbar(ID_DATA_SAVE);
+    ASSERT_TRUE(m_pDoc->IsModified());
+    const CString strTable = m_pDoc->GetDataBasic()->astrFileName[0];
+    const FileDialogHandler previous = SetFileDialogHandler([&](const CFileDialogRequest&, CString& strPath) {
+        strPath = strTable;
+        return TRUE;
+    });
+    m_pDoc->OnTaxFileSave();
+    SetFileDialogHandler(previous);
+    EXPECT_FALSE(m_pDoc->IsModified());
+    EXPECT_TRUE(Close(Closing::Project, {}));
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+}
+
+// A window's own close box is its cancel: no question, the value dropped.
+TEST_F(CloseQuestionTest, CloseBoxStillCancelsSilently)
+{
+    const Value rate = Member(kLandRate);
+    TypeInto(20200, kLandRate);
+    m_frame.MDIClient()->currentSubWindow()->close();
+    Pump();
+    EXPECT_FALSE(IsOpen(20200));
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    EXPECT_EQ(Member(kLandRate), rate);
+    EXPECT_TRUE(Close(Closing::Project, {}));
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+}
