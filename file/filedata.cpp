@@ -337,12 +337,19 @@ BOOL CFileDataClass::ReadProject()
     if (!PrepareRead(m_strFileName)) return RefuseRead(kIdsNotTavrinFile);
     std::vector<BYTE> bytes;
     if (!LoadWhole(m_strFileName, kMaxFileBytes, bytes)) return FALSE;
+    return ReadProjectBytes(bytes.data(), bytes.size());
+}
+
+BOOL CFileDataClass::ReadProjectBytes(const BYTE* pBytes, size_t nSize)
+{
+    CModuleStateScope scope(kModule);
+    if (!m_pDataClassObject || !m_pOptionClassObject) return FALSE;
     std::memset(m_fileHeader, 0, sizeof m_fileHeader);
-    if (!bytes.empty()) std::memcpy(m_fileHeader, bytes.data(), std::min(bytes.size(), size_t(kHeaderSize)));
+    if (nSize > 0) std::memcpy(m_fileHeader, pBytes, std::min(nSize, size_t(kHeaderSize)));
     m_nVersion = VersionOfMagic(m_fileHeader);
     if (m_nVersion == 0) return RefuseRead(kIdsNotTavrinFile);
-    if (bytes.size() < size_t(kHeaderSize)) return FALSE;
-    CProjectReadStream stream(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, m_nVersion);
+    if (nSize < size_t(kHeaderSize)) return FALSE;
+    CProjectReadStream stream(pBytes + kHeaderSize, nSize - kHeaderSize, m_nVersion);
     const BOOL bRead = TransferImage(stream);
     m_nAllocLimit = -1;
     if (!bRead) return FALSE;

@@ -52,6 +52,8 @@ public:
     BOOL ReadProject(CString strPath, CDataClassObject* pData, COptionClassObject* pOption);
     BOOL ReadProject(CString strPath);
     BOOL ReadProject();
+    // The same from the bytes of a whole file already in memory.
+    BOOL ReadProjectBytes(const BYTE* pBytes, size_t nSize);
 
     BOOL ConvertClassToFile(int nStep);
     BOOL ConvertFileToClass(int nStep);

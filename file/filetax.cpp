@@ -316,14 +316,21 @@ BOOL CFileTaxClass::ReadTax()
     if (!PrepareRead(m_strFileName)) return RefuseRead(kIdsNotTaxFile);
     std::vector<BYTE> bytes;
     if (!LoadWhole(m_strFileName, kMaxFileBytes, bytes)) return FALSE;
+    return ReadTaxBytes(bytes.data(), bytes.size());
+}
+
+BOOL CFileTaxClass::ReadTaxBytes(const BYTE* pBytes, size_t nSize)
+{
+    CModuleStateScope scope(kModule);
+    if (!m_pTaxClassObject) return FALSE;
     BYTE header[kHeaderSize] = {};
-    if (!bytes.empty()) std::memcpy(header, bytes.data(), std::min(bytes.size(), sizeof header));
+    if (nSize > 0) std::memcpy(header, pBytes, std::min(nSize, sizeof header));
     const CString strMagic = MagicOf(header);
     const bool bCurrent = strMagic == LoadModuleString(kModule, kIdsMagic03);
     if (!bCurrent && strMagic != LoadModuleString(kModule, kIdsMagic97)) return RefuseRead(kIdsNotTaxFile);
-    if (bytes.size() < sizeof header) return FALSE;
+    if (nSize < sizeof header) return FALSE;
     // The whole image is read and checked before any record changes.
-    CProjectReadStream stream(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize, bCurrent ? 3 : 97);
+    CProjectReadStream stream(pBytes + kHeaderSize, nSize - kHeaderSize, bCurrent ? 3 : 97);
     if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsFiniteFigures()) return FALSE;
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
     return TRUE;

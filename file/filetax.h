@@ -32,6 +32,8 @@ public:
     BOOL ReadTax(CString strPath, CTaxClassObject* pTax);
     BOOL ReadTax(CString strPath);
     BOOL ReadTax();
+    // The same from the bytes of a whole file already in memory.
+    BOOL ReadTaxBytes(const BYTE* pBytes, size_t nSize);
     // Saves through a temporary file, so a failure keeps the old file.
     BOOL WriteTax(CString strPath, CTaxClassObject* pTax);
     BOOL WriteTax(CString strPath);

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <random>
 
 #include "platform/cfile.h"
 #include "platform/msgbox.h"
+#include "tests/file/fuzzholders.h"
 #include "tests/file/projectfiles.h"
 #include "tests/result/exampleproject.h"
 #include "tests/support/allocations.h"
@@ -47,20 +49,23 @@ protected:
         for (const std::string& path : {m_path, m_text}) std::filesystem::remove(path);
     }
 
-    // Reads bytes as a file; a project that reads must also calculate and export.
+    // Reads bytes as a file; a project that reads must also calculate and
+    // export. One that is only read goes into the reused holders, reset.
     BOOL ReadDamaged(const std::string& bytes, bool bCalculate = true)
     {
-        WriteFileBytes(m_path, bytes);
-        CProjectInMemory p;
+        std::unique_ptr<CProjectInMemory> fresh;
+        if (bCalculate) fresh = std::make_unique<CProjectInMemory>();
+        else ResetHolders(m_reused.m_data, m_reused.m_option, m_reused.m_tax);
+        CProjectInMemory& p = bCalculate ? *fresh : m_reused;
         const size_t nBefore = mallinfo2().uordblks;
-        CFileDataClass file;
-        const BOOL bRead = file.ReadProject(m_path.c_str(), &p.m_data, &p.m_option);
+        const BOOL bRead = ReadProjectBytes(p, bytes, bytes.size());
         // The image the reader keeps is bounded by what the file holds.
         EXPECT_LE(mallinfo2().uordblks, nBefore + 2 * bytes.size() + (256 << 10));
         if (bRead && bCalculate) CalculateAndExport(p, 20, m_text);
         return bRead;
     }
 
+    CProjectInMemory m_reused;
     MessageBoxHandler m_previous;
     const std::string m_path = ProjectTempPath("damaged.prj");
     const std::string m_text = ProjectTempPath("damaged.txt");
@@ -68,15 +73,18 @@ protected:
 
 } // namespace
 
-// A file that ends anywhere before its last byte is refused.
+// A file that ends anywhere before its last byte is refused: every length
+// read from memory, a few from the file itself.
 TEST_F(ProjectDamage, TruncationAtEveryOffsetFails)
 {
     for (const char* name : {"v7.prj", "v2.prj"}) {
         const std::string bytes = ReadFileBytes(ProjectFixture(name));
         ASSERT_FALSE(bytes.empty());
-        WriteFileBytes(m_path, bytes);
         CProjectInMemory p;
-        for (size_t n = bytes.size(); n-- > 0;) {
+        for (size_t n = bytes.size(); n-- > 0;)
+            ASSERT_FALSE(ReadProjectBytes(p, bytes, n)) << name << " cut at " << n;
+        WriteFileBytes(m_path, bytes);
+        for (size_t n : {bytes.size() - 1, bytes.size() / 2, size_t(314), size_t(313), size_t(0)}) {
             std::filesystem::resize_file(m_path, n);
             ASSERT_FALSE(ReadProjectFile(p, m_path)) << name << " cut at " << n;
         }

@@ -31,6 +31,14 @@ BOOL ReadProjectFile(CProjectInMemory& project, const std::string& path)
     return file.ReadProject(path.c_str(), &project.m_data, &project.m_option);
 }
 
+BOOL ReadProjectBytes(CProjectInMemory& project, const std::string& bytes, size_t nSize)
+{
+    CFileDataClass file;
+    file.SetDataClassObject(&project.m_data);
+    file.SetOptionClassObject(&project.m_option);
+    return file.ReadProjectBytes(reinterpret_cast<const BYTE*>(bytes.data()), nSize);
+}
+
 BOOL WriteProjectFile(CProjectInMemory& project, const std::string& path, short nKind)
 {
     CFileDataClass file;

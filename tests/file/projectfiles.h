@@ -15,6 +15,8 @@ std::string ProjectTempPath(const char* pszName);
 
 // Reads a project file into the holders of project.
 BOOL ReadProjectFile(CProjectInMemory& project, const std::string& path);
+// The same from the first nSize bytes of a file in memory.
+BOOL ReadProjectBytes(CProjectInMemory& project, const std::string& bytes, size_t nSize);
 BOOL WriteProjectFile(CProjectInMemory& project, const std::string& path, short nKind = 100);
 // Runs every calculation step and the text export; FALSE when a step fails.
 BOOL CalculateAndExport(CProjectInMemory& project, int nYears, const std::string& textPath);

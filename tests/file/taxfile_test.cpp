@@ -78,11 +78,17 @@ protected:
         WriteFileBytes(m_path, bytes);
         return Read(m_path);
     }
+    BOOL ReadInMemory(const std::string& bytes)
+    {
+        CFileTaxClass file;
+        file.SetTaxClassObject(&m_tax);
+        return file.ReadTaxBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+    }
     // A damaged file fails and leaves the records as they were.
-    void ExpectRefused(const std::string& bytes, const std::string& what)
+    void ExpectRefused(const std::string& bytes, const std::string& what, bool bInMemory = false)
     {
         const std::string before = ImageOf(m_tax);
-        EXPECT_FALSE(ReadBytes(bytes)) << what;
+        EXPECT_FALSE(bInMemory ? ReadInMemory(bytes) : ReadBytes(bytes)) << what;
         EXPECT_EQ(ImageOf(m_tax), before) << what;
     }
 
@@ -232,16 +238,19 @@ TEST_F(TaxFile, ForeignFilesAreRefusedWithTheMessage)
     EXPECT_EQ(m_nMessages, 0);
 }
 
-// A file that ends anywhere but at the end of a format fails.
+// A file that ends anywhere but at the end of a format fails: every length
+// read from memory, a few from the file itself.
 TEST_F(TaxFile, TruncationAtEveryOffsetFails)
 {
     ASSERT_TRUE(Read(ProjectFixture("v97.tax")));
     const size_t nCleanEnd = m_v03.size() - kCapitalRows;
     for (size_t n = 384; n < m_v03.size(); ++n) {
         if (n == nCleanEnd) continue;
-        ExpectRefused(m_v03.substr(0, n), "length " + std::to_string(n));
-        if (HasFailure()) break;
+        ExpectRefused(m_v03.substr(0, n), "length " + std::to_string(n), true);
+        if (HasFailure()) return;
     }
+    for (size_t n : {size_t(384), m_v03.size() / 2, m_v03.size() - 1})
+        ExpectRefused(m_v03.substr(0, n), "file of length " + std::to_string(n));
 }
 
 // Counts outside the record tables are refused, whatever their run holds.
