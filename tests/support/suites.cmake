@@ -2,7 +2,9 @@
 # and writes OUT with one test per test suite, so that a suite's tests share one
 # process. Tests named Picture... run apart with the label "picture". A test
 # that hangs fails after TIMEOUT seconds instead of holding up the run.
-# Inputs: EXE, OUT, WORKING_DIR, TEST_ENV, TIMEOUT.
+# With SHARD_SIZE, a suite of more tests runs as that many CTest tests
+# SUITE.1ofN ... SUITE.NofN (GoogleTest's own sharding), spread over the cores.
+# Inputs: EXE, OUT, WORKING_DIR, TEST_ENV, TIMEOUT, SHARD_SIZE (0: no shards).
 execute_process(COMMAND "${EXE}" --gtest_list_tests
                 WORKING_DIRECTORY "${WORKING_DIR}"
                 OUTPUT_VARIABLE listing RESULT_VARIABLE result)
@@ -18,26 +20,38 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^([^ ]+)\\.$")
     set(suite "${CMAKE_MATCH_1}")
     list(APPEND suites "${suite}")
-    set(plain_${suite} FALSE)
+    set(plain_${suite} 0)
     set(picture_${suite} FALSE)
   elseif(line MATCHES "^  Picture")
     set(picture_${suite} TRUE)
   elseif(line MATCHES "^  [^ ]")
-    set(plain_${suite} TRUE)
+    math(EXPR plain_${suite} "${plain_${suite}} + 1")
   endif()
 endforeach()
 
+# One CTest test NAME running the tests FILTER picks, with environment ENV and further properties EXTRA.
+macro(add_suite_test NAME FILTER ENV EXTRA)
+  string(APPEND script "add_test([=[${NAME}]=] [==[${EXE}]==] [=[--gtest_filter=${FILTER}]=])\n"
+         "set_tests_properties([=[${NAME}]=] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
+         " ENVIRONMENT [==[${ENV}]==] ${EXTRA} TIMEOUT ${TIMEOUT})\n")
+endmacro()
+
 set(script "")
 foreach(suite IN LISTS suites)
-  if(plain_${suite})
-    string(APPEND script "add_test([=[${suite}]=] [==[${EXE}]==] [=[--gtest_filter=${suite}.*-${suite}.Picture*]=])\n"
-           "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
-           " ENVIRONMENT [==[${TEST_ENV}]==] TIMEOUT ${TIMEOUT})\n")
+  set(count ${plain_${suite}})
+  set(filter "${suite}.*-${suite}.Picture*")
+  if(SHARD_SIZE GREATER 0 AND count GREATER SHARD_SIZE)
+    math(EXPR shards "(${count} + ${SHARD_SIZE} - 1) / ${SHARD_SIZE}")
+    foreach(shard RANGE 1 ${shards})
+      math(EXPR index "${shard} - 1")
+      add_suite_test("${suite}.${shard}of${shards}" "${filter}"
+                     "${TEST_ENV};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}" "")
+    endforeach()
+  elseif(count GREATER 0)
+    add_suite_test("${suite}" "${filter}" "${TEST_ENV}" "")
   endif()
   if(picture_${suite})
-    string(APPEND script "add_test([=[${suite}.Picture]=] [==[${EXE}]==] [=[--gtest_filter=${suite}.Picture*]=])\n"
-           "set_tests_properties([=[${suite}.Picture]=] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
-           " ENVIRONMENT [==[${TEST_ENV}]==] LABELS picture TIMEOUT ${TIMEOUT})\n")
+    add_suite_test("${suite}.Picture" "${suite}.Picture*" "${TEST_ENV}" "LABELS picture")
   endif()
 endforeach()
 file(WRITE "${OUT}" "${script}")
