@@ -15,7 +15,6 @@ const int kRightRows = int(std::size(kRightBottoms));
 // shortfall loan, the nine loans and the total.
 const int kOwnFundRow = 0;
 const int kShortLoanRow = 3;
-const int kFirstLoanRow = 4;
 const int kTotalRow = kLeftRows + kRightRows - 1;
 
 void DrawContent(CDC* pDC, const CFundTableGrid& g, const CString& str, int left, int right, int nTop, int nBottom,
