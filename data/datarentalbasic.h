@@ -59,9 +59,6 @@ public:
     double CalcChangeRentalMoney(double dAmount, int nYear);
 
     CString m_strName;
-    // Place among the project's categories; names the category when
-    // m_strName is blank.
-    int m_nCategory = 0;
     CDataRateClass m_aRate[kRateCount];
     CDataLoanClass m_objSecurityLoan;
 

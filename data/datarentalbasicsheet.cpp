@@ -3,7 +3,6 @@
 #include "data/datarentalbasic.h"
 
 #include "data/datasheetparts.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -228,7 +227,7 @@ BOOL CDataRentalBasicClass::SetDataData(int n)
 BOOL CDataRentalBasicClass::SetPrintDataName()
 {
     CObArray* p = m_apData[kSectionName];
-    return SetCellText(p, 0, RentalCategoryName(m_strName, m_nCategory), 0) && SetIntegerCell(p, 1, nContractYears);
+    return SetCellText(p, 0, m_strName, 0) && SetIntegerCell(p, 1, nContractYears);
 }
 
 BOOL CDataRentalBasicClass::SetPrintDataChange()

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "data/datasheetparts.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -288,7 +287,7 @@ BOOL CDataRentalTypeClass::SetDataData(int)
     if (!m_pTermArray) return FALSE;
     for (int i = 0; CDataRentalTermClass* pTerm = GetTerm(i); ++i) pTerm->SetDataData(i + 1);
     BOOL bOK = TRUE;
-    for (int c = 0; bOK && c < kCategoryCount; ++c) bOK = SetCellText(m_apData[0], c, RentalCategoryName(m_astrName[c], c), 0);
+    for (int c = 0; bOK && c < kCategoryCount; ++c) bOK = SetCellText(m_apData[0], c, m_astrName[c], 0);
     return bOK;
 }
 

@@ -2,7 +2,6 @@
 
 #include "option/optionsheet.h"
 #include "sheet/numberformat.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -117,7 +116,7 @@ BOOL COptionAdvanceClass::SetDataData(int nPage)
     CObArray* pData = PageArray(m_apData, nPage);
     for (int k = 0; k < kCategories; ++k) {
         // The deposit rate prints first although it is stored second.
-        if (!SetCellText(pData, k, RentalCategoryName(m_astrTypeName[k], k), 1) ||
+        if (!SetCellText(pData, k, m_astrTypeName[k], 1) ||
             !SetNumberCell(pData, 8 + 2 * k, m_aRate[k].dDepositRate) ||
             !SetNumberCell(pData, 9 + 2 * k, m_aRate[k].dSecurityRate))
             return FALSE;

@@ -1,7 +1,5 @@
 #include "option/optionconsumption.h"
 
-#include "sheet/rentalcategory.h"
-
 namespace {
 
 constexpr int kCostItems = 13;
@@ -241,7 +239,7 @@ BOOL COptionConsumptionIncomeClass::SetDataData(int nPage)
                SetCheckGroup(pData, kIncomeItems + 2 * kOtherIncomes, 2, m_nInterestTax);
     for (int j = 0; j < kOtherIncomes; ++j) bOk = SetCellText(pData, j, m_astrIncomeName[j], 1) && bOk;
     for (int k = 0; k < kCategories; ++k) {
-        m_aRental[k].m_strTypeName = RentalCategoryName(m_astrTypeName[k], k);
+        m_aRental[k].m_strTypeName = m_astrTypeName[k];
         if (!m_aRental[k].SetDataData(0)) bOk = FALSE;
     }
     return bOk;
@@ -250,7 +248,7 @@ BOOL COptionConsumptionIncomeClass::SetDataData(int nPage)
 void COptionConsumptionIncomeClass::CreatePrintArray(int)
 {
     for (int k = 0; k < kCategories; ++k) {
-        m_aRental[k].m_strTypeName = RentalCategoryName(m_astrTypeName[k], k);
+        m_aRental[k].m_strTypeName = m_astrTypeName[k];
         m_aRental[k].CreatePrintArray(1);
     }
     COptionClass::CreatePrintArray(1);

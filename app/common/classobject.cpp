@@ -46,10 +46,8 @@ BOOL CDataClassObject::CreateData()
         !Create(m_pDataProRestOther) || !Create(m_pDataRestOther) || !Create(m_pDataTax) ||
         !Create(m_pDataExpenseOther) || !Create(m_pDataExpense) || !Create(m_pDataCost))
         return FALSE;
-    for (int k = 0; k < kRentalCategories; ++k) {
-        if (!Create(m_apDataRentalBasic[k])) return FALSE;
-        m_apDataRentalBasic[k]->m_nCategory = k;
-    }
+    for (auto& p : m_apDataRentalBasic)
+        if (!Create(p)) return FALSE;
     return CreatePrintArray();
 }
 

@@ -7,7 +7,6 @@
 #include "app/data/datarentalpages.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "data/datarentaltype.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -128,7 +127,7 @@ void CDataRentalBasicView::OnInitialUpdate()
 void CDataRentalBasicView::FillCategories()
 {
     std::vector<CString> names;
-    for (int i = 0; i < kCategoryCount; ++i) names.push_back(RentalCategoryName(m_aRentalBasic[i].m_strName, i));
+    for (const B& basic : m_aRentalBasic) names.push_back(basic.m_strName);
     SetComboEntries(IDC_CATEGORY, names);
     SetCurSel(IDC_CATEGORY, m_nCategory);
 }
@@ -138,7 +137,7 @@ void CDataRentalBasicView::FillCategories()
 void CDataRentalBasicView::TakeCategoryName()
 {
     const CString strText = GetDlgItemText(IDC_CATEGORY);
-    if (strText == RentalCategoryName(Current().m_strName, m_nCategory)) return;
+    if (strText == Current().m_strName) return;
     CString str = strText;
     str.Trim();
     Current().m_strName = str.IsEmpty() ? CString("　") : strText;

@@ -8,8 +8,6 @@
 #include "app/common/ownerdrawlist.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "data/datarentalbasic.h"
-#include "result/pages/resultformat.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -148,7 +146,7 @@ void CDataRentalTypeView::ReloadCategoryNames()
     std::vector<CString> entries{m_astrKindName[0]};
     for (int i = 0; i < CDataRentalTypeClass::kCategoryCount; ++i) {
         const CDataRentalBasicClass* basic = doc->GetDataRentalBasic(i);
-        m_astrKindName[i + 1] = basic ? RentalCategoryName(basic->m_strName, i) : CString();
+        m_astrKindName[i + 1] = basic ? basic->m_strName : CString();
         entries.push_back(m_astrKindName[i + 1]);
     }
     SetComboEntries(IDC_CATEGORY, entries);

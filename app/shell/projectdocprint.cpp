@@ -32,7 +32,6 @@
 #include "result/pages/resultprint.h"
 #include "result/pages/resulttitle.h"
 #include "result/pages/tavresult.h"
-#include "sheet/rentalcategory.h"
 #include "tax/taxheader.h"
 
 namespace {
@@ -103,7 +102,7 @@ void FillDataSheets(CObArray& list, const CDataClassObject& d)
     for (int k = 0; k < CDataClassObject::kRentalCategories; ++k) {
         CDataRentalBasicClass* pRecord = d.m_apDataRentalBasic[k];
         const CString name =
-            LoadText(IDS_FIRST_DATA_PAGE + 14 + UINT(k)) + dash + (pRecord ? RentalCategoryName(pRecord->m_strName, k) : CString());
+            LoadText(IDS_FIRST_DATA_PAGE + 14 + UINT(k)) + dash + (pRecord ? pRecord->m_strName : CString());
         if (auto* pItem = new (std::nothrow) CDataPrintItem(pRecord, name, 1)) list.Add(pItem);
     }
     FillSheetList<CDataPrintItem, CDataClass>(

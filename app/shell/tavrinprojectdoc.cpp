@@ -23,7 +23,6 @@
 #include "platform/resource.h"
 #include "platform/qtstring.h"
 #include "result/pages/tavresult.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -598,7 +597,7 @@ BOOL CTavrinProjectDoc::CheckContractPeriods()
                                    term->m_dDeposit, term->m_dSecurity,  term->m_dRenewalFee};
         const BOOL bInUse = std::any_of(std::begin(adAmount), std::end(adAmount), [](double d) { return d != 0.0; });
         if (bInUse && basic->nContractYears < 1) {
-            AfxMessageBox(RentalCategoryName(basic->m_strName, term->m_nCategory) + LoadText(kIdsNoContractYears), MB_OK);
+            AfxMessageBox(basic->m_strName + LoadText(kIdsNoContractYears), MB_OK);
             if (CTavrinFormParentView* view = OpenFormView(ID_DATA_RENTAL_BASIC))
                 view->PostViewMessage(WM_SELECT_RENTAL_CATEGORY, WPARAM(term->m_nCategory));
             return FALSE;

@@ -7,7 +7,6 @@
 #include "result/pages/resultprint.h"
 #include "result/pages/tavresult.h"
 #include "result/tables/fundrows.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -128,7 +127,7 @@ public:
         const CObArray* pSeries = bSecurity ? m_calc.m_apSecurityArray[i] : m_calc.m_apDepositArray[i];
         const double v = basic.CalcChangeLive(SeriesMoney(pSeries, 0), 1) *
                          (bSecurity ? rate.dSecurityRate : rate.dDepositRate) * 0.01;
-        CString str = basic.nContractYears > 0 ? RentalCategoryName(basic.m_strName, i) + ":" : CString();
+        CString str = basic.nContractYears > 0 ? basic.m_strName + ":" : CString();
         if (v > 0) str += FormatFigure(m_calc, v) + S(kThousandYen);
         return str;
     }

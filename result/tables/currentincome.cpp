@@ -8,7 +8,6 @@
 #include "result/pages/resultrows.h"
 #include "result/pages/tavresult.h"
 #include "result/tables/itemtext.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ BOOL IsCategoryInUse(const CTavCalcClass& calc, int nCategory)
 CString CategoryName(const CTavCalcClass& calc, int nCategory)
 {
     const CDataRentalBasicClass* pBasic = RentalBasic(calc, nCategory);
-    return pBasic ? RentalCategoryName(pBasic->m_strName, nCategory) : CString();
+    return pBasic ? pBasic->m_strName : CString();
 }
 
 // The category's name and colon when it is in use, then its amount when not 0.

@@ -9,7 +9,6 @@
 #include "result/pages/resultprint.h"
 #include "result/pages/tavresult.h"
 #include "result/tables/itemtext.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -139,7 +138,7 @@ const CDataRentalBasicClass* ShownCategory(const CTavCalcClass& calc, int nCateg
 std::vector<CString> ColumnTexts(const CTavCalcClass& calc, int c, const CDataRentalBasicClass& basic)
 {
     const tagADVANCERATE advance = AdvanceRate(calc, c);
-    return {RentalCategoryName(basic.m_strName, c),
+    return {basic.m_strName,
             ContractText(basic),
             ScheduleCell(basic, kRent),
             ScheduleCell(basic, kOccupancy),
@@ -172,7 +171,7 @@ void WriteCategory(CTavCalcClass& calc, int c)
     const CRepayTexts repay = RepayTexts(loan, "金利");
     const BOOL bDetails = loan.nRepayMethod != kLumpSum;
     for (int k = 0; k < kSteps; ++k) {
-        calc.StringSet(k == 0 ? RentalCategoryName(pBasic->m_strName, c) : CString());
+        calc.StringSet(k == 0 ? pBasic->m_strName : CString());
         calc.StringSet(k == 0 ? ContractText(*pBasic) : CString());
         SetStepCells(calc, schedules, k);
         if (k == 0) {

@@ -9,7 +9,6 @@
 #include "result/pages/resultprint.h"
 #include "result/pages/tavresult.h"
 #include "result/tables/itemtext.h"
-#include "sheet/rentalcategory.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ std::array<CString, kAttributes> AttributeTexts(const CTavCalcClass& calc, const
 {
     const CDataRentalBasicClass* pBasic = calc.m_pDataClass->m_apDataRentalBasic[line.m_nCategory];
     return {line.m_strName,
-            pBasic ? RentalCategoryName(pBasic->m_strName, line.m_nCategory) : CString(),
+            pBasic ? pBasic->m_strName : CString(),
             PremiseChoice(kFirstMethodId, line.m_nInputMethod, 4),
             AmountText(line.m_dRent),
             AmountText(line.m_dCommonFee),

@@ -242,15 +242,19 @@ TEST_F(RentalTypeSheet, CategoryNamesPrintOnEveryBlockAlsoOnBlankForms)
     }
 }
 
-// An unnamed category prints the default name of its place beside its cell.
-TEST_F(RentalTypeSheet, UnnamedCategoryPrintsItsDefaultName)
+// An unnamed category prints blank beside its cell, never a default name.
+TEST_F(RentalTypeSheet, UnnamedCategoryPrintsBlank)
 {
     FillRentalTypes(m_record);
     m_record.m_astrName[3] = "";
+    m_record.m_astrName[4] = "　";
     m_record.SetDataData(0);
+    EXPECT_EQ(Cell(m_record, 3)->m_strText, "");
+    EXPECT_EQ(Cell(m_record, 4)->m_strText, "　");
     const auto dc = Draw(2);
     EXPECT_EQ(CountDrawnText(*dc, U8(u8"種別4")), 0);
-    EXPECT_EQ(CountDrawnText(*dc, U8(u8"駐車場")), 4);
+    EXPECT_EQ(CountDrawnText(*dc, U8(u8"駐車場")), 0);
+    EXPECT_EQ(CountDrawnText(*dc, U8(u8"その他の種別１")), 0);
 }
 
 TEST(RentalTypeSheetless, WithoutLinesThereIsNoSheet)

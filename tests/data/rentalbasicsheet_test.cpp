@@ -117,13 +117,14 @@ TEST_F(RentalBasicSheet, SetDataDataRefreshesOneSectionOrAll)
     EXPECT_EQ(Ticks(m_record, 1, 2, 4), std::vector<int>{0});
 }
 
-// An unnamed category prints the default name of its place.
-TEST_F(RentalBasicSheet, UnnamedCategoryPrintsItsDefaultName)
+// The category's name prints as it is, an unnamed one blank.
+TEST_F(RentalBasicSheet, TheNamePrintsAsItIs)
 {
-    m_record.m_strName = "　";
-    m_record.m_nCategory = 3;
-    EXPECT_TRUE(m_record.SetDataData(CDataRentalBasicClass::kSectionName));
-    EXPECT_EQ(Cell(m_record, 0, 0)->m_strText, "駐車場");
+    for (const char* pszName : {"", "　", "倉庫"}) {
+        m_record.m_strName = pszName;
+        EXPECT_TRUE(m_record.SetDataData(CDataRentalBasicClass::kSectionName));
+        EXPECT_EQ(Cell(m_record, 0, 0)->m_strText, pszName);
+    }
 }
 
 TEST_F(RentalBasicSheet, BlankFormPrintsEverythingButTheValues)

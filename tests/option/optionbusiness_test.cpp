@@ -111,11 +111,14 @@ TEST_F(BusinessSheetTest, AdvanceRatesPrintEveryDecimalDepositsFirst)
     FillSample(r);
     r.m_aRate[0] = {100.0, 12.5}; // guarantee money 100, deposits 12.5
     r.m_aRate[1] = {0.0, 33.25};
+    r.m_astrTypeName[2] = ""; // unnamed categories print blank
+    r.m_astrTypeName[3] = "　";
     r.CreatePrintArray(1);
     const CObArray* pData = r.m_apData[0];
     struct Cell { int i; const char* text; int align; int x1; };
     const Cell cells[] = {
-        {0, "住宅", 1, 0},     {7, "その他", 1, 0},   {8, "12.5", 2, 6000},
+        {0, "住宅", 1, 0},     {2, "", 1, 0},         {3, "　", 1, 0},
+        {7, "その他", 1, 0},   {8, "12.5", 2, 6000},
         {9, "100", 2, 8400},   {10, "33.25", 2, 6000}, {11, "0", 2, 8400},
     };
     for (const Cell& c : cells) {

@@ -247,6 +247,12 @@ TEST_F(ConsumptionSheetTest, IncomeSheetIsFollowedByTheEightRentalSheets)
     r.m_astrTypeName[2] = "店舗";
     EXPECT_TRUE(r.SetDataData(0));
     EXPECT_EQ(r.m_aRental[2].m_strTitle, "消費税売上（収入）課税区分－店舗");
+    // An unnamed category's sheet carries the title alone.
+    r.m_astrTypeName[3] = "";
+    r.m_astrTypeName[4] = "　";
+    EXPECT_TRUE(r.SetDataData(0));
+    EXPECT_EQ(r.m_aRental[3].m_strTitle, "消費税売上（収入）課税区分－");
+    EXPECT_EQ(r.m_aRental[4].m_strTitle, "消費税売上（収入）課税区分－　");
 
     r.DestroyPrintArray();
     for (int k = 0; k < 8; ++k) EXPECT_EQ(PageCounts(r.m_aRental[k], 0)[0], -1);

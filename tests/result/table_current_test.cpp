@@ -337,8 +337,9 @@ TEST_F(RecurringTables, IncomeRowsListTheCategoriesInPairs)
     ASSERT_TRUE(Calc().MakeCurrentIncome());
     ASSERT_EQ(m_project.m_result.m_objCurrentIncome.m_pItemArray->GetSize(), 11);
     const CString rent0 = PremisePlainNumber(SeriesMoney(Calc().m_apRentArray[0], 0));
-    // Unnamed categories: the defaults of their places.
-    const std::vector<std::string> names = {U8(u8"店舗"), U8(u8"マンション"), U8(u8"事務所")};
+    const std::vector<std::string> names = {Utf8(m_project.m_data.m_apDataRentalBasic[0]->m_strName),
+                                            Utf8(m_project.m_data.m_apDataRentalBasic[1]->m_strName),
+                                            Utf8(m_project.m_data.m_apDataRentalBasic[2]->m_strName)};
     // Categories 0, 4, 1, 5, 2, 6, 3, 7: one in use without rent shows its name alone.
     const std::string content = Utf8(IncomeRow(0).m_strContent);
     EXPECT_EQ(content.substr(0, content.find('\n')), names[0] + ":" + Utf8(rent0) + U8(u8"千円"));
@@ -399,7 +400,7 @@ TEST_F(RecurringTables, TheIncomeSectionLayouts)
     ASSERT_TRUE(m_project.Calculate(kExampleYears));
     SeriesItem(Calc().m_apRentArray[4], 0)->m_dNetMoney = 12;
     SeriesItem(Calc().m_apCommonFeeArray[4], 0)->m_dNetMoney = 3;
-    const std::string flats = U8(u8"店舗");  // unnamed: the default of its place
+    const std::string flats = Utf8(m_project.m_data.m_apDataRentalBasic[0]->m_strName);
     double dRent = 0;
     for (int c = 0; c < 8; ++c) dRent += SeriesMoney(Calc().m_apRentArray[c], 0);
     const std::string rent0 = Utf8(PremisePlainNumber(SeriesMoney(Calc().m_apRentArray[0], 0)));
@@ -427,7 +428,7 @@ TEST_F(RecurringTables, TheIncomeSectionLayouts)
     ASSERT_EQ(lines.size(), 37u);
     EXPECT_EQ(lines[2], U8(u8"賃料\t") + flats + "\t" + rent0 + "\t" + Amount(dRent));
     EXPECT_EQ(lines[6], U8(u8"\t倉庫\t12"));
-    EXPECT_EQ(lines[9], U8(u8"\tその他の種別４\t"));  // unnamed: the default of its place
+    EXPECT_EQ(lines[9], U8(u8"\t\t"));
     EXPECT_EQ(lines[26], U8(u8"自動販売機\t\t\t") +
                              Utf8(PremisePlainNumber(Calc().FractionManage(SeriesMoney(Calc().m_apOtherIncomeArray[0], 0)))));
     EXPECT_EQ(lines[27], U8(u8"\t\t"));

@@ -17,6 +17,7 @@
 #include "result/pages/rentalbasic.h"
 #include "result/pages/rentaldetail.h"
 #include "result/pages/rentalrows.h"
+#include "sheet/printitem.h"
 #include "tests/result/exampleproject.h"
 #include "tests/result/sectiontext.h"
 #include "tests/result/pages/resultpagetest.h"
@@ -89,7 +90,7 @@ TEST_F(RentalTables, DetailRowsHoldTheTextsOfTheLinesInUse)
     ASSERT_TRUE(Calc().MakeRentalType());
     ASSERT_EQ(m_project.m_result.m_objRentalType.m_pItemArray->GetSize(), 10);
 
-    const std::string flats = U8(u8"店舗");  // unnamed: the default of its place
+    const std::string flats = Utf8(Basic(0).m_strName);
     const std::vector<std::string> line0 = {"1LDK", flats, U8(u8"戸あたり"), "95", "5", "95", "190", "", "95",
                                             U8(u8"12戸")};
     for (int r = 0; r < 10; ++r) EXPECT_EQ(TypeCell(r, 0), line0[size_t(r)]) << r;
@@ -121,7 +122,7 @@ TEST_F(RentalTables, DetailRowsHoldTheTextsOfTheLinesInUse)
     EXPECT_EQ(lines[7], "");
     EXPECT_EQ(Cells(lines[8]).size(), 10u);
     EXPECT_EQ(lines[12], "");
-    EXPECT_EQ(lines[9], U8(u8"月極\t") + U8(u8"事務所") + U8(u8"\t総  額\t85\t\t\t\t\t\t12.5"));
+    EXPECT_EQ(lines[9], U8(u8"月極\t") + Utf8(Basic(2).m_strName) + U8(u8"\t総  額\t85\t\t\t\t\t\t12.5"));
     EXPECT_EQ(lines[21], "");
 }
 
@@ -145,7 +146,7 @@ TEST_F(RentalTables, BasicColumnsShowTheSchedulesRatesAndRepayment)
     SetOffices();
     ASSERT_TRUE(Calc().MakeRentalBasic());
     ASSERT_EQ(m_project.m_result.m_objRentalBasic.m_pItemArray->GetSize(), 10);
-    EXPECT_EQ(BasicCell(0, 0), U8(u8"店舗"));
+    EXPECT_EQ(BasicCell(0, 0), Utf8(Basic(0).m_strName));
     EXPECT_EQ(BasicCell(1, 0), U8(u8"  2年"));
     EXPECT_EQ(BasicCell(2, 0), U8(u8"  1年目～  2年毎\n1%\n下降\n\n\n\n\n\n\n\n\n\n"));
     // A level from year 1 on, stored with last year 0: shown, and it ends the schedule.
@@ -168,6 +169,27 @@ TEST_F(RentalTables, BasicColumnsShowTheSchedulesRatesAndRepayment)
     EXPECT_EQ(BasicCell(8, 0), "");
 }
 
+// A category cleared on its window (a full-width space) prints blank on its
+// data sheet, on the result pages and in the export: no default name.
+TEST_F(RentalTables, AnUnnamedCategoryPrintsBlankEverywhere)
+{
+    const std::string blank = U8(u8"　");
+    CDataRentalBasicClass& shops = Basic(1);
+    shops.m_strName = "　";
+    shops.CreatePrintArray(1);
+    ASSERT_TRUE(shops.SetDataData(CDataRentalBasicClass::kSectionName));
+    EXPECT_EQ(Utf8(static_cast<CPrintItemClass*>(shops.m_apData[0]->GetAt(0))->m_strText), blank);
+    shops.DestroyPrintArray();
+
+    ASSERT_TRUE(Calc().MakeRentalType());
+    ASSERT_TRUE(Calc().MakeRentalBasic());
+    EXPECT_EQ(TypeCell(1, 2), blank); // the shops' line
+    EXPECT_EQ(TypeCell(1, 0), "");    // the flats: never named
+    EXPECT_EQ(BasicCell(0, 1), blank);
+    EXPECT_EQ(Cells(SectionLines(Calc(), &CTavCalcClass::TextRental)[4])[1], blank);
+    EXPECT_EQ(Cells(SectionLines(Calc(), &CTavCalcClass::TextRental2)[6])[0], blank);
+}
+
 TEST_F(RentalTables, OddRepaymentValuesBuildAndExportWithoutAFault)
 {
     CDataRentalBasicClass& store = Basic(5);
@@ -188,7 +210,7 @@ TEST_F(RentalTables, TheRentalBasicSectionHasFourLinesACategory)
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], U8(u8"賃貸条件基礎事項"));
     EXPECT_EQ(lines[1], U8(u8"種 別 名\t契約期間\t賃料等 上昇・下降率\t\t\t入 居 率\t\t入 替 率\t\t敷　金\t保証金\t保証金返済方法\t"));
-    const std::string flats = U8(u8"店舗");  // unnamed: the default of its place
+    const std::string flats = Utf8(Basic(0).m_strName);
     EXPECT_EQ(lines[2], flats + U8(u8"\t  2年\t  1年目～  2年毎\t1%\t下降\t  1年目～\t95%\t  1年目～\t30%\t償却率＝10%\t"
                                    u8"償却率＝0%\t元利均等"));
     // Shops repay in one sum: the second and third lines end early.

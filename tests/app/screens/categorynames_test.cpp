@@ -35,26 +35,31 @@ protected:
         for (UINT nID = 20101; nID < 20104; ++nID) labels.push_back(pForm->GetDlgItemText(nID));
         return labels;
     }
-    const std::vector<CString> kShown{"住宅", "マンション", "事務所"};
+    const std::vector<CString> kNames{"住宅", "", "　"};
     const std::vector<CString> kLabels{"住宅：", "マンション：", "事務所："};
 };
 
 } // namespace
 
-// The rental windows, the advance-rate window and its dialog call each
-// category the same: its name, else the default of its place.
-TEST_F(CategoryNamesTest, EveryWindowShowsTheSameNames)
+// The rental windows list each category by its name as it is, blank or not.
+TEST_F(CategoryNamesTest, RentalWindowsShowTheNamesAsTheyAre)
 {
     Open(20007);
     CDataRentalBasicView* basic = ActiveViewAs<CDataRentalBasicView>();
     ASSERT_NE(basic, nullptr);
     Pump();
-    EXPECT_EQ(Entries(basic, 10030, 0), kShown);
+    EXPECT_EQ(Entries(basic, 10030, 0), kNames);
     Open(20008);
     CDataRentalTypeView* type = ActiveViewAs<CDataRentalTypeView>();
     ASSERT_NE(type, nullptr);
     Pump();
-    EXPECT_EQ(Entries(type, 10002, 1), kShown);
+    EXPECT_EQ(Entries(type, 10002, 1), kNames);
+}
+
+// The advance-rate window and its dialog label an unnamed category with the
+// default of its place.
+TEST_F(CategoryNamesTest, OptionRowsLabelAnUnnamedCategoryByItsPlace)
+{
     Open(20303);
     Pump();
     COptionFormView* advance = ActiveViewAs<COptionFormView>();
@@ -69,9 +74,8 @@ TEST_F(CategoryNamesTest, EveryWindowShowsTheSameNames)
     EXPECT_EQ(dialog, kLabels);
 }
 
-// Choosing an unnamed category keeps it unnamed: the default shown is no
-// name of its own.
-TEST_F(CategoryNamesTest, DefaultNameIsNotStoredAsAName)
+// Choosing an unnamed category keeps it unnamed.
+TEST_F(CategoryNamesTest, AnUnnamedCategoryStaysUnnamed)
 {
     Open(20007);
     CDataRentalBasicView* basic = ActiveViewAs<CDataRentalBasicView>();

@@ -132,7 +132,7 @@ TEST_F(RentalBasicTest, StoreDerivesTheDepositSchedules)
     Type(Page(3), 1019, "20");
     Type(view, 10030, "倉庫");
     Type(view, 10030, "");
-    EXPECT_EQ(view->GetDlgItemText(10030), "店舗") << "a cleared name shows the default";
+    EXPECT_EQ(view->GetDlgItemText(10030), "　") << "a cleared name is a full-width space";
     Choose(view, 10030, 1);
     Type(view, 10030, "事務所");
     m_pDoc->GetOptionConsumptionIncome()->m_nInterestTax = 1;  // changed elsewhere meanwhile
