@@ -215,7 +215,8 @@ const CategoryNames kCategoryNames[] = {
 };
 
 // A construction fund of the last calculation with its consumption tax:
-// 6 the land, 11 the brokerage, 25 the building's acquisition tax.
+// 6 the land, 11 the brokerage, 23 and 25 the land's and the building's
+// acquisition tax.
 double FundValue(const CProjectInMemory& project, int nFund)
 {
     const auto* p = static_cast<CConsumptionExpenseClass*>(project.m_calc.m_pExpenseArray->GetAt(nFund));
@@ -260,6 +261,42 @@ TEST_F(ShippedData, ApartmentBuildingPaysNoAcquisitionTax)
                      project.m_data.m_pDataTax->m_objSpecialHouse.dHouseRatio * 0.01);
     EXPECT_GT(FundValue(project, 24), 0.0); // its registration tax
     EXPECT_EQ(FundValue(project, 25), 0.0);
+}
+
+namespace {
+
+// The acquisition taxes of each shipped project on the standard table, as
+// the generator's comments work them out, in whole thousands: the land's
+// and the building's.
+struct AcquisitionTaxes {
+    const char* pszFileName;
+    double dLand, dBuilding;
+};
+const AcquisitionTaxes kAcquisitionTaxes[] = {
+    {"TEST.prj", 0.0, 3024.0},
+    {"個人地主のアパート.ETD", 0.0, 0.0},
+    {"中小法人の賃貸ビル.ETD", 159.0, 1128.0},
+};
+
+} // namespace
+
+// Each shipped project's special-housing share is that of its floors, and
+// its acquisition taxes are the ones worked out by hand.
+TEST_F(ShippedData, ProjectsPayTheAcquisitionTaxesWorkedOutByHand)
+{
+    ASSERT_EQ(std::size(kAcquisitionTaxes), ShippedProjects().size());
+    for (const AcquisitionTaxes& expected : kAcquisitionTaxes) {
+        SCOPED_TRACE(expected.pszFileName);
+        CProjectInMemory project;
+        ASSERT_TRUE(ReadShipped(project, expected.pszFileName));
+        ASSERT_TRUE(ReadStandardTable(project.m_tax));
+        ASSERT_TRUE(project.CalculateAll(30));
+        const tagDATAOUTLINE& outline = *project.m_data.m_pDataOutline;
+        EXPECT_NEAR(outline.aHouse[0].dHouse / outline.aBuilding[0].dPlanBuild,
+                    project.m_data.m_pDataTax->m_objSpecialHouse.dHouseRatio * 0.01, 1e-12);
+        EXPECT_EQ(FundValue(project, 23), expected.dLand);
+        EXPECT_EQ(FundValue(project, 25), expected.dBuilding);
+    }
 }
 
 // The company keeps a cash cushion it states, borrowing short when the

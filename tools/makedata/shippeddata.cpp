@@ -16,6 +16,19 @@
 //    regional banks and credit unions, a little more for a short term.
 //  - Repairs: exterior walls and roof every 12 years at about 15 per m2 of
 //    floor for an apartment, 25 for a concrete building.
+//
+// Real-estate acquisition tax (Local Tax Act; rates of the standard table,
+// to 2027-03): land 3 % of half its value; a building 3 % on housing, 4 %
+// on the rest. A new rental dwelling of 40 to 240 m2, counted with its share
+// of the common parts (corridors, stairs: shared in the ratio of the parts'
+// own floors), takes 12,000 off its value; the calculation deducts it over
+// the dwellings together. The special-housing share is the floor of those
+// dwellings over the whole floor. Land under such dwellings takes off its
+// tax, per dwelling, the larger of 45 and half its value per m2 x the
+// dwelling's share of the land (at most twice its floor, 200 m2) x 3 %, up
+// to the tax on the housing's share of the land; the calculation has no
+// field for it, so the land's tax is then entered directly. The projects
+// round each tax to whole thousands.
 
 namespace {
 
@@ -88,6 +101,15 @@ void BuildSample(CProjectInMemory& project)
     supply.m_objFund.dOwnFund = 150000.0;
     SetLoan(supply.m_aLoan[0], 320000.0, 0, {{1, 10, 1.9}, {11, 30, 2.6}}, 0, 0);
     SetLoan(supply.m_aLoan[1], 60000.0, 1, {{1, 15, 2.2}}, 6, 1);
+
+    // Housing is 315 of the 420 tsubo, 75 %: 20 dwellings of 52 m2 on
+    // average (42 and 62 m2 of their own), all under the new-house rule.
+    // Acquisition tax: the land is the owner's, none. The building, valued
+    // at 60 % of its cost with tax, 302,400: the housing's 226,800 is less
+    // than 20 x 12,000; the shops and their share, 75,600, pay 4 %: 3,024.
+    // (By dwelling, each 2LDK flat, 64.6 m2 and 14,060, would pay 3 % of
+    // the 2,060 above its deduction.)
+    d.m_pDataTax->m_objSpecialHouse.dHouseRatio = 75.0;
 }
 
 // A landowner builds a two-storey wooden apartment of eight 1LDK flats of
@@ -200,6 +222,22 @@ void BuildCompanyBuilding(CProjectInMemory& project)
     NameCategory(project, 2, "駐車場");
     NameCategory(project, 3, "事務所");
     SetCost(d.m_pDataCost->m_aCostItem[3], 0, 350.0, 0.0); // fire and earthquake insurance
+
+    // The flats' 130 tsubo and the offices' 40 share the 30 tsubo of common
+    // parts: housing is 130 x 200 / 170 = 152.94 tsubo, 505.6 m2, 42.1 m2
+    // for each of the 12 flats, all under the new-house rule; share 76.47 %.
+    d.m_pDataOutline->aHouse[0].dHouse = 152.94;
+    d.m_pDataTax->m_objSpecialHouse.dHouseRatio = 76.47;
+    // Acquisition tax of the building, valued at 55 % of 1,090 x 200 tsubo,
+    // 119,900: each flat's 7,641 is less than its 12,000; the offices and
+    // their share, 23.53 % = 28,212, pay 4 %: 1,128.
+    // Of the land, 198 m2 valued at 45,000 and bought whole: 3 % of half,
+    // 675. Each flat's reduction: half of 226.9 per m2 x its 12.6 m2 of land
+    // (198 x 42.1 / 661.2) x 3 % = 43.0, so 45; 12 x 45 = 540 clears the tax
+    // on the flats' share, 675 x 130 / 170 = 516.2. Left: the offices'
+    // share, 158,823 yen, 158.8 in whole hundreds of yen (159).
+    d.m_pDataTax->m_objRealtyGet.nLandDirect = 1;
+    d.m_pDataTax->m_objRealtyGet.dLandTax = 158.8;
 
     // Brokerage on the land of 90,000 at the legal maximum: 3 % plus 60
     // before the 10 % consumption tax, 3,036 with it (ceiling of brokerage
