@@ -293,6 +293,8 @@ TEST_F(FileOpenTest, FileMessagesNameTheSystemsReason)
         {"tax-rate file, loop", strLoop, [this](const CString& p) { return LoadTaxFile(p); }, kFileReadFailed, ELOOP},
         {"tax-rate file, missing", strMissing, [this](const CString& p) { return LoadTaxFile(p); }, kFileReadFailed,
          ENOENT},
+        {"settings profile, loop", strLoop, [this](const CString& p) { return LoadProfile(p); }, kFileReadFailed,
+         ELOOP},
         {"project save, loop", strLoop, saveProject, kFileWriteFailed, ELOOP},
         {"tax-rate save, loop", strLoop, saveTaxFile, kFileWriteFailed, ELOOP},
         {"tax-rate save, read-only", strReadOnly, saveTaxFile, kFileWriteFailed, EROFS},
