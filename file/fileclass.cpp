@@ -1,6 +1,7 @@
 #include "file/fileclass.h"
 
-#include "file/filestore.h"
+#include "platform/filestore.h"
+#include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "platform/readfile.h"
 
@@ -13,14 +14,27 @@ BOOL CFileClass::RefuseRead(UINT nID)
 
 BOOL CFileClass::LoadWhole(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
 {
-    const FileRefusal eRefusal = LoadFileBytes(strPath, nMaxBytes, bytes);
+    const FileRefusal eRefusal = LoadFileBytes(strPath, nMaxBytes, bytes, &m_nError);
     m_bReported = ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
 }
 
 BOOL CFileClass::CheckReadable(const CString& strPath, long long nMaxBytes)
 {
-    const FileRefusal eRefusal = CheckFileToRead(CFile::SystemFileName(strPath), nMaxBytes);
+    const FileRefusal eRefusal = CheckFileToRead(CFile::SystemFileName(strPath), nMaxBytes, &m_nError);
     m_bReported = ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
+}
+
+BOOL CFileClass::OpenToRead(CFile& file, const CString& strPath)
+{
+    CFileException error;
+    if (file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite, &error)) return TRUE;
+    m_nError = error.m_lOsError;
+    return FALSE;
+}
+
+CString CFileClass::FailureMessage(const char* pszFailed, const CString& strPath) const
+{
+    return FileErrorMessage(pszFailed, strPath, m_nError);
 }

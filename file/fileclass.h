@@ -4,7 +4,15 @@
 #include <vector>
 
 #include "platform/afxtypes.h"
+#include "platform/cfile.h"
 #include "platform/cstring.h"
+
+// Why a read or write failed: the reader's own message was shown, or the
+// system's error code (0 for a file that is no valid file of its kind).
+struct CFileFailure {
+    BOOL bReported = FALSE;
+    int nError = 0;
+};
 
 class CFileClass {
 public:
@@ -16,6 +24,9 @@ public:
     // TRUE when the last read failed with a message of its own, so the
     // caller adds none.
     BOOL HasReported() const { return m_bReported; }
+    CFileFailure Failure() const { return {m_bReported, m_nError}; }
+    // pszFailed, the file's name and why the last read or write failed.
+    CString FailureMessage(const char* pszFailed, const CString& strPath) const;
 
 protected:
     // Shows the library's message nID; FALSE for the read.
@@ -25,6 +36,11 @@ protected:
     BOOL LoadWhole(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes);
     // The same check for a reader that opens the file itself.
     BOOL CheckReadable(const CString& strPath, long long nMaxBytes);
+    // Opens the file to read, read-only files too, sharing it with other readers.
+    BOOL OpenToRead(CFile& file, const CString& strPath);
 
     BOOL m_bReported = FALSE;
+    // The system's error code of the last failed read or write; 0 when the
+    // file was read but is no valid file of its kind.
+    int m_nError = 0;
 };

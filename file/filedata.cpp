@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/common/classobject.h"
-#include "file/filestore.h"
+#include "platform/filestore.h"
 #include "file/projectstream.h"
 #include "platform/cfile.h"
 #include "platform/resource.h"
@@ -311,7 +311,7 @@ BOOL CFileDataClass::SaveImage()
         CProjectWriteStream stream(file);
         stream.Transfer(m_fileHeader, kHeaderSize);
         TransferImage(stream);
-    });
+    }, &m_nError);
 }
 
 // ---- Reading ----------------------------------------------------------------

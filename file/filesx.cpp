@@ -109,9 +109,7 @@ BOOL CFileSXClass::Read(CString strIndexPath)
     m_pIndexArray = new (std::nothrow) CDeleteObArray;
     if (!m_pIndexArray) return FALSE;
     CFile index, data;
-    if (!index.Open(m_strIndexPath, CFile::modeRead | CFile::shareDenyWrite) ||
-        !data.Open(m_strDataPath, CFile::modeRead | CFile::shareDenyWrite))
-        return FALSE;
+    if (!OpenToRead(index, m_strIndexPath) || !OpenToRead(data, m_strDataPath)) return FALSE;
     try {
         const BOOL bRead = ReadSlots(index, data);
         index.Close();
@@ -165,7 +163,7 @@ BOOL CFileSXClass::ConvertToClass(int nSel)
     if (nSlot < 0 || nSlot >= kMaxSlots) return FALSE;
     auto pData = std::make_unique<tavdata>();
     CFile file;
-    if (!file.Open(m_strDataPath, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
+    if (!OpenToRead(file, m_strDataPath)) return FALSE;
     try {
         file.Seek((long long)nSlot * tavdata::kSize, CFile::begin);
         const bool bComplete = ReadExactly(file, pData->ab, tavdata::kSize);

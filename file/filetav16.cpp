@@ -40,8 +40,7 @@ BOOL CFileDataClass::ReadProject16()
     m_bReported = FALSE;
     if (!HasAllRecords() || m_strFileName.IsEmpty() || !CheckReadable(m_strFileName, kMaxFileBytes)) return FALSE;
     CFile file;
-    // Read-only files open too.
-    if (!file.Open(m_strFileName, CFile::modeRead | CFile::shareDenyWrite)) return FALSE;
+    if (!OpenToRead(file, m_strFileName)) return FALSE;
     auto pProject = std::make_unique<tabPROJECT>();
     UINT nRead = 0;
     try {

@@ -1,12 +1,15 @@
 #include "file/filetax.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <initializer_list>
 #include <cstring>
 #include <new>
 #include <utility>
 
 #include "app/common/classobject.h"
-#include "file/filestore.h"
+#include "platform/filestore.h"
 #include "file/projectstream.h"
 #include "platform/resource.h"
 #include "tax/taxbusiness.h"
@@ -87,7 +90,35 @@ CString MagicOf(const BYTE* pHeader)
     return str.GetLength() < kHeaderSize - kMagicOffset ? str : CString();
 }
 
+bool NonNegative(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double d) { return std::isfinite(d) && d >= 0.0; });
+}
+
+bool Positive(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double d) { return std::isfinite(d) && d > 0.0; });
+}
+
 } // namespace
+
+bool IsUsableTaxTable(const CTaxClassObject& t)
+{
+    const CTaxMunicipalClass* m = t.m_pTaxMunicipal;
+    const CTaxCityPlanClass* c = t.m_pTaxCityPlan;
+    const CTaxConsumptionClass* v = t.m_pTaxConsumption;
+    const CTaxLicenseClass* l = t.m_pTaxLicense;
+    const CTaxRealtyGetClass* r = t.m_pTaxRealtyGet;
+    const CTaxBusinessClass* b = t.m_pTaxBusiness;
+    const CTaxResidentCorporationClass* p = t.m_pTaxResidentCorporation;
+    if (!m || !c || !v || !l || !r || !b || !p) return false;
+    return Positive({m->m_dHouseLandDenominator, m->m_dNewHouseDenominator, c->m_dHouseLandDenominator}) &&
+           NonNegative({m->m_dLandRate, m->m_dBuildingRate, m->m_dHouseLandNumerator, m->m_dNewHouseNumerator,
+                        c->m_dLandRate, c->m_dBuildingRate, c->m_dHouseLandNumerator, v->m_dRate, v->m_dMarginRate,
+                        l->m_dLandRate, l->m_dBuildingRate, l->m_dMortgageRate, r->m_dLandRate, r->m_dLandHouseRate,
+                        r->m_dBuildingRate, r->m_dBuildingHouseRate, b->m_dPersonalRate, b->m_dAddedValueRate,
+                        b->m_dCapitalRate, p->m_dPrefecturalRate, p->m_dVillageRate});
+}
 
 CFileTaxClass::CFileTaxClass()
 {
@@ -282,7 +313,7 @@ BOOL CFileTaxClass::WriteTax()
         CProjectWriteStream stream(file);
         stream.Transfer(m_abyHeader, kHeaderSize);
         TransferImage(stream, false);
-    });
+    }, &m_nError);
 }
 
 // ---- Reading -------------------------------------------------------------------
@@ -331,13 +362,13 @@ BOOL CFileTaxClass::ReadTaxBytes(const BYTE* pBytes, size_t nSize)
     if (nSize < sizeof header) return FALSE;
     // The whole image is read and checked before any record changes.
     CProjectReadStream stream(pBytes + kHeaderSize, nSize - kHeaderSize, bCurrent ? 3 : 97);
-    if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsFiniteFigures()) return FALSE;
+    if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsUsableFigures()) return FALSE;
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
     return TRUE;
 }
 
 // Loaded first into a scratch table, so that a damaged file changes no record.
-bool CFileTaxClass::HoldsFiniteFigures()
+bool CFileTaxClass::HoldsUsableFigures()
 {
     CTaxClassObject scratch;
     if (!scratch.CreateData()) return false;
@@ -345,7 +376,7 @@ bool CFileTaxClass::HoldsFiniteFigures()
     const int nNonFinite = NonFiniteLoads();
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
     m_pTaxClassObject = pTable;
-    return NonFiniteLoads() == nNonFinite;
+    return NonFiniteLoads() == nNonFinite && IsUsableTaxTable(scratch);
 }
 
 // ---- Conversion steps -----------------------------------------------------------

@@ -11,6 +11,10 @@
 class CTaxClassObject;
 class CProjectStream;
 
+// Whether the calculation can use the table: rates and ratios finite and not
+// negative, the special-case fractions with a positive denominator.
+bool IsUsableTaxTable(const CTaxClassObject& table);
+
 class CFileTaxClass : public CFileClass {
 public:
     // Steps 0 to 23 convert the records and the image.
@@ -46,8 +50,9 @@ public:
 
     BOOL ConvertClassToFile(int nStep);
     BOOL ConvertFileToClass(int nStep);
-    // Every double of the image read is a finite number.
-    bool HoldsFiniteFigures();
+    // Every double of the image read is a finite number, and the table it
+    // gives is one the calculation can use.
+    bool HoldsUsableFigures();
 
     BOOL CreateBusinessBurdenLevel();
     BOOL CreateHouseBurdenLevel();

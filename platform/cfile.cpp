@@ -59,7 +59,10 @@ void CFile::InjectFault(int nOperation)
 
 void CFile::FailIfInjected() const
 {
-    if (s_nFaultCountdown > 0 && --s_nFaultCountdown == 0) Throw(CFileException::diskFull);
+    if (s_nFaultCountdown > 0 && --s_nFaultCountdown == 0) {
+        errno = ENOSPC;
+        Throw(CFileException::diskFull);
+    }
 }
 
 CFile::~CFile()

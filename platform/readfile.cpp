@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/fileerror.h"
 #include "platform/msgbox.h"
 
 namespace {
@@ -36,38 +37,49 @@ struct CDescriptor {
     int m_fd;
 };
 
-const char* ReasonText(FileRefusal eRefusal)
+// The error code a refusal stands for; a missing or unreadable file keeps
+// the system's own.
+int ErrorOf(FileRefusal eRefusal, int nError)
 {
     switch (eRefusal) {
-    case FileRefusal::missing: return "ファイルが見つかりません。";
-    case FileRefusal::unreadable: return "ファイルを開けません。";
-    case FileRefusal::folder: return "フォルダです。ファイルを指定してください。";
-    case FileRefusal::special: return "通常のファイルではありません（パイプ、デバイスなど）。";
-    case FileRefusal::tooLarge: return "ファイルが大きすぎます。";
-    default: return "";
+    case FileRefusal::missing: return nError ? nError : ENOENT;
+    case FileRefusal::unreadable: return nError ? nError : EACCES;
+    case FileRefusal::folder: return EISDIR;
+    case FileRefusal::special: return ENXIO;
+    case FileRefusal::tooLarge: return EFBIG;
+    default: return 0;
     }
+}
+
+// The refusal with its code in *pnError.
+FileRefusal Refuse(FileRefusal eRefusal, int nError, int* pnError)
+{
+    if (pnError) *pnError = ErrorOf(eRefusal, nError);
+    return eRefusal;
 }
 
 } // namespace
 
-FileRefusal CheckFileToRead(const std::string& strSystemName, long long nMaxBytes)
+FileRefusal CheckFileToRead(const std::string& strSystemName, long long nMaxBytes, int* pnError)
 {
     struct stat st;
-    if (::stat(strSystemName.c_str(), &st) != 0) return RefusalOfError(errno);
-    return RefusalOfStatus(st, nMaxBytes);
+    if (::stat(strSystemName.c_str(), &st) != 0) return Refuse(RefusalOfError(errno), errno, pnError);
+    return Refuse(RefusalOfStatus(st, nMaxBytes), 0, pnError);
 }
 
-FileRefusal ReadWholeFile(const std::string& strSystemName, long long nMaxBytes, std::vector<BYTE>& bytes)
+FileRefusal ReadWholeFile(const std::string& strSystemName, long long nMaxBytes, std::vector<BYTE>& bytes,
+                          int* pnError)
 {
     bytes.clear();
-    if (const FileRefusal eRefusal = CheckFileToRead(strSystemName, nMaxBytes); eRefusal != FileRefusal::none)
+    if (const FileRefusal eRefusal = CheckFileToRead(strSystemName, nMaxBytes, pnError); eRefusal != FileRefusal::none)
         return eRefusal;
     const CDescriptor file(::open(strSystemName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.m_fd < 0) return RefusalOfError(errno);
+    if (file.m_fd < 0) return Refuse(RefusalOfError(errno), errno, pnError);
     struct stat st;
-    if (::fstat(file.m_fd, &st) != 0) return FileRefusal::unreadable;
-    if (const FileRefusal eRefusal = RefusalOfStatus(st, nMaxBytes); eRefusal != FileRefusal::none) return eRefusal;
-    if (::flock(file.m_fd, LOCK_SH | LOCK_NB) != 0) return FileRefusal::unreadable;
+    if (::fstat(file.m_fd, &st) != 0) return Refuse(FileRefusal::unreadable, errno, pnError);
+    if (const FileRefusal eRefusal = RefusalOfStatus(st, nMaxBytes); eRefusal != FileRefusal::none)
+        return Refuse(eRefusal, 0, pnError);
+    if (::flock(file.m_fd, LOCK_SH | LOCK_NB) != 0) return Refuse(FileRefusal::unreadable, errno, pnError);
     // One byte past the limit tells a file that grew since the check.
     bytes.resize(size_t(st.st_size) + 1);
     size_t nRead = 0;
@@ -76,13 +88,13 @@ FileRefusal ReadWholeFile(const std::string& strSystemName, long long nMaxBytes,
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             bytes.clear();
-            return FileRefusal::unreadable;
+            return Refuse(FileRefusal::unreadable, errno, pnError);
         }
         if (n == 0) break;
         nRead += size_t(n);
         if ((long long)nRead > nMaxBytes) {
             bytes.clear();
-            return FileRefusal::tooLarge;
+            return Refuse(FileRefusal::tooLarge, 0, pnError);
         }
         if (nRead == bytes.size()) bytes.resize(std::min<size_t>(bytes.size() * 2, size_t(nMaxBytes) + 1));
     }
@@ -90,9 +102,9 @@ FileRefusal ReadWholeFile(const std::string& strSystemName, long long nMaxBytes,
     return FileRefusal::none;
 }
 
-CString RefusalMessage(FileRefusal eRefusal, const CString& strFileName)
+CString RefusalMessage(FileRefusal eRefusal, const CString& strFileName, int nError)
 {
-    return CString("ファイルを読み込めませんでした。\n") + strFileName + "\n" + ReasonText(eRefusal);
+    return FileErrorMessage(kFileReadFailed, strFileName, ErrorOf(eRefusal, nError));
 }
 
 BOOL ReportRefusal(FileRefusal eRefusal, const CString& strFileName)

@@ -2,6 +2,7 @@
 // text output.
 #include <QApplication>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -21,7 +22,8 @@
 #include "app/shell/windowcommands.h"
 #include "data/dataheader.h"
 #include "file/filedata.h"
-#include "file/filestore.h"
+#include "platform/fileerror.h"
+#include "platform/filestore.h"
 #include "option/optionheader.h"
 #include "platform/cfile.h"
 #include "platform/eradate.h"
@@ -624,14 +626,15 @@ void CTavrinProjectDoc::OnTextFileOutput()
     pApp->RestoreFolder();
     if (!bChosen) return;
     BOOL bWritten = FALSE;
+    int nError = 0;
     {
         CTextOutputProgressDlg progress;
         // Saved over the chosen file as any project file is: with the old
         // file's mode or a new file's default.
         bWritten = SaveFileSafely(strPath, [this, pApp](CFile& file) {
             if (!m_objCalc.WriteTextFile(file, m_strOfficeName, m_strPrintDate, pApp->m_anIntval[3]))
-                throw new CFileException(CFileException::genericException);
-        });
+                throw new CFileException(CFileException::genericException, errno ? errno : EIO);
+        }, &nError);
     }
-    if (!bWritten) AfxMessageBox(IDP_TEXT_OUTPUT_FAILED, MB_ICONSTOP);
+    if (!bWritten) AfxMessageBox(FileErrorMessage(LoadText(IDP_TEXT_OUTPUT_FAILED), strPath, nError), MB_ICONSTOP);
 }

@@ -43,18 +43,18 @@ QString CRecentFileList::MenuText(int nIndex) const
     return QStringLiteral("&%1 ").arg(nIndex + 1) + path.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-void CRecentFileList::ReadList(const char* pszIniPath)
+void CRecentFileList::ReadList(const CProfile& profile)
 {
     m_arrNames.clear();
     for (int i = 0; i < kSize; ++i) {
         char buf[kValueBuffer];
-        GetPrivateProfileString(kSection, EntryKey(i), "", buf, kValueBuffer, pszIniPath);
+        profile.GetString(kSection, EntryKey(i), "", buf, kValueBuffer);
         if (buf[0] != '\0') m_arrNames.emplace_back(buf);
     }
 }
 
-void CRecentFileList::WriteList(const char* pszIniPath) const
+void CRecentFileList::WriteList(CProfile& profile) const
 {
-    WritePrivateProfileString(kSection, nullptr, nullptr, pszIniPath);
-    for (int i = 0; i < GetSize(); ++i) WritePrivateProfileString(kSection, EntryKey(i), m_arrNames[size_t(i)], pszIniPath);
+    profile.WriteString(kSection, nullptr, nullptr);
+    for (int i = 0; i < GetSize(); ++i) profile.WriteString(kSection, EntryKey(i), m_arrNames[size_t(i)]);
 }

@@ -6,6 +6,8 @@
 
 #include "platform/cstring.h"
 
+class CProfile;
+
 class CRecentFileList {
 public:
     static constexpr int kSize = 4;
@@ -20,8 +22,8 @@ public:
     QString MenuText(int nIndex) const;
 
     // The profile's section "Recent File List", keys File1 to File4.
-    void ReadList(const char* pszIniPath);
-    void WriteList(const char* pszIniPath) const;
+    void ReadList(const CProfile& profile);
+    void WriteList(CProfile& profile) const;
 
 private:
     std::vector<CString> m_arrNames;

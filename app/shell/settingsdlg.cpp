@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kOfficeNameBytes = 50;
 const char kBasicHelp[] = "tavrinapp.chm::/tavrinapp00000051.htm";
 const char kParseInt[] = "整数を入力してください。";
 const char kIntRange[] = "%ld から %ld までの整数を入力してください。";
@@ -175,7 +174,7 @@ void SelectAll(std::initializer_list<QLineEdit*> edits)
 CBasicSettingDlg::CBasicSettingDlg(QWidget* pParent) : QDialog(pParent)
 {
     setWindowTitle(Text("基本業務設定"));
-    m_pOfficeName = NameEdit(this, "1020", kOfficeNameBytes);
+    m_pOfficeName = NameEdit(this, "1020", CTavrinApp::kOfficeNameBytes);
     m_pCalcYear = NumberEdit(this, "10001", 1, false);
     m_pDecimalNum = NumberEdit(this, "10002", 0, false);
     m_pDecimalFlag = ChoiceBox(this, "10003", {"四捨五入", "切り捨て", "切り上げ"});

@@ -10,6 +10,7 @@
 #include "platform/afxtypes.h"
 #include "platform/cmdtarget.h"
 #include "platform/cwinapp.h"
+#include "platform/profile.h"
 #include "result/calc/calcsettings.h"
 
 class CDeleteObArray;
@@ -42,7 +43,9 @@ struct CProfileEntry {
     CString strKey;
     const char* pszDefault;
     std::variant<CString*, int*, short*, double*> value;
-    // Accepted values of a number: the range nMin..nMax, or the listed codes.
+    // Accepted values of an integer: the range nMin..nMax, or the listed
+    // codes; of a double: nMin <= value < nMax; of a text: at most nMax bytes.
+    // Any value of its type when nMin > nMax.
     int nMin = 0;
     int nMax = -1;
     std::vector<int> anAllowed = {};
@@ -52,6 +55,7 @@ class CTavrinApp : public CWinApp, public CCmdTarget {
 public:
     static constexpr int kIntvalCount = 20;
     static constexpr int kStrvalCount = 10;
+    static constexpr int kOfficeNameBytes = 50;
 
     CTavrinApp();
     ~CTavrinApp() override;
@@ -145,6 +149,12 @@ public:
     int m_anIntval[kIntvalCount] = {};
     CString m_astrStrval[kStrvalCount];
     CRecentFileList m_recentFileList;
+    // The profile as read at the start, and as written at each settings save.
+    CProfile m_profile;
+    // TRUE when the profile could not be read: it is then never written.
+    BOOL m_bProfileRefused = FALSE;
+    // The error of the last failed settings save, told once.
+    int m_nProfileSaveError = 0;
 
     CString m_strToday;
     int m_nTodayYear = 0;
@@ -176,6 +186,8 @@ public:
 private:
     void StoreToday();
     void BuildIniPath();
+    // The error of a failed save, told unless it was the last one told.
+    void ReportProfileSave(BOOL bSaved, int nError);
     CString ProgramIniPath() const;
 
     std::unique_ptr<QLockFile> m_pInstanceLock;

@@ -6,14 +6,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "app/shell/tavrinapp.h"
-#include "platform/profile.h"
+#include "platform/cfile.h"
+#include "platform/fileerror.h"
+#include "platform/msgbox.h"
 #include "platform/qtstring.h"
-#include "platform/readfile.h"
 
 namespace {
 
@@ -25,33 +31,56 @@ const char kEraDiff[] = "2018";
 const char kOldEraName[] = "平成";
 constexpr int kOldEraDiff = 1988;
 
-std::string NativePath(const CString& str)
-{
-    return CP932ToUtf8(str);
-}
+// Values are read whole into a buffer this large, then checked.
+constexpr DWORD kReadBuffer = 4096;
+// A path longer than this is no path the program wrote.
+constexpr int kMaxPathBytes = int(kValueBuffer) - 1;
 
-bool Accepts(const CProfileEntry& entry, int nValue)
+bool Accepts(const CProfileEntry& entry, long nValue)
 {
+    if (nValue < INT_MIN || nValue > INT_MAX) return false;
     if (!entry.anAllowed.empty())
         return std::find(entry.anAllowed.begin(), entry.anAllowed.end(), nValue) != entry.anAllowed.end();
     return entry.nMin > entry.nMax || (nValue >= entry.nMin && nValue <= entry.nMax);
 }
 
-// A number outside the entry's accepted values takes the default.
+// The whole text as an integer the entry accepts, else its default.
 int CheckedInt(const CProfileEntry& entry, const char* pszText)
 {
-    const int nValue = std::atoi(pszText);
-    return Accepts(entry, nValue) ? nValue : std::atoi(entry.pszDefault);
+    char* pEnd = nullptr;
+    errno = 0;
+    const long nValue = std::strtol(pszText, &pEnd, 10);
+    const bool bNumber = pEnd != pszText && *pEnd == '\0' && errno == 0;
+    return bNumber && Accepts(entry, nValue) ? int(nValue) : std::atoi(entry.pszDefault);
 }
 
-void ReadEntry(const CProfileEntry& entry, const std::string& path)
+// The whole text as a finite number in the entry's range, else its default.
+double CheckedDouble(const CProfileEntry& entry, const char* pszText)
 {
-    char buf[kValueBuffer];
-    GetPrivateProfileString(entry.pszSection, entry.strKey, entry.pszDefault, buf, kValueBuffer, path.c_str());
-    if (auto* p = std::get_if<CString*>(&entry.value)) **p = buf;
+    char* pEnd = nullptr;
+    const double dValue = std::strtod(pszText, &pEnd);
+    const bool bNumber = pEnd != pszText && *pEnd == '\0' && std::isfinite(dValue);
+    const bool bInRange = entry.nMin > entry.nMax || (dValue >= entry.nMin && dValue < entry.nMax);
+    return bNumber && bInRange ? dValue : std::atof(entry.pszDefault);
+}
+
+// A text within the entry's bytes; one without a limit is cut to the
+// buffer of earlier versions.
+CString CheckedText(const CProfileEntry& entry, const char* pszText)
+{
+    const CString text(pszText);
+    if (entry.nMin > entry.nMax) return text.Left(int(kValueBuffer) - 1);
+    return text.GetLength() <= entry.nMax ? text : CString(entry.pszDefault);
+}
+
+void ReadEntry(const CProfileEntry& entry, const CProfile& profile)
+{
+    char buf[kReadBuffer];
+    profile.GetString(entry.pszSection, entry.strKey, entry.pszDefault, buf, kReadBuffer);
+    if (auto* p = std::get_if<CString*>(&entry.value)) **p = CheckedText(entry, buf);
     if (auto* p = std::get_if<int*>(&entry.value)) **p = CheckedInt(entry, buf);
     if (auto* p = std::get_if<short*>(&entry.value)) **p = short(CheckedInt(entry, buf));
-    if (auto* p = std::get_if<double*>(&entry.value)) **p = std::atof(buf);
+    if (auto* p = std::get_if<double*>(&entry.value)) **p = CheckedDouble(entry, buf);
 }
 
 CString EntryText(const CProfileEntry& entry)
@@ -64,23 +93,30 @@ CString EntryText(const CProfileEntry& entry)
     return text;
 }
 
+// The profile exists when its name does, even as a link that leads nowhere.
+bool ProfileExists(const CString& strPath)
+{
+    struct stat st;
+    return ::lstat(CFile::SystemFileName(strPath).c_str(), &st) == 0;
+}
+
 } // namespace
 
 std::vector<CProfileEntry> CTavrinApp::ProfileEntries()
 {
     std::vector<CProfileEntry> entries = {
-        {"Office", "OfficeName", "株式会社", &m_strOfficeName},
-        {"Office", "TaxFileName", "Data/標準税率.tax", &m_strTaxFileName},
-        {"Office", "DataFileName", "Data/TEST.prj", &m_strDataFileName},
+        {"Office", "OfficeName", "株式会社", &m_strOfficeName, 0, kOfficeNameBytes},
+        {"Office", "TaxFileName", "Data/標準税率.tax", &m_strTaxFileName, 0, kMaxPathBytes},
+        {"Office", "DataFileName", "Data/TEST.prj", &m_strDataFileName, 0, kMaxPathBytes},
         {"Office", "CalcYear", "50", &m_nCalcYear, 1, 50},
         {"Office", "YearFlag", "1", &m_nYearFlag, 0, 1},
         {"Office", "YearName", kEraName, &m_strYearName},
         {"Office", "YearDiff", kEraDiff, &m_nYearDiff},
         {"Office", "YearChosen", "0", &m_nYearChosen, 0, 1},
         {"Printer", "PaperSize", "9", &m_nPaperSize, 0, -1, {DMPAPER_A4, DMPAPER_A4SMALL, DMPAPER_B4, DMPAPER_B4_ISO}},
-        {"Printer", "ColorFlag", "0", &m_nColorFlag},
+        {"Printer", "ColorFlag", "0", &m_nColorFlag, 0, 1},
         {"Office", "DecimalNum", "0", &m_objDecimal.nDecimalNum, 0, 3},
-        {"Office", "DecimalVal", "0.5", &m_objDecimal.dDecimalVal},
+        {"Office", "DecimalVal", "0.5", &m_objDecimal.dDecimalVal, 0, 1},
         {"Office", "DecimalFlag", "0", &m_objDecimal.nDecimalFlag, 0, 2},
         {"Office", "DecimalZero", "1", &m_objDecimal.nDecimalZero, 0, 1},
     };
@@ -112,13 +148,15 @@ void CTavrinApp::BuildIniPath()
 int CTavrinApp::LoadProfile()
 {
     BuildIniPath();
-    CString source = m_strIniPath;
-    if (!QFile::exists(ToQString(source))) source = ProgramIniPath();
-    const std::string path = NativePath(source);
-    // A profile that is not read leaves the defaults, told once.
-    ReportRefusal(CheckFileToRead(path, kMaxProfileBytes), source);
-    for (const CProfileEntry& entry : ProfileEntries()) ReadEntry(entry, path);
-    m_recentFileList.ReadList(path.c_str());
+    const CString source = ProfileExists(m_strIniPath) ? m_strIniPath : ProgramIniPath();
+    int nError = 0;
+    const FileRefusal eRefusal = m_profile.Load(source, &nError);
+    // A profile that cannot be read leaves the defaults, told once, and is
+    // never written over in this run.
+    m_bProfileRefused = eRefusal != FileRefusal::none && eRefusal != FileRefusal::missing;
+    if (m_bProfileRefused) AfxMessageBox(RefusalMessage(eRefusal, source, nError), MB_OK | MB_ICONSTOP);
+    for (const CProfileEntry& entry : ProfileEntries()) ReadEntry(entry, m_profile);
+    m_recentFileList.ReadList(m_profile);
     // The era of earlier versions' defaults, never chosen by the user, becomes the current one.
     if (!m_nYearChosen && m_strYearName == kOldEraName && m_nYearDiff == kOldEraDiff) {
         m_strYearName = kEraName;
@@ -130,18 +168,24 @@ int CTavrinApp::LoadProfile()
 int CTavrinApp::SaveProfile()
 {
     BuildIniPath();
-    const QString user = ToQString(m_strIniPath);
-    if (!QFile::exists(user)) {
-        QDir().mkpath(QFileInfo(user).absolutePath());
-        if (CheckFileToRead(NativePath(ProgramIniPath()), kMaxProfileBytes) == FileRefusal::none)
-            QFile::copy(ToQString(ProgramIniPath()), user);
-        QFile(user).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    const std::string path = NativePath(m_strIniPath);
+    if (m_bProfileRefused) return 1;
+    const bool bNew = !ProfileExists(m_strIniPath);
+    if (bNew) QDir().mkpath(QFileInfo(ToQString(m_strIniPath)).absolutePath());
     for (const CProfileEntry& entry : ProfileEntries())
-        WritePrivateProfileString(entry.pszSection, entry.strKey, EntryText(entry), path.c_str());
-    m_recentFileList.WriteList(path.c_str());
+        m_profile.WriteString(entry.pszSection, entry.strKey, EntryText(entry));
+    m_recentFileList.WriteList(m_profile);
+    int nError = 0;
+    const BOOL bSaved = m_profile.Save(m_strIniPath, &nError);
+    if (bSaved && bNew) QFile(ToQString(m_strIniPath)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ReportProfileSave(bSaved, nError);
     return 1;
+}
+
+void CTavrinApp::ReportProfileSave(BOOL bSaved, int nError)
+{
+    const int nLastError = std::exchange(m_nProfileSaveError, bSaved ? 0 : nError);
+    if (bSaved || nError == nLastError) return;
+    AfxMessageBox(FileErrorMessage(kFileWriteFailed, m_strIniPath, nError), MB_OK | MB_ICONSTOP);
 }
 
 double CTavrinApp::DecimalValFor(int nDecimals, int nFlag, double dOld)

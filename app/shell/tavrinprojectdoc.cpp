@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/common/numbertext.h"
 #include "app/shell/calcprogressdlg.h"
 #include "app/shell/commandids.h"
 #include "app/shell/filedialogs.h"
@@ -19,6 +20,7 @@
 #include "file/filedata.h"
 #include "file/filesx.h"
 #include "file/filetax.h"
+#include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "platform/resource.h"
 #include "platform/qtstring.h"
@@ -40,8 +42,6 @@ int StackingIndex(const QWidget* pFrame)
     return area ? int(area->subWindowList(QMdiArea::StackingOrder).indexOf(sub)) : INT_MAX;
 }
 
-const char kReadFailed[] = "ファイルを読み込めませんでした。\n";
-const char kWriteFailed[] = "ファイルに保存できませんでした。\n";
 constexpr UINT kIdsTaxFileFailed = 13006;
 constexpr UINT kIdsNewProjectEdited = 16000;
 constexpr UINT kIdsProjectEdited = 16001;
@@ -309,11 +309,11 @@ BOOL CTavrinProjectDoc::OnNewDocument()
 
 BOOL CTavrinProjectDoc::ImportLegacy(CFileSXClass& reader)
 {
-    if (!ReadTaxFile(CString())) AfxMessageBox(kIdsTaxFileFailed, MB_OK);
+    ReadTaxFile(CString());
     reader.SetDataClassObject(&m_objDataClass);
     reader.SetOptionClassObject(&m_objOptionClass);
     if (!reader.ConvertToClass(-1)) {
-        AfxMessageBox(CString(kReadFailed) + reader.m_strDataPath, MB_OK | MB_ICONSTOP);
+        AfxMessageBox(reader.FailureMessage(kFileReadFailed, reader.m_strDataPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     CDataBasicClass* basic = GetDataBasic();
@@ -329,12 +329,12 @@ BOOL CTavrinProjectDoc::ReadProjectFile(const CString& strPath)
 {
     CFileDataClass file;
     if (!file.ReadProject(strPath, &m_objDataClass, &m_objOptionClass)) {
-        if (!file.HasReported()) AfxMessageBox(CString(kReadFailed) + strPath, MB_OK | MB_ICONSTOP);
+        if (!file.HasReported()) AfxMessageBox(file.FailureMessage(kFileReadFailed, strPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     CDataBasicClass* basic = GetDataBasic();
     if (basic->astrFileName[0].IsEmpty()) basic->astrFileName[0] = DefaultTaxFileName();
-    if (!ReadTaxFile(basic->astrFileName[0])) AfxMessageBox(kIdsTaxFileFailed, MB_OK);
+    ReadTaxFile(basic->astrFileName[0]);
     return ConvertAreaUnits();
 }
 
@@ -344,27 +344,38 @@ CString CTavrinProjectDoc::DefaultTaxFileName()
     return pApp ? pApp->m_strTaxFileName : CString();
 }
 
+CString CTavrinProjectDoc::ShippedTaxFileName()
+{
+    return GetProgramDirectory() + "/Data/標準税率.tax";
+}
+
 BOOL CTavrinProjectDoc::ReadTaxFile(CString strPath)
 {
     const CString strDefault = DefaultTaxFileName();
     if (strPath.IsEmpty()) strPath = strDefault;
-    if (LoadTaxFile(strPath)) return TRUE;
-    return strPath != strDefault && LoadTaxFile(strDefault);
+    CFileFailure failure;
+    if (LoadTaxFile(strPath, &failure) || (strPath != strDefault && LoadTaxFile(strDefault))) return TRUE;
+    AfxMessageBox(FileErrorMessage(LoadText(kIdsTaxFileFailed), strPath, failure.nError), MB_OK);
+    // The calculation never runs on a table that is no table.
+    if (!IsUsableTaxTable(m_objTaxClass)) LoadTaxFile(ShippedTaxFileName());
+    return FALSE;
 }
 
-BOOL CTavrinProjectDoc::LoadTaxFile(const CString& strPath, BOOL* pbReported)
+BOOL CTavrinProjectDoc::LoadTaxFile(const CString& strPath, CFileFailure* pFailure)
 {
     CFileTaxClass file;
     const BOOL bRead = file.ReadTax(strPath, &m_objTaxClass);
-    if (pbReported) *pbReported = file.HasReported();
+    if (pFailure) *pFailure = file.Failure();
     return bRead;
 }
 
-BOOL CTavrinProjectDoc::WriteTaxFile(CString strPath)
+BOOL CTavrinProjectDoc::WriteTaxFile(CString strPath, CFileFailure* pFailure)
 {
     if (strPath.IsEmpty()) strPath = DefaultTaxFileName();
     CFileTaxClass file;
-    return file.WriteTax(strPath, &m_objTaxClass);
+    const BOOL bWritten = file.WriteTax(strPath, &m_objTaxClass);
+    if (pFailure) *pFailure = file.Failure();
+    return bWritten;
 }
 
 BOOL CTavrinProjectDoc::ConvertAreaUnits()
@@ -397,7 +408,7 @@ BOOL CTavrinProjectDoc::OnSaveDocument(const CString& strPath)
     const short nKind = m_strFileExt == "ETD" ? CFileDataClass::kKindTemplate : CFileDataClass::kKindProject;
     CFileDataClass file;
     if (!file.WriteProject(nKind, strPath, &m_objDataClass, &m_objOptionClass)) {
-        AfxMessageBox(CString(kWriteFailed) + strPath, MB_OK | MB_ICONSTOP);
+        AfxMessageBox(file.FailureMessage(kFileWriteFailed, strPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     std::fill(std::begin(m_abDataModified), std::end(m_abDataModified), FALSE);
@@ -450,8 +461,8 @@ BOOL CTavrinProjectDoc::ChooseFile(int nFolder, const CFileDialogRequest& reques
 
 void CTavrinProjectDoc::OnTaxFileLoad()
 {
-    const auto load = [this](const CString& strPath, BOOL& bReported) { return LoadTaxFile(strPath, &bReported); };
-    if (TransferTaxFile(LoadTaxRequest(), load, kReadFailed)) {
+    const auto load = [this](const CString& strPath, CFileFailure& failure) { return LoadTaxFile(strPath, &failure); };
+    if (TransferTaxFile(LoadTaxRequest(), load, kFileReadFailed)) {
         CloseTaxFrames();
         ReloadDataWindow(kTaxesSheet);
     }
@@ -464,22 +475,22 @@ void CTavrinProjectDoc::OnTaxFileSave()
 
 BOOL CTavrinProjectDoc::SaveTaxTable()
 {
-    if (!TransferTaxFile(SaveTaxRequest(), [this](const CString& strPath, BOOL&) { return WriteTaxFile(strPath); },
-                         kWriteFailed))
+    const auto save = [this](const CString& strPath, CFileFailure& failure) { return WriteTaxFile(strPath, &failure); };
+    if (!TransferTaxFile(SaveTaxRequest(), save, kFileWriteFailed))
         return FALSE;
     if (CTavrinFormParentView* view = DataWindowView(kTaxesSheet)) view->ReloadTaxFileName();
     return TRUE;
 }
 
 BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
-                                        const std::function<BOOL(const CString&, BOOL& bReported)>& transfer,
+                                        const std::function<BOOL(const CString&, CFileFailure& failure)>& transfer,
                                         const char* pszFailed)
 {
     CString strPath;
     if (!ChooseFile(0, request, strPath)) return FALSE;
-    BOOL bReported = FALSE;
-    if (!transfer(strPath, bReported)) {
-        if (!bReported) AfxMessageBox(CString(pszFailed) + strPath, MB_OK | MB_ICONSTOP);
+    CFileFailure failure;
+    if (!transfer(strPath, failure)) {
+        if (!failure.bReported) AfxMessageBox(FileErrorMessage(pszFailed, strPath, failure.nError), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     UseTaxFile(strPath);
@@ -623,6 +634,11 @@ BOOL CTavrinProjectDoc::RunCalcStep(int nStep)
 
 int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
 {
+    bCancelled = FALSE;
+    if (!IsUsableTaxTable(m_objTaxClass)) {
+        m_objCalc.m_nMessageID = int(kIdsTaxFileFailed);
+        return 0;
+    }
     const CTavrinApp* pApp = GetTavrinApp();
     CCalcProgressDlg dlg(pApp ? pApp->m_pMainWnd : nullptr);
     m_pProgressDlg = &dlg;

@@ -11,6 +11,7 @@
 #include "app/common/classobject.h"
 #include "app/shell/printitems.h"
 #include "app/shell/windowcommands.h"
+#include "file/fileclass.h"
 #include "platform/cmdtarget.h"
 #include "platform/cstring.h"
 #include "result/calc/tavcalc.h"
@@ -125,12 +126,14 @@ public:
     // The tax-rate table of the project: TRUE when the whole table was read or
     // written; a failed load leaves the table in use as it was. An empty path
     // means the application's default table, which is also tried when the
-    // named one cannot be read.
+    // named one cannot be read. When neither can, the user is told which file
+    // failed and why, and a project without a table yet takes the shipped one.
     BOOL ReadTaxFile(CString strPath);
-    BOOL WriteTaxFile(CString strPath);
-    // Reads one tax-rate file into the table; *pbReported tells whether a
-    // failure has had the reader's own message.
-    virtual BOOL LoadTaxFile(const CString& strPath, BOOL* pbReported = nullptr);
+    BOOL WriteTaxFile(CString strPath, CFileFailure* pFailure = nullptr);
+    // Reads one tax-rate file into the table; *pFailure tells why it failed.
+    virtual BOOL LoadTaxFile(const CString& strPath, CFileFailure* pFailure = nullptr);
+    // The standard table in the program's Data folder.
+    static CString ShippedTaxFileName();
     // The outline's other unit from the entered one, with the table's factor.
     BOOL ConvertAreaUnits();
     // TRUE when the project was written.
@@ -302,10 +305,11 @@ private:
     // Runs a file dialog in the folder of the tax-rate file (0) or of the last project (1).
     static BOOL ChooseFile(int nFolder, const CFileDialogRequest& request, CString& strPath);
     // Reads or writes the table with the file the user chose; FALSE when
-    // cancelled, or when that failed: after the message pszFailed unless the
-    // transfer reported the failure itself.
+    // cancelled, or when that failed: after the message pszFailed with the
+    // reason unless the transfer reported the failure itself.
     BOOL TransferTaxFile(const CFileDialogRequest& request,
-                         const std::function<BOOL(const CString&, BOOL& bReported)>& transfer, const char* pszFailed);
+                         const std::function<BOOL(const CString&, CFileFailure& failure)>& transfer,
+                         const char* pszFailed);
     // The tax-rate file now holds the table in use: no stored rate is left unsaved.
     void UseTaxFile(const CString& strPath);
     // Shows the results of a successful run: repaints the open result windows,

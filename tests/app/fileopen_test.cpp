@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
+#include <cerrno>
 #include <condition_variable>
+#include <filesystem>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -19,11 +22,13 @@
 #include "app/shell/printdlgs.h"
 #include "app/shell/resultprintdlg.h"
 #include "file/filesx.h"
+#include "platform/fileerror.h"
 #include "platform/profile.h"
 #include "platform/readfile.h"
 #include "projectdoctest.h"
 #include "result/pages/resultdraw.h"
 #include "result/pages/resulttitle.h"
+#include "tests/support/tempfile.h"
 
 namespace {
 
@@ -250,7 +255,56 @@ TEST_F(FileOpenTest, ProjectWithAFigureThatIsNoNumberGetsTheDamageMessage)
     CFileDataClass file;
     ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, m_strPath, &m_example.m_data, &m_example.m_option));
     EXPECT_EQ(m_app.OpenDocumentFile(m_strPath), nullptr);
-    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + m_strPath});
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + m_strPath +
+                                                    "\nファイルの内容が正しくありません。"});
+}
+
+// A file that cannot be read or written is named with the system's reason.
+TEST_F(FileOpenTest, FileMessagesNameTheSystemsReason)
+{
+    const CString strLoop = FromQString(m_dir.filePath(QStringLiteral("loop.prj")));
+    std::filesystem::create_symlink("loop.prj", CFile::SystemFileName(strLoop));
+    const CString strMissing = FromQString(m_dir.filePath(QStringLiteral("none.prj")));
+    const CString strReadOnly = FromQString(m_dir.filePath(QStringLiteral("readonly.tax")));
+    WriteBytes(CFile::SystemFileName(strReadOnly), "old table");
+    ::chmod(CFile::SystemFileName(strReadOnly).c_str(), 0444);
+    const auto saveProject = [this](const CString& strPath) {
+        ExampleDoc* doc = OpenExample(m_strPath);
+        m_boxes.m_texts.clear();
+        EXPECT_FALSE(doc && doc->OnSaveDocument(strPath));
+        return strPath;
+    };
+    const auto saveTaxFile = [this](const CString& strPath) {
+        CTavrinProjectDoc doc;
+        m_strDialogPath = strPath;
+        doc.OnTaxFileSave();
+        return strPath;
+    };
+    const struct {
+        const char* pszName;
+        CString strPath;
+        std::function<CString(const CString&)> transfer;
+        const char* pszFailed;
+        int nError;
+    } cases[] = {
+        {"project, loop", strLoop, [this](const CString& p) { return OpenProject(p); }, kFileReadFailed, ELOOP},
+        {"project, missing", strMissing, [this](const CString& p) { return OpenProject(p); }, kFileReadFailed, ENOENT},
+        {"template, loop", strLoop, [this](const CString& p) { return OpenTemplate(p); }, kFileReadFailed, ELOOP},
+        {"tax-rate file, loop", strLoop, [this](const CString& p) { return LoadTaxFile(p); }, kFileReadFailed, ELOOP},
+        {"tax-rate file, missing", strMissing, [this](const CString& p) { return LoadTaxFile(p); }, kFileReadFailed,
+         ENOENT},
+        {"settings profile, loop", strLoop, [this](const CString& p) { return LoadProfile(p); }, kFileReadFailed,
+         ELOOP},
+        {"project save, loop", strLoop, saveProject, kFileWriteFailed, ELOOP},
+        {"tax-rate save, loop", strLoop, saveTaxFile, kFileWriteFailed, ELOOP},
+        {"tax-rate save, read-only", strReadOnly, saveTaxFile, kFileWriteFailed, EROFS},
+    };
+    for (const auto& c : cases) {
+        m_boxes.m_texts.clear();
+        const CString strShown = c.transfer(c.strPath);
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{FileErrorMessage(c.pszFailed, strShown, c.nError)}) << c.pszName;
+    }
+    EXPECT_EQ(ReadBytes(CFile::SystemFileName(strReadOnly)), "old table");
 }
 
 } // namespace

@@ -1,5 +1,12 @@
 #include "projectdoctest.h"
 
+#include <cerrno>
+
+#include "file/filetax.h"
+#include "platform/fileerror.h"
+#include "tax/taxconsumption.h"
+#include "tax/taxmunicipal.h"
+
 namespace {
 
 TEST_F(ProjectDocTest, OpenCalculateSaveAndReopenKeepTheProjectAndItsResults)
@@ -51,13 +58,14 @@ TEST_F(ProjectDocTest, FailedWriteKeepsTheOldFileAndTheEditedFlags)
     doc->SetOptionEdited(2);
     for (int nFault : {1, 3}) {
         m_boxes.m_shown.clear();
+        m_boxes.m_texts.clear();
         CFile::InjectFault(nFault);
         EXPECT_FALSE(doc->OnFileSave()) << nFault;
         CFile::InjectFault(0);
         EXPECT_EQ(FileBytes(ToQString(m_strPath)), before) << nFault;
         EXPECT_TRUE(doc->IsModified());
         ASSERT_EQ(m_boxes.m_shown.size(), 1u);
-        EXPECT_NE(m_boxes.m_shown[0].find(Utf8("保存できませんでした")), std::string::npos);
+        EXPECT_EQ(m_boxes.m_texts[0], FileErrorMessage(kFileWriteFailed, m_strPath, ENOSPC));
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1); // no temporary left
     EXPECT_TRUE(doc->OnFileSave());
@@ -78,7 +86,8 @@ TEST_F(ProjectDocTest, SaveModifiedLetsTheProjectCloseOnlyWhenNothingIsLost)
         int nQuestion;
     } cases[] = {
         {"yes, saved", 2, IDYES, nullptr, 0, TRUE, false, 16001},
-        {"yes, the write fails", 2, IDYES, nullptr, 1, FALSE, true, 16001},
+        // The settings profile is saved first, with one write and a flush.
+        {"yes, the write fails", 2, IDYES, nullptr, 3, FALSE, true, 16001},
         {"yes, Save As cancelled", 1, IDYES, nullptr, 0, FALSE, true, 16000},
         {"yes, Save As done", 1, IDYES, "new.PRJ", 0, TRUE, false, 16000},
         {"no", 2, IDNO, nullptr, 0, TRUE, true, 16001},
@@ -155,7 +164,7 @@ TEST_F(ProjectDocTest, DamagedOrForeignFilesGiveOneMessageAndOpenNothing)
         EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty()) << c.pszName;
         EXPECT_TRUE(m_frame.MDIClient()->subWindowList().isEmpty()) << c.pszName;
         ASSERT_EQ(m_boxes.m_shown.size(), 1u) << c.pszName;
-        EXPECT_NE(m_boxes.m_shown[0].find(Utf8(c.pszMessage)), std::string::npos) << c.pszName << m_boxes.m_shown[0];
+        EXPECT_NE(m_boxes.m_shown[0].find(Utf8(c.pszMessage)), std::string::npos) << c.pszName;
     }
 }
 
@@ -326,13 +335,22 @@ namespace {
 // A project whose tax-rate tables cannot be read.
 class NoTaxDoc : public CTavrinProjectDoc {
 public:
-    BOOL LoadTaxFile(const CString& strPath, BOOL*) override
+    BOOL LoadTaxFile(const CString& strPath, CFileFailure* pFailure) override
     {
         m_tried.push_back(strPath);
+        if (pFailure) pFailure->nError = ENOENT;
         return FALSE;
     }
     std::vector<CString> m_tried;
 };
+
+// The message of a tax-rate table that cannot be read: which file and why.
+CString TaxTableFailed(const CString& strPath, int nError)
+{
+    CString text;
+    text.LoadString(13006);
+    return FileErrorMessage(text, strPath, nError);
+}
 
 TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
 {
@@ -342,12 +360,55 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     NoTaxDoc doc;
     m_boxes.m_answers = {IDOK, IDNO};
     ASSERT_TRUE(doc.OnOpenDocument(m_strPath));
-    EXPECT_EQ(doc.m_tried, (std::vector<CString>{"古い税率.tax", "標準税率.tax"}));
+    EXPECT_EQ(doc.m_tried,
+              (std::vector<CString>{"古い税率.tax", "標準税率.tax", CTavrinProjectDoc::ShippedTaxFileName()}));
     ASSERT_EQ(m_boxes.m_texts.size(), 2u); // the failure, then the calculation question
+    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed("古い税率.tax", ENOENT));
+    EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], CString("古い税率.tax")); // the project keeps its own
+
+    // Without any table the calculation does not run.
+    m_boxes.m_texts.clear();
+    doc.OnCalcStart();
+    EXPECT_EQ(doc.m_nCalcResult, 0);
     CString expected;
     expected.LoadString(13006);
-    EXPECT_EQ(m_boxes.m_texts[0], expected);
-    EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], CString("古い税率.tax")); // the project keeps its own
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{expected});
+}
+
+// A table the calculation cannot use is refused by name and reason; the
+// project then calculates on the shipped standard table, and a later refused
+// table leaves the one in use.
+TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
+{
+    CTaxClassObject table;
+    ASSERT_TRUE(table.CreateData());
+    CFileTaxClass tax;
+    ASSERT_TRUE(tax.ReadTax(ShippedFile("標準税率.tax"), &table));
+    table.m_pTaxMunicipal->m_dHouseLandDenominator = 0;
+    table.m_pTaxConsumption->m_dRate = 8.0;
+    const CString strBad = Path("zero.tax");
+    ASSERT_TRUE(tax.WriteTax(strBad, &table));
+    m_app.m_strTaxFileName = Path("none.tax");
+    m_example.m_data.m_pDataBasic->astrFileName[0] = strBad;
+    CFileDataClass file;
+    ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, m_strPath, &m_example.m_data, &m_example.m_option));
+
+    CTavrinProjectDoc doc;
+    m_boxes.m_answers = {IDOK, IDNO};
+    ASSERT_TRUE(doc.OnOpenDocument(m_strPath));
+    ASSERT_EQ(m_boxes.m_texts.size(), 2u);
+    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed(strBad, 0));
+    EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, 10.0);
+    EXPECT_GT(doc.m_objTaxClass.m_pTaxMunicipal->m_dHouseLandDenominator, 0.0);
+    m_boxes.m_texts.clear();
+    doc.OnCalcStart();
+    EXPECT_NE(doc.m_nCalcResult, 0);
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+
+    m_strDialogPath = strBad;
+    doc.OnTaxFileLoad();
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{FileErrorMessage(kFileReadFailed, strBad, 0)});
+    EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, 10.0);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ inline double g_dTableFactor = 0.0;
 // be cancelled at one step of the calculation.
 class ExampleDoc : public CTavrinProjectDoc {
 public:
-    BOOL LoadTaxFile(const CString&, BOOL*) override
+    BOOL LoadTaxFile(const CString&, CFileFailure*) override
     {
         SetTaxTable(m_objTaxClass);
         if (g_dTableFactor != 0.0) m_objTaxClass.m_pTaxBusinessPlace->m_dSquareMeterPerTsubo = g_dTableFactor;

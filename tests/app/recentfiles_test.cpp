@@ -39,10 +39,15 @@ TEST(RecentFileList, IsKeptInItsProfileSection)
     CRecentFileList list;
     list.Add("/p/a.PRJ");
     list.Add("/p/駅前ビル.PRJ");
-    list.WriteList(ini.c_str());
+    CProfile profile;
+    profile.Load(ini.c_str());
+    list.WriteList(profile);
+    ASSERT_TRUE(profile.Save(ini.c_str()));
     CRecentFileList read;
     read.Add("/p/stale.PRJ");
-    read.ReadList(ini.c_str());
+    CProfile reread;
+    reread.Load(ini.c_str());
+    read.ReadList(reread);
     ASSERT_EQ(read.GetSize(), 2);
     EXPECT_EQ(read[0], "/p/駅前ビル.PRJ");
     EXPECT_EQ(read[1], "/p/a.PRJ");

@@ -1,12 +1,22 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
 #include "app/shell/tavrinapp.h"
+#include "platform/cfile.h"
+#include "platform/fileerror.h"
 #include "platform/qtstring.h"
+#include "shelltest.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -39,8 +49,22 @@ protected:
         return ss.str();
     }
 
+    // The names in the user's folder.
+    std::vector<std::string> UserFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.path().toStdString() + "/user"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    std::vector<CString> Told(const char* pszFailed, int nError) const
+    {
+        return {FileErrorMessage(pszFailed, m_app.m_strIniPath, nError)};
+    }
+
     QTemporaryDir m_dir;
     CTavrinApp m_app;
+    ScriptedMessageBoxes m_boxes;
 };
 
 TEST_F(AppProfileTest, MissingFileGivesTheDefaults)
@@ -106,6 +130,19 @@ TEST_F(AppProfileTest, TextsBecomeMembersWithinTheirLimits)
         {"Printer", "ColorFlag", "1", [](const CTavrinApp& a) { return a.m_nColorFlag; }, 1},
         {"Extend", "Intval-4", "7", [](const CTavrinApp& a) { return a.m_anIntval[3]; }, 7},
         {"Extend", "Intval-20", "9", [](const CTavrinApp& a) { return a.m_anIntval[19]; }, 9},
+        // What the settings window would not take falls back to the default.
+        {"Office", "CalcYear", "20abc", calcYear, 50},
+        {"Office", "CalcYear", "99999999999", calcYear, 50},
+        {"Office", "DecimalVal", "nan", [](const CTavrinApp& a) { return a.m_objDecimal.dDecimalVal; }, 0.5},
+        {"Office", "DecimalVal", "inf", [](const CTavrinApp& a) { return a.m_objDecimal.dDecimalVal; }, 0.5},
+        {"Office", "DecimalVal", "1e308", [](const CTavrinApp& a) { return a.m_objDecimal.dDecimalVal; }, 0.5},
+        {"Office", "DecimalVal", "-0.005", [](const CTavrinApp& a) { return a.m_objDecimal.dDecimalVal; }, 0.5},
+        {"Office", "DecimalVal", "0.5x", [](const CTavrinApp& a) { return a.m_objDecimal.dDecimalVal; }, 0.5},
+        {"Office", "DecimalVal", "0", [](const CTavrinApp& a) { return a.m_objDecimal.dDecimalVal; }, 0},
+        {"Office", "YearDiff", "99999999999", [](const CTavrinApp& a) { return a.m_nYearDiff; }, 2018},
+        {"Office", "YearDiff", "1925", [](const CTavrinApp& a) { return a.m_nYearDiff; }, 1925},
+        {"Printer", "ColorFlag", "2", [](const CTavrinApp& a) { return a.m_nColorFlag; }, 0},
+        {"Extend", "Intval-4", "4294967296", [](const CTavrinApp& a) { return a.m_anIntval[3]; }, 0},
     };
     for (const ProfileCase& c : cases) {
         Write(UserPath(), (std::string("[") + c.pszSection + "]\r\n" + c.pszKey + "=" + c.pszText + "\r\n").c_str());
@@ -144,6 +181,23 @@ TEST_F(AppProfileTest, TheOldDefaultEraBecomesTheCurrentOneUnlessTheUserChoseIt)
     const std::string text = Read(UserPath());
     EXPECT_NE(text.find("YearName=令和\r\nYearDiff=2018\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("YearChosen=0\r\n"), std::string::npos) << text;
+}
+
+// Invalid values are written back corrected, texts beyond their bounds included.
+TEST_F(AppProfileTest, InvalidValuesAreWrittenBackCorrected)
+{
+    Write(UserPath(), ("[Office]\r\nDecimalVal=nan\r\nYearDiff=99999999999\r\nOfficeName=" + std::string(51, 'x') +
+                       "\r\nTaxFileName=/" + std::string(600, 'x') + "\r\n")
+                          .c_str());
+    m_app.LoadProfile();
+    EXPECT_EQ(m_app.m_strOfficeName, "株式会社");
+    EXPECT_EQ(m_app.m_strTaxFileName, "Data/標準税率.tax");
+    m_app.SaveProfile();
+    const std::string text = Read(UserPath());
+    for (const char* pszLine : {"DecimalVal=0.5\r\n", "YearDiff=2018\r\n", "OfficeName=株式会社\r\n",
+                                "TaxFileName=Data/標準税率.tax\r\n"})
+        EXPECT_NE(text.find(pszLine), std::string::npos) << pszLine << " in " << text.substr(0, 200);
+    EXPECT_TRUE(m_boxes.m_texts.empty());
 }
 
 TEST_F(AppProfileTest, TextsAreReadAsWrittenAndCutTo498Bytes)
@@ -192,6 +246,150 @@ TEST_F(AppProfileTest, ShippedDefaultsServeUntilTheUserHasAProfile)
     EXPECT_NE(Read(ProgramPath()).find("OfficeName=出荷時"), std::string::npos);
     m_app.LoadProfile();
     EXPECT_EQ(m_app.m_strOfficeName, "利用者");
+}
+
+// A profile that cannot be read gets one message naming it and why, leaves
+// the defaults and is neither read nor written in that run.
+TEST_F(AppProfileTest, ProfileThatCannotBeReadIsToldOnceAndLeftAlone)
+{
+    CUnprivileged user(m_dir.path().toStdString());
+    SKIP_UNLESS_UNPRIVILEGED(user);
+    const struct {
+        const char* pszName;
+        std::function<void(const std::string&)> make;
+        int nError;
+    } cases[] = {
+        {"unreadable",
+         [](const std::string& path) {
+             Write(path, "[Office]\r\nCalcYear=30\r\n");
+             ::chmod(path.c_str(), 0);
+         },
+         EACCES},
+        {"link loop",
+         [](const std::string& path) {
+             QDir().mkpath(QString::fromStdString(path).section(QLatin1Char('/'), 0, -2));
+             std::filesystem::create_symlink(path + ".other", path);
+             std::filesystem::create_symlink(path, path + ".other");
+         },
+         ELOOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::filesystem::remove_all(m_dir.path().toStdString() + "/user");
+        c.make(UserPath());
+        struct stat before {};
+        ASSERT_EQ(::lstat(UserPath().c_str(), &before), 0);
+        m_boxes.m_texts.clear();
+        m_app.m_nCalcYear = 7;
+        m_app.LoadProfile();
+        EXPECT_EQ(m_app.m_nCalcYear, 50);
+        m_app.m_nCalcYear = 20;
+        m_app.SaveProfile();
+        m_app.SaveProfile();
+        EXPECT_EQ(m_boxes.m_texts, Told(kFileReadFailed, c.nError));
+        struct stat after {};
+        ASSERT_EQ(::lstat(UserPath().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(UserFolder().size(), c.nError == ELOOP ? 2u : 1u);
+    }
+}
+
+// A read-only profile is read, and kept as it is: the save says why not.
+TEST_F(AppProfileTest, ReadOnlyProfileIsReadButNeverReplaced)
+{
+    Write(UserPath(), "[Office]\r\nCalcYear=30\r\n");
+    ::chmod(UserPath().c_str(), 0444);
+    m_app.LoadProfile();
+    EXPECT_EQ(m_app.m_nCalcYear, 30);
+    m_app.m_nCalcYear = 20;
+    m_app.SaveProfile();
+    EXPECT_EQ(m_boxes.m_texts, Told(kFileWriteFailed, EROFS));
+    EXPECT_EQ(Read(UserPath()), "[Office]\r\nCalcYear=30\r\n");
+    EXPECT_EQ(std::filesystem::status(UserPath()).permissions(), std::filesystem::perms(0444));
+}
+
+// A profile that is a link to a shared file is saved into that file; the link stays.
+TEST_F(AppProfileTest, ProfileThatIsALinkIsSavedThroughIt)
+{
+    const std::string shared = m_dir.path().toStdString() + "/shared.ini";
+    Write(shared, "[Office]\r\nCalcYear=30\r\n");
+    QDir(m_dir.path()).mkpath(QStringLiteral("user"));
+    std::filesystem::create_symlink(shared, UserPath());
+    m_app.LoadProfile();
+    EXPECT_EQ(m_app.m_nCalcYear, 30);
+    m_app.m_nCalcYear = 20;
+    m_app.SaveProfile();
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(UserPath()));
+    EXPECT_NE(Read(shared).find("CalcYear=20\r\n"), std::string::npos);
+}
+
+// A profile just below the read limit is read; a save that would take it
+// past the limit is refused, so every later start still reads it.
+TEST_F(AppProfileTest, ProfileIsNeverWrittenLargerThanItIsRead)
+{
+    std::string text = "[Office]\r\nCalcYear=30\r\n;";
+    text += std::string(size_t(kMaxProfileBytes) - 1 - text.size() - 2, 'x') + "\r\n";
+    ASSERT_EQ((long long)text.size(), kMaxProfileBytes - 1);
+    Write(UserPath(), text.c_str());
+    m_app.LoadProfile();
+    EXPECT_EQ(m_app.m_nCalcYear, 30);
+    m_app.SaveProfile();
+    EXPECT_EQ(m_boxes.m_texts, Told(kFileWriteFailed, EFBIG));
+    EXPECT_LE((long long)std::filesystem::file_size(UserPath()), kMaxProfileBytes);
+    m_boxes.m_texts.clear();
+    m_app.m_nCalcYear = 7;
+    m_app.LoadProfile();
+    EXPECT_EQ(m_app.m_nCalcYear, 30);
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+}
+
+// A failed save is told once with its reason, keeps the old profile and
+// leaves no temporary; the next save that works writes the values.
+TEST_F(AppProfileTest, FailedSaveIsToldOnceWithTheReasonAndLeavesNoTemporary)
+{
+    Write(UserPath(), "[Office]\r\nCalcYear=30\r\n");
+    m_app.LoadProfile();
+    m_app.m_nCalcYear = 20;
+    for (int i = 0; i < 2; ++i) {
+        CFile::InjectFault(1);
+        m_app.SaveProfile();
+    }
+    CFile::InjectFault(0);
+    EXPECT_EQ(m_boxes.m_texts, Told(kFileWriteFailed, ENOSPC));
+    EXPECT_EQ(UserFolder(), std::vector<std::string>{"TavrinSysytemV8.ini"});
+    EXPECT_EQ(Read(UserPath()), "[Office]\r\nCalcYear=30\r\n");
+    m_app.SaveProfile();
+    EXPECT_NE(Read(UserPath()).find("CalcYear=20\r\n"), std::string::npos);
+    EXPECT_EQ(m_boxes.m_texts.size(), 1u);
+}
+
+TEST_F(AppProfileTest, SaveIntoAReadOnlyFolderIsToldWithTheReason)
+{
+    CUnprivileged user(m_dir.path().toStdString());
+    SKIP_UNLESS_UNPRIVILEGED(user);
+    Write(UserPath(), "[Office]\r\nCalcYear=30\r\n");
+    m_app.LoadProfile();
+    m_app.m_nCalcYear = 20;
+    const std::string folder = m_dir.path().toStdString() + "/user";
+    ::chmod(folder.c_str(), 0555);
+    m_app.SaveProfile();
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(m_boxes.m_texts, Told(kFileWriteFailed, EACCES));
+    EXPECT_EQ(UserFolder(), std::vector<std::string>{"TavrinSysytemV8.ini"});
+    EXPECT_EQ(Read(UserPath()), "[Office]\r\nCalcYear=30\r\n");
+}
+
+// The temporary a killed save left beside the profile goes when it is next read.
+TEST_F(AppProfileTest, TemporaryOfAKilledSaveGoesAtTheNextStart)
+{
+    Write(UserPath(), "[Office]\r\nCalcYear=30\r\n");
+    Write(UserPath() + ".~tav", "[Office]\r\nCalc");
+    m_app.LoadProfile();
+    EXPECT_EQ(m_app.m_nCalcYear, 30);
+    EXPECT_EQ(UserFolder(), std::vector<std::string>{"TavrinSysytemV8.ini"});
 }
 
 TEST(DecimalVal, FollowsTheDecimalsAndTheRoundingMode)

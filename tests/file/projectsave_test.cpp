@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "file/filestore.h"
+#include "platform/filestore.h"
 #include "platform/msgbox.h"
 #include "platform/savejournal.h"
 #include "tests/file/projectfiles.h"

@@ -330,6 +330,37 @@ TEST_F(TaxFile, NonFiniteFiguresAreRefused)
     EXPECT_EQ(m_nMessages, 0);
 }
 
+// A table the calculation cannot use is refused like a damaged one: a
+// special-case fraction over 0, a negative rate.
+TEST_F(TaxFile, FiguresTheCalculationCannotUseAreRefused)
+{
+    ASSERT_TRUE(Read(ProjectFixture("v03.tax")));
+    EXPECT_TRUE(IsUsableTaxTable(m_tax));
+    const struct {
+        const char* pszField;
+        std::function<void(CTaxClassObject&)> spoil;
+    } cases[] = {
+        {"house-land denominator 0", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dHouseLandDenominator = 0; }},
+        {"new-house denominator 0", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dNewHouseDenominator = 0; }},
+        {"city-planning denominator 0", [](CTaxClassObject& t) { t.m_pTaxCityPlan->m_dHouseLandDenominator = 0; }},
+        {"negative denominator", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dHouseLandDenominator = -6; }},
+        {"negative land rate", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dLandRate = -1.4; }},
+        {"negative consumption rate", [](CTaxClassObject& t) { t.m_pTaxConsumption->m_dRate = -10; }},
+        {"negative prefectural rate", [](CTaxClassObject& t) { t.m_pTaxResidentCorporation->m_dPrefecturalRate = -1; }},
+    };
+    for (const auto& c : cases) {
+        CTaxClassObject spoilt;
+        ASSERT_TRUE(spoilt.CreateData());
+        CFileTaxClass file;
+        ASSERT_TRUE(file.ReadTax(ProjectFixture("v03.tax").c_str(), &spoilt));
+        c.spoil(spoilt);
+        EXPECT_FALSE(IsUsableTaxTable(spoilt)) << c.pszField;
+        ASSERT_TRUE(file.WriteTax(m_path.c_str(), &spoilt)) << c.pszField;
+        ExpectRefused(ReadFileBytes(m_path), c.pszField);
+    }
+    EXPECT_EQ(m_nMessages, 0);
+}
+
 // Random damage never crashes; a refused file leaves the records alone.
 TEST_F(TaxFile, SeededMutationsReadSafely)
 {

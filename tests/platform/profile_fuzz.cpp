@@ -37,12 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
     std::fwrite(pData, 1, nSize, f);
     std::fclose(f);
     ReadEverything(path.c_str());
+    CProfile profile;
+    profile.Load(path.c_str());
     CRecentFileList list;
-    list.ReadList(path.c_str());
+    list.ReadList(profile);
     if (list.GetSize() > CRecentFileList::kSize) __builtin_trap();
     for (int i = 0; i < list.GetSize(); ++i) list.MenuText(i);
     list.Add("C:\\Data\\新しい.prj");
-    list.WriteList(path.c_str());
+    list.WriteList(profile);
+    profile.Save(path.c_str());
     WritePrivateProfileString("Office", "CalcYear", "50", path.c_str());
     ReadEverything(path.c_str());
     return 0;

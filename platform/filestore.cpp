@@ -1,4 +1,4 @@
-#include "file/filestore.h"
+#include "platform/filestore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,19 +40,25 @@ std::string LinkTarget(std::string name)
     return std::string();
 }
 
+BOOL Fail(int& nError, int nCode)
+{
+    nError = nCode;
+    return FALSE;
+}
+
 // The path to write for strPath: the target of a link, as code page 932 bytes.
-BOOL ResolveTarget(const CString& strPath, CString& strTarget)
+BOOL ResolveTarget(const CString& strPath, CString& strTarget, int& nError)
 {
     const std::string system = CFile::SystemFileName(strPath);
     const std::string target = LinkTarget(system);
-    if (target.empty()) return FALSE;
+    if (target.empty()) return Fail(nError, ELOOP);
     if (target == system) {
         strTarget = strPath;
         return TRUE;
     }
     strTarget = Utf8ToCP932(target);
     // A name that has no code page 932 form cannot be written back.
-    return CFile::SystemFileName(strTarget) == target;
+    return CFile::SystemFileName(strTarget) == target || Fail(nError, EILSEQ);
 }
 
 // The old file's mode, and its owner where the system permits it.
@@ -93,41 +99,26 @@ void RemoveIfStale(const CString& strTemp)
     }
 }
 
-} // namespace
-
-FileRefusal LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
-{
-    try {
-        return ReadWholeFile(CFile::SystemFileName(strPath), nMaxBytes, bytes);
-    } catch (const std::bad_alloc&) {
-        bytes.clear();
-        return FileRefusal::unreadable;
-    }
-}
-
-BOOL PrepareRead(const CString& strPath)
-{
-    if (strPath.Right(int(sizeof kTempSuffix) - 1) == kTempSuffix) return FALSE;
-    CString strTarget;
-    if (ResolveTarget(strPath, strTarget)) RemoveIfStale(strTarget + kTempSuffix);
-    return TRUE;
-}
-
-BOOL SaveFileSafely(const CString& strPath, const std::function<void(CFile&)>& fnWrite)
+// The save itself; nError the system's code of a failure.
+BOOL SaveThroughTemporary(const CString& strPath, const std::function<void(CFile&)>& fnWrite, int& nError)
 {
     CString strTarget;
-    if (!ResolveTarget(strPath, strTarget)) return FALSE;
+    if (!ResolveTarget(strPath, strTarget, nError)) return FALSE;
     // An existing file is written only as writing into it would be allowed,
     // and only while no other process has it open with a lock.
     struct stat old;
     const bool bExists = ::stat(CFile::SystemFileName(strTarget).c_str(), &old) == 0;
+    CFileException error;
     CFile lock;
-    if (bExists && ((old.st_mode & 0222) == 0 || !S_ISREG(old.st_mode))) return FALSE;
-    if (bExists && !lock.Open(strTarget, CFile::modeReadWrite | CFile::shareExclusive)) return FALSE;
+    if (bExists && !S_ISREG(old.st_mode)) return Fail(nError, S_ISDIR(old.st_mode) ? EISDIR : ENXIO);
+    if (bExists && (old.st_mode & 0222) == 0) return Fail(nError, EROFS);
+    if (bExists && !lock.Open(strTarget, CFile::modeReadWrite | CFile::shareExclusive, &error))
+        return Fail(nError, error.m_lOsError);
     const CString strTemp = strTarget + kTempSuffix;
     const CSaveJournalEntry note(CFile::SystemFileName(strTemp));
     CFile file;
-    if (!file.Open(strTemp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive)) return FALSE;
+    if (!file.Open(strTemp, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &error))
+        return Fail(nError, error.m_lOsError);
     try {
         fnWrite(file);
         file.Flush();
@@ -135,6 +126,7 @@ BOOL SaveFileSafely(const CString& strPath, const std::function<void(CFile&)>& f
         file.Close();
         CFile::Rename(strTemp, strTarget);
     } catch (CFileException* e) {
+        nError = e->m_lOsError;
         e->Delete();
         file.Abort();
         try {
@@ -147,8 +139,39 @@ BOOL SaveFileSafely(const CString& strPath, const std::function<void(CFile&)>& f
     try {
         SyncFolder(strTarget);
     } catch (CFileException* e) {
+        nError = e->m_lOsError;
         e->Delete();
         return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+FileRefusal LoadFileBytes(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes, int* pnError)
+{
+    try {
+        return ReadWholeFile(CFile::SystemFileName(strPath), nMaxBytes, bytes, pnError);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        if (pnError) *pnError = ENOMEM;
+        return FileRefusal::unreadable;
+    }
+}
+
+BOOL PrepareRead(const CString& strPath)
+{
+    if (strPath.Right(int(sizeof kTempSuffix) - 1) == kTempSuffix) return FALSE;
+    CString strTarget;
+    int nError = 0;
+    if (ResolveTarget(strPath, strTarget, nError)) RemoveIfStale(strTarget + kTempSuffix);
+    return TRUE;
+}
+
+BOOL SaveFileSafely(const CString& strPath, const std::function<void(CFile&)>& fnWrite, int* pnError)
+{
+    int nError = 0;
+    const BOOL bSaved = SaveThroughTemporary(strPath, fnWrite, nError);
+    if (pnError) *pnError = bSaved ? 0 : nError;
+    return bSaved;
 }
