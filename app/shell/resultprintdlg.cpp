@@ -88,7 +88,8 @@ void CResultPrintItem::Reset()
 CResultPrintDlg::CResultPrintDlg(CTavrinProjectDoc* pDoc, QWidget* pParent)
     : CPrintRangeDlg({272, "帳票印刷", "", kResultControls}, pParent), m_pDocument(pDoc)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(Form()->GetDlgItem(IDC_COMPANY_NAME))) edit->setMaxLength(kCompanyNameBytes);
+    if (auto* edit = qobject_cast<QLineEdit*>(Form()->GetDlgItem(IDC_COMPANY_NAME)))
+        LimitTextBytes(edit, kCompanyNameBytes);
 }
 
 BOOL CResultPrintDlg::OnInitDialog()
@@ -153,7 +154,10 @@ void CResultPrintDlg::DoDataExchange(CDataExchange* pDX)
     }
     const CString name = Form()->GetDlgItemText(IDC_COMPANY_NAME);
     DDV_MaxChars(pDX, name, kCompanyNameBytes);
-    if (!pDX->m_bFailed) m_strCompanyName = name;
+    if (pDX->m_bFailed) return;
+    m_strCompanyName = name;
+    pDX->PrepareEditCtrl(IDC_LOGO_FILE);
+    DDV_MaxChars(pDX, Form()->GetDlgItemText(IDC_LOGO_FILE), kLogoFileBytes);
 }
 
 BOOL CResultPrintDlg::CheckYearRange()

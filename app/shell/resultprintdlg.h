@@ -28,6 +28,9 @@ class CResultPrintDlg : public CPrintRangeDlg {
 public:
     static constexpr int kMaxYear = 100;
     static constexpr int kCompanyNameBytes = 50;
+    // What the project file keeps of the cover picture's file name: a
+    // longer one is refused, never cut.
+    static constexpr int kLogoFileBytes = 27;
 
     explicit CResultPrintDlg(CTavrinProjectDoc* pDoc, QWidget* pParent = nullptr);
 
