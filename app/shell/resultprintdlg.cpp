@@ -154,10 +154,7 @@ void CResultPrintDlg::DoDataExchange(CDataExchange* pDX)
     }
     const CString name = Form()->GetDlgItemText(IDC_COMPANY_NAME);
     DDV_MaxChars(pDX, name, kCompanyNameBytes);
-    if (pDX->m_bFailed) return;
-    m_strCompanyName = name;
-    pDX->PrepareEditCtrl(IDC_LOGO_FILE);
-    DDV_MaxChars(pDX, Form()->GetDlgItemText(IDC_LOGO_FILE), kLogoFileBytes);
+    if (!pDX->m_bFailed) m_strCompanyName = name;
 }
 
 BOOL CResultPrintDlg::CheckYearRange()
@@ -174,11 +171,17 @@ BOOL CResultPrintDlg::CheckYearRange()
 BOOL CResultPrintDlg::CheckLogoFile()
 {
     const CString strLogo = Form()->GetDlgItemText(IDC_LOGO_FILE);
-    if (!Form()->IsDlgButtonChecked(IDC_COVER_LOGO) || strLogo.IsEmpty()) return TRUE;
-    const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(LogoPath(strLogo)).toStdString(), kMaxLogoBytes);
-    if (!ReportRefusal(eRefusal, strLogo)) return TRUE;
-    Form()->GotoDlgCtrl(IDC_LOGO_FILE);
-    return FALSE;
+    if (Form()->IsDlgButtonChecked(IDC_COVER_LOGO) && !strLogo.IsEmpty()) {
+        const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(LogoPath(strLogo)).toStdString(), kMaxLogoBytes);
+        if (ReportRefusal(eRefusal, strLogo)) {
+            Form()->GotoDlgCtrl(IDC_LOGO_FILE);
+            return FALSE;
+        }
+    }
+    CDataExchange dx(Form(), TRUE);
+    dx.PrepareEditCtrl(IDC_LOGO_FILE);
+    DDV_MaxChars(&dx, strLogo, kLogoFileBytes);
+    return !dx.m_bFailed;
 }
 
 void CResultPrintDlg::OnOK()
