@@ -26,8 +26,8 @@ constexpr int kOtherItems = 4;
 constexpr int kPays = CDataExpenseClass::kCapitalPayCount;
 constexpr int kFirstCapitalLoan = 6;
 constexpr int kLoanSource = 1;
-// The project file keeps 29 bytes of the names of the first two items
-// (the others are names like any other).
+// The project file keeps 29 bytes of the names of the first two items,
+// kNameBytes of the others.
 constexpr int kFirstNameBytes = 29;
 // Shares that add up to 100 within rounding pass.
 constexpr double kShareSlack = 1e-9;
