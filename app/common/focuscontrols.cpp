@@ -1,6 +1,9 @@
 #include "app/common/focuscontrols.h"
 
 #include <QKeyEvent>
+#include <QValidator>
+
+#include "platform/qtstring.h"
 
 namespace {
 
@@ -37,7 +40,51 @@ protected:
     }
 };
 
+// The byte limit of LimitTextBytes. What was just put in ends at the cursor:
+// what does not fit goes from there backwards (from the end when the text
+// after the cursor alone is too long).
+class CByteLimit : public QValidator {
+public:
+    CByteLimit(int nBytes, QObject* pParent) : QValidator(pParent), m_nBytes(nBytes) {}
+    int Bytes() const { return m_nBytes; }
+
+    State validate(QString& text, int& nPos) const override
+    {
+        if (Fits(text)) return Acceptable;
+        const QString tail = text.mid(nPos);
+        nPos = FittingHead(text.left(nPos), tail);
+        text = text.left(nPos) + tail;
+        if (!Fits(text)) text.truncate(FittingHead(text, QString()));
+        return Acceptable;
+    }
+
+private:
+    bool Fits(const QString& text) const { return FromQString(text).GetLength() <= m_nBytes; }
+    // The length of the longest start of head that fits followed by tail.
+    int FittingHead(const QString& head, const QString& tail) const
+    {
+        int nLow = 0;
+        int nHigh = int(head.size());
+        while (nLow < nHigh) {
+            const int nMid = (nLow + nHigh + 1) / 2;
+            if (Fits(head.left(nMid) + tail)) nLow = nMid;
+            else nHigh = nMid - 1;
+        }
+        return nLow > 0 && head[nLow - 1].isHighSurrogate() ? nLow - 1 : nLow;
+    }
+
+    int m_nBytes;
+};
+
 } // namespace
+
+void LimitTextBytes(QLineEdit* pEdit, int nBytes)
+{
+    const auto* old = dynamic_cast<const CByteLimit*>(pEdit->validator());
+    if (old && old->Bytes() == nBytes) return;
+    pEdit->setValidator(new CByteLimit(nBytes, pEdit));
+    delete old;
+}
 
 void HandTabKeysToParent(QWidget* pControl)
 {

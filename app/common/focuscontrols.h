@@ -64,6 +64,10 @@ void HandTabKeysToParent(QWidget* pControl);
 // its kill-focus handling, which may keep the focus. 0 and nothing done when
 // pControl is missing, hidden or disabled.
 LRESULT MoveTabFocus(QWidget* pControl, BOOL bBack);
+// Keeps an edit (or the edit of a combo box) to nBytes code page 932 bytes,
+// a full-width character two: of what is typed, pasted or committed by the
+// input method only what fits is taken.
+void LimitTextBytes(QLineEdit* pEdit, int nBytes);
 
 class CFocusEdit : public QLineEdit {
 public:

@@ -96,7 +96,8 @@ void LoadField(CFormWidget* pForm, const CFieldDesc& field, const CFieldRef& ref
 {
     switch (field.kind) {
     case FieldKind::Text:
-        if (QLineEdit* edit = Edit(pForm, field.nID); edit && field.nMaxChars > 0) edit->setMaxLength(field.nMaxChars);
+        if (QLineEdit* edit = Edit(pForm, field.nID); edit && field.nMaxChars > 0)
+            LimitTextBytes(edit, field.nMaxChars);
         pForm->SetDlgItemText(field.nID, *std::get<CString*>(ref));
         break;
     case FieldKind::Number: pForm->SetDlgItemText(field.nID, FormatNumber(-1, *std::get<double*>(ref), TRUE)); break;

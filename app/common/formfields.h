@@ -35,6 +35,10 @@ inline constexpr double kNoMax = std::numeric_limits<double>::infinity();
 // The largest money amount (thousand yen) a field takes: nine digits, which
 // the result pages show as they are (their figures stay under the int's top).
 inline constexpr double kMaxAmount = 999999999;
+// What the project file keeps of a name (of an item, a category, a lender)
+// and of a comment, in bytes.
+inline constexpr int kNameBytes = 31;
+inline constexpr int kCommentBytes = 63;
 
 // One field: its control, its kind, its checks and how its value maps to the
 // control. dMin < dMax sets a range; an empty range checks only the form.

@@ -79,9 +79,9 @@ const CFormField<R> kFields[] = {
     {{.nID = AmountID(0), .kind = F::Number}, Path<&R::m_aExpenseMoney, kRow, &L::dAmount>, kLines, 5},
     {{.nID = MethodID(0), .kind = F::Choice}, Path<&R::m_aExpenseMoney, kRow, &L::nInputMethod>,
      CDataExpenseOtherView::kMethodLines, 5},
-    {{.nID = NameID(kFirstNamed), .kind = F::Text, .nMaxChars = 30},
+    {{.nID = NameID(kFirstNamed), .kind = F::Text, .nMaxChars = kNameBytes},
      [](R& r, int n) { return CFieldRef(&r.m_aExpenseMoney[kFirstNamed + n].m_strName); }, kNamedLines, 5},
-    {{.nID = CommentID(kFirstNamed), .kind = F::Text, .nMaxChars = 60},
+    {{.nID = CommentID(kFirstNamed), .kind = F::Text, .nMaxChars = kCommentBytes},
      [](R& r, int n) { return CFieldRef(&r.m_aExpenseMoney[kFirstNamed + n].m_strComment); }, kNamedLines, 1},
     {{}, Path<&R::m_aExpenseMoney, kRow, &L::nInputMethod>, kLines},
     {{}, Path<&R::m_aExpenseMoney, kRow, &L::dAmount>, kLines},
@@ -109,7 +109,7 @@ std::vector<CFieldDesc> AmountRanges(const CFormWidget& form)
 // The comments of lines 4 and 5 belong to the outside-project record.
 using C = CDataRestOtherClass;
 const CFormField<C> kCommentFields[] = {
-    {{.nID = CommentID(4), .kind = F::Text, .nMaxChars = 60}, Path<&C::m_astrComment, kRow>, 2, 1},
+    {{.nID = CommentID(4), .kind = F::Text, .nMaxChars = kCommentBytes}, Path<&C::m_astrComment, kRow>, 2, 1},
 };
 const CFormFields<C> kCommentForm(kCommentFields);
 

@@ -26,8 +26,9 @@ constexpr int kOtherItems = 4;
 constexpr int kPays = CDataExpenseClass::kCapitalPayCount;
 constexpr int kFirstCapitalLoan = 6;
 constexpr int kLoanSource = 1;
-// The project file keeps 29 bytes of the names of the first two items.
-constexpr int kNameBytes = 29;
+// The project file keeps 29 bytes of the names of the first two items,
+// kNameBytes of the others.
+constexpr int kFirstNameBytes = 29;
 // Shares that add up to 100 within rounding pass.
 constexpr double kShareSlack = 1e-9;
 constexpr UINT IDS_THOUSAND_YEN = 3062;
@@ -89,8 +90,11 @@ std::vector<CFormControl> DepreciationControls()
 }
 
 const CFormField<R> kItemFields[] = {
-    {{.nID = kNameIDs[0], .kind = F::Text, .nMaxChars = kNameBytes},
-     Path<&R::m_aDepreciation, kRow, &CDataDepreciationClass::m_strName>, kItems, 1, kNameIDs},
+    {{.nID = kNameIDs[0], .kind = F::Text, .nMaxChars = kFirstNameBytes},
+     Path<&R::m_aDepreciation, kRow, &CDataDepreciationClass::m_strName>, kItems - kOtherItems, 1, kNameIDs},
+    {{.nID = kNameIDs[kItems - kOtherItems], .kind = F::Text, .nMaxChars = kNameBytes},
+     [](R& r, int n) { return CFieldRef(&r.m_aDepreciation[kItems - kOtherItems + n].m_strName); }, kOtherItems, 1,
+     kNameIDs + kItems - kOtherItems},
     {{.nID = kLifeIDs[0], .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Path<&R::m_aDepreciation, kRow, &D::nLife>,
      kItems, 1, kLifeIDs},
     {{.nID = kMethodIDs[0], .kind = F::Choice}, Path<&R::m_aDepreciation, kRow, &D::nMethod>, kItems, 1, kMethodIDs},

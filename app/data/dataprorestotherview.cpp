@@ -81,7 +81,7 @@ const CFormControl kPageControls[] = {
 // The income's own fields, its amount never negative; its schedule goes
 // through the rate page.
 const CFormField<I> kPageFields[] = {
-    {{.nID = IDC_NAME, .kind = F::Text}, Member<&I::m_strName>},
+    {{.nID = IDC_NAME, .kind = F::Text, .nMaxChars = kNameBytes}, Member<&I::m_strName>},
     {{.nID = IDC_AMOUNT, .kind = F::Number, .dMin = 0, .dMax = kMaxAmount}, Member<&I::dAmount>},
     {{.nID = IDC_FROM_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count, .dEmpty = 1}, Member<&I::nFromYear>},
     {{.nID = IDC_TO_YEAR, .kind = F::Integer, .dMin = 0, .dMax = kNoMax, .style = NumberStyle::Count}, Member<&I::nToYear>},

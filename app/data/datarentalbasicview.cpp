@@ -1,5 +1,7 @@
 #include "app/data/datarentalbasicview.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <cmath>
 
 #include "app/common/formrows.h"
@@ -94,6 +96,8 @@ BOOL CopyCategory(const B& from, B& to)
 CDataRentalBasicView::CDataRentalBasicView() : CDataParentView(260)
 {
     CreateControls(kViewControls);
+    if (auto* box = qobject_cast<QComboBox*>(CategoryBox()); box && box->lineEdit())
+        LimitTextBytes(box->lineEdit(), kNameBytes);
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     m_pPages = std::make_unique<CPageSet>(
         m_pTab, [this](int nPage, QWidget* pParent) { return CreateRentalPage(this, nPage, pParent); });

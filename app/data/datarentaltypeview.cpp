@@ -75,7 +75,7 @@ const CFormField<L> kAmountFields[] = {
 const CFormFields<L> kAmounts(kAmountFields);
 const CFormField<L> kLineFields[] = {
     {{.nID = IDC_CATEGORY, .kind = F::Choice, .nOffset = -1}, Member<&L::nCategory>},
-    {{.nID = IDC_NAME, .kind = F::Text}, Member<&L::strName>},
+    {{.nID = IDC_NAME, .kind = F::Text, .nMaxChars = kNameBytes}, Member<&L::strName>},
     {{.nID = IDC_METHOD, .kind = F::Choice}, Member<&L::nInputMethod>},
 };
 const CFormFields<L> kLine(kLineFields);

@@ -38,7 +38,7 @@ const CFormRow<M> kPageRows[] = {
     {0, K::Label, 0, 0, 1, "金額の種類："},
     {IDC_KIND, K::Combo, 0, 1, 1, "所得金額\n控除金額\n事業外支出", 16},
     {{.nID = IDC_KIND, .kind = F::Choice}, Member<&M::nKind>},
-    {1, "名称：", {.nID = IDC_NAME, .kind = F::Text}, Member<&M::m_strName>, "", 40},
+    {1, "名称：", {.nID = IDC_NAME, .kind = F::Text, .nMaxChars = kNameBytes}, Member<&M::m_strName>, "", 40},
     {2, "金額（年間）：", {.nID = IDC_AMOUNT, .kind = F::Number}, Member<&M::dAmount>, "千円", 14},
     {0, K::Label, 3, 0, 1, "計上年："},
     {IDC_FROM_YEAR, K::Number, 3, 1, 1, "", 4},

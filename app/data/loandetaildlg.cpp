@@ -113,8 +113,7 @@ const int kMortgageValues[] = {1, 0}; // ticked: charged (0)
 
 // In the order of the exchange.
 const CFormField<R> kFields[] = {
-    // The project file keeps 31 bytes of it.
-    {{.nID = IDC_BANK_NAME, .kind = F::Text, .nMaxChars = 31}, Member<&R::m_strBankName>},
+    {{.nID = IDC_BANK_NAME, .kind = F::Text, .nMaxChars = kNameBytes}, Member<&R::m_strBankName>},
     {{.nID = IDC_MORTGAGE_FEE, .kind = F::Check, .values = kMortgageValues}, Member<&R::nMortgageFee>},
     {{.nID = IDC_AMOUNT, .kind = F::Number}, Member<&R::dAmount>},
     {{.nID = IDC_METHOD, .kind = F::Choice}, Member<&R::nRepayMethod>},

@@ -88,7 +88,8 @@ void CResultPrintItem::Reset()
 CResultPrintDlg::CResultPrintDlg(CTavrinProjectDoc* pDoc, QWidget* pParent)
     : CPrintRangeDlg({272, "帳票印刷", "", kResultControls}, pParent), m_pDocument(pDoc)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(Form()->GetDlgItem(IDC_COMPANY_NAME))) edit->setMaxLength(kCompanyNameBytes);
+    if (auto* edit = qobject_cast<QLineEdit*>(Form()->GetDlgItem(IDC_COMPANY_NAME)))
+        LimitTextBytes(edit, kCompanyNameBytes);
 }
 
 BOOL CResultPrintDlg::OnInitDialog()
@@ -170,11 +171,17 @@ BOOL CResultPrintDlg::CheckYearRange()
 BOOL CResultPrintDlg::CheckLogoFile()
 {
     const CString strLogo = Form()->GetDlgItemText(IDC_LOGO_FILE);
-    if (!Form()->IsDlgButtonChecked(IDC_COVER_LOGO) || strLogo.IsEmpty()) return TRUE;
-    const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(LogoPath(strLogo)).toStdString(), kMaxLogoBytes);
-    if (!ReportRefusal(eRefusal, strLogo)) return TRUE;
-    Form()->GotoDlgCtrl(IDC_LOGO_FILE);
-    return FALSE;
+    if (Form()->IsDlgButtonChecked(IDC_COVER_LOGO) && !strLogo.IsEmpty()) {
+        const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(LogoPath(strLogo)).toStdString(), kMaxLogoBytes);
+        if (ReportRefusal(eRefusal, strLogo)) {
+            Form()->GotoDlgCtrl(IDC_LOGO_FILE);
+            return FALSE;
+        }
+    }
+    CDataExchange dx(Form(), TRUE);
+    dx.PrepareEditCtrl(IDC_LOGO_FILE);
+    DDV_MaxChars(&dx, strLogo, kLogoFileBytes);
+    return !dx.m_bFailed;
 }
 
 void CResultPrintDlg::OnOK()

@@ -28,6 +28,9 @@ class CResultPrintDlg : public CPrintRangeDlg {
 public:
     static constexpr int kMaxYear = 100;
     static constexpr int kCompanyNameBytes = 50;
+    // What the project file keeps of the cover picture's file name: a
+    // longer one is refused, never cut.
+    static constexpr int kLogoFileBytes = 27;
 
     explicit CResultPrintDlg(CTavrinProjectDoc* pDoc, QWidget* pParent = nullptr);
 
@@ -51,7 +54,8 @@ private:
     void ShowPaper();
     // FALSE, after the message, unless 0 <= from <= to <= the calculated years.
     BOOL CheckYearRange();
-    // A cover logo that is no plain file, or too large, is refused with its message.
+    // A cover logo that is no plain file, or too large, is refused with its
+    // message; so is a name longer than the project file keeps.
     BOOL CheckLogoFile();
 
     CTavrinProjectDoc* m_pDocument;

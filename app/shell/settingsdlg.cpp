@@ -41,15 +41,7 @@ QLineEdit* NameEdit(QWidget* pParent, const char* pszID, int nBytes = 0)
 {
     auto* edit = new CFocusEdit(pParent);
     edit->setObjectName(QString::fromLatin1(pszID));
-    if (nBytes > 0)
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, nBytes](QString text) {
-            bool cut = false;
-            while (FromQString(text).GetLength() > nBytes) {
-                text.chop(1);
-                cut = true;
-            }
-            if (cut) edit->setText(text);
-        });
+    if (nBytes > 0) LimitTextBytes(edit, nBytes);
     return edit;
 }
 

@@ -4,10 +4,13 @@
 // the message it gives one step outside. One run per window types every row,
 // stores, checks every member and that nothing else of the project moved,
 // reopens the window and reads the controls back, cancels typed values, and
-// tries the edges, texts at their byte limit and whole numbers beyond an int.
+// tries the edges, texts at the byte limit of the project file and whole
+// numbers beyond an int.
 #pragma once
 
+#include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <span>
 #include <string>
@@ -56,7 +59,7 @@ struct FieldRow {
     const char* pszRangeMessage = nullptr;
     const char* pszBelowMessage = nullptr;  // pszBelow's, when not pszRangeMessage
     bool bWhole = false;  // a whole number: beyond an int it gets the int range message
-    int nMaxBytes = 0;    // texts: the byte limit
+    int nMaxBytes = 0;    // texts: a byte limit tighter than what the project file keeps
     bool bKept = false;   // kept past the window's キャンセル (a dialog's remembered entry)
     // Stored in the project as soon as its page is left or its button clicked:
     // the window's キャンセル keeps it.
@@ -271,6 +274,77 @@ protected:
     {
         if (const CString* p = std::get_if<CString>(&value)) return CP932ToUtf8(*p);
         return std::to_string(std::get<double>(value));
+    }
+
+    // A text edited by the user in the row's edit.
+    bool IsText(const FieldRow& row) const
+    {
+        return row.input == Input::Edit && std::holds_alternative<CString*>(row.member(*m_pDoc));
+    }
+    // The project saved and opened again as the user does.
+    void SaveAndReopen()
+    {
+        const CString path(m_dir.filePath(QStringLiteral("reopened.prj")).toLocal8Bit().constData());
+        ASSERT_TRUE(m_pDoc->OnSaveDocument(path));
+        while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(OpenProject(path));
+    }
+    // The bytes each text row may take, by row: what the project file keeps
+    // of its member (a longer text saved and read back), or the tighter
+    // limit the row names.
+    void TextLimits(std::vector<int>& limits)
+    {
+        for (const FieldRow& row : Rows())
+            if (IsText(row)) Write(row.member(*m_pDoc), CString(std::string(300, 'W').c_str()));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
+        for (const FieldRow& row : Rows()) {
+            int nBytes = IsText(row) ? std::get<CString>(Member(row)).GetLength() : 0;
+            if (IsText(row) && row.nMaxBytes > 0) {
+                EXPECT_LE(row.nMaxBytes, nBytes) << Name(row) << ": more than the file keeps";
+                nBytes = row.nMaxBytes;
+            }
+            limits.push_back(nBytes);
+        }
+    }
+    // A text of nBytes bytes: full-width characters (a half-width one last
+    // when nBytes is odd), or half-width letters and kana.
+    static CString TextOfBytes(int nBytes, bool bFullWidth)
+    {
+        static const char* const apszFull[] = {"漢", "字", "ア", "ー", "１"};
+        static const char* const apszHalf[] = {"A", "z", "7", "ｱ", "ﾝ"};
+        CString str;
+        while (str.GetLength() + (bFullWidth ? 2 : 1) <= nBytes)
+            str += (bFullWidth ? apszFull : apszHalf)[str.GetLength() % 5];
+        if (str.GetLength() < nBytes) str += "A";
+        return str;
+    }
+
+    // How the user puts text into an edit: typed, pasted, or committed by the input method.
+    enum class Way { Typed, Pasted, Committed };
+    static void Put(QLineEdit* pEdit, Way way, const CString& str)
+    {
+        const QString text = ToQString(str);
+        switch (way) {
+        case Way::Typed:
+            for (const QChar ch : text) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(pEdit, &press);
+            }
+            break;
+        case Way::Pasted:
+            QGuiApplication::clipboard()->setText(text);
+            pEdit->paste();
+            break;
+        case Way::Committed: {
+            QInputMethodEvent composing(text, {});
+            QApplication::sendEvent(pEdit, &composing);
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(pEdit, &commit);
+            break;
+        }
+        }
     }
 
     // Every record of the project and its tax-rate table as the files hold them.

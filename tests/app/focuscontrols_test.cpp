@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QTest>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 #include "app/common/focuscontrols.h"
@@ -156,4 +158,32 @@ TEST(FocusControls, HighlightAndEmptyText)
     edit2->clear();
     Focus(edit1);
     EXPECT_EQ(form.GetDlgItemText(2), "0");
+}
+
+// The byte limit counts code page 932 bytes: of what is put in at the cursor
+// only what fits is kept, the text after the cursor stays; a text set whole
+// is cut at its end, never inside a character. A new limit replaces the old.
+TEST(FocusControls, ByteLimitKeepsWhatFitsOfTheInput)
+{
+    QLineEdit edit;
+    LimitTextBytes(&edit, 7);
+    edit.setText(QStringLiteral(u"abcd"));
+    edit.setCursorPosition(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"漢字かな"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), QStringLiteral(u"ab漢cd"));
+    EXPECT_EQ(edit.cursorPosition(), 3);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(u"ｱ"));
+    QApplication::sendEvent(&edit, &press);
+    EXPECT_EQ(edit.text(), QStringLiteral(u"ab漢ｱcd"));
+    QApplication::sendEvent(&edit, &press);
+    EXPECT_EQ(edit.text(), QStringLiteral(u"ab漢ｱcd"));
+
+    edit.setText(QStringLiteral(u"漢字かな"));
+    EXPECT_EQ(edit.text(), QStringLiteral(u"漢字か"));
+    LimitTextBytes(&edit, 8);
+    LimitTextBytes(&edit, 8);
+    EXPECT_EQ(edit.findChildren<QValidator*>().size(), 1);
+    edit.setText(QStringLiteral(u"漢字かな"));
+    EXPECT_EQ(edit.text(), QStringLiteral(u"漢字かな"));
 }

@@ -2,6 +2,8 @@
 // titles, origins, copies, the ten-year paging of the yearly tables, abort
 // between pages, and the guards of the print dialogs.
 #include <algorithm>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QString>
 #include <QTemporaryDir>
@@ -352,6 +354,51 @@ TEST_F(PrintCommands, ReportDialogWritesPaperColourCompanyAndCoverPicture)
     all.SelectRange(IDC_PRINT_ALL);
     all.OnOK();
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(PrintItemAt<CResultPrintItem>(m_app.m_pResultPrintItems, i)->m_bPrint);
+}
+
+// The project file keeps 27 bytes of the cover picture's name: a longer one,
+// half- or full-width, is refused with the length message and nothing is
+// written; one of 27 bytes comes back whole from the saved project. The
+// company name stops at 50 bytes as it is typed.
+TEST_F(PrintCommands, CoverPictureNameIsKeptWholeOrRefused)
+{
+    m_app.CreateResultPrintItems();
+    const CString strKept = m_pDoc->GetDataBasic()->strLogoFile;
+    for (const char* pszName : {"cover_logo_of_tavrin_028.bmp", "社章ロゴ表紙用図案１２３.bmp"}) {
+        ASSERT_EQ(CString(pszName).GetLength(), 28);
+        CResultPrintDlg dlg(m_pDoc);
+        dlg.OnInitDialog();
+        dlg.Form()->SetDlgItemText(1021, pszName);
+        dlg.SelectRange(IDC_PRINT_ALL);
+        m_boxes.m_texts.clear();
+        dlg.OnOK();
+        EXPECT_NE(dlg.GetResult(), IDOK) << pszName;
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"半角27文字（全角ではその半分）以内で入力してください。"});
+        EXPECT_EQ(dlg.Form()->GetDlgItemText(1021), CString(pszName));
+        EXPECT_EQ(m_pDoc->GetDataBasic()->strLogoFile, strKept);
+    }
+
+    const CString strName = "社章ロゴ表紙用図案１２A.bmp";
+    ASSERT_EQ(strName.GetLength(), 27);
+    CResultPrintDlg dlg(m_pDoc);
+    dlg.OnInitDialog();
+    dlg.Form()->SetDlgItemText(1021, strName);
+    auto* company = qobject_cast<QLineEdit*>(dlg.Form()->GetDlgItem(1019));
+    ASSERT_NE(company, nullptr);
+    company->clear();
+    for (QChar ch : QStringLiteral(u"大阪中央不動産事務所大阪中央不動産事務所大阪中央不動産事務所")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(company, &press);
+    }
+    EXPECT_EQ(FromQString(company->text()), CString("大阪中央不動産事務所大阪中央不動産事務所大阪中央不"));
+    dlg.SelectRange(IDC_PRINT_ALL);
+    dlg.OnOK();
+    ASSERT_EQ(dlg.GetResult(), IDOK);
+    const CString strPath = FromQString(FilePath("logo.prj"));
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(strPath));
+    CTavrinProjectDoc reopened;
+    ASSERT_TRUE(reopened.ReadProjectFile(strPath));
+    EXPECT_EQ(CP932ToUtf8(reopened.GetDataBasic()->strLogoFile), CP932ToUtf8(strName));
 }
 
 // The year comes back with the era settings the dialog showed it in, not the application's.

@@ -142,14 +142,31 @@ TEST_F(ProjectViewTest, CancelReloadsTheRecord)
     ASSERT_TRUE(frame);
 }
 
+// The texts take 100 bytes: the edits keep no more of a longer text, a
+// full-width character counting two and never cut in half.
+TEST_F(ProjectViewTest, TextsStopAt100Bytes)
+{
+    CString fiftyWide;
+    for (int i = 0; i < 50; ++i) fiftyWide += "全";
+    const struct {
+        UINT nID;
+        CString text;
+        CString kept;
+    } cases[] = {
+        {10000, fiftyWide + "全", fiftyWide},
+        {1021, CString('x', 99) + "全", CString('x', 99)},
+        {1023, CString('x', 100) + "x", CString('x', 100)},
+    };
+    for (const auto& c : cases) {
+        SetWindowText(Edit(c.nID), c.text);
+        EXPECT_EQ(view->GetDlgItemText(c.nID), c.kept) << c.nID;
+    }
+}
+
 // A refused value: the prompt, the focus on the field with its text selected,
 // the record and the flags untouched, the typed text kept.
 TEST_F(ProjectViewTest, RefusedValuesKeepTheRecord)
 {
-    // The edits take at most 100 characters; the record takes 100 bytes.
-    const CString tooLong = CString('x', 99) + "全";
-    CString fiftyOneWide;
-    for (int i = 0; i < 51; ++i) fiftyOneWide += "全";
     const struct {
         UINT nID;
         CString text;
@@ -158,9 +175,6 @@ TEST_F(ProjectViewTest, RefusedValuesKeepTheRecord)
         {10002, "1,000", "0 から 100 までの数値を入力してください。"},
         {10002, "-0.5", "0 から 100 までの数値を入力してください。"},
         {10002, "8O", "数値を入力してください。"},
-        {10000, fiftyOneWide, "半角100文字（全角ではその半分）以内で入力してください。"},
-        {1021, tooLong, "半角100文字（全角ではその半分）以内で入力してください。"},
-        {1023, tooLong, "半角100文字（全角ではその半分）以内で入力してください。"},
     };
     for (const auto& c : cases) {
         frame->OnCmdMsg(ID_DATA_CANCEL, nullptr);

@@ -41,11 +41,13 @@ protected:
         while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
         m_app.m_pMainWnd = nullptr;
     }
-    void OpenSample()
+    void OpenSample() { OpenProject(CString(TAV_SOURCE_DIR "/res/Data/TEST.prj")); }
+    // Opens a project as the user does, not calculated, with its basic-conditions window.
+    void OpenProject(const CString& strPath)
     {
         m_pDoc = new CTavrinProjectDoc;
         m_boxes.m_answers.push_back(IDNO);
-        ASSERT_TRUE(m_pDoc->OnOpenDocument(CString(TAV_SOURCE_DIR "/res/Data/TEST.prj")));
+        ASSERT_TRUE(m_pDoc->OnOpenDocument(strPath));
         m_frame.OpenBasicConditions(m_pDoc);
         Pump();
     }

@@ -492,10 +492,10 @@ std::vector<FieldRow> LoanDetail(UINT nButton, int nTab, const char* pszBank, co
     return rows;
 }
 
-// The project file keeps a lender name of at most 31 bytes.
+// The lender name alone: what the project file keeps of it.
 const FieldRow kLenderName[] = {
     {.nID = 10040, .nDialogID = 1025, .member = DocMember<&D::GetDataSupply, &Sp::m_aLoan, 2, &Ln::m_strBankName>,
-     .pszMember = "m_aLoan[2].m_strBankName", .pszValue = "地方銀行", .nMaxBytes = 31},
+     .pszMember = "m_aLoan[2].m_strBankName", .pszValue = "地方銀行"},
 };
 
 // Loan 3 (button 1025) has no amount in the sample. The automatic loan's

@@ -110,30 +110,54 @@ TEST_P(FieldTableTest, EdgesAreTakenAndOneStepOutsideRefused)
     EXPECT_TRUE(Image() == before) << "a refused value was stored";
 }
 
-// A text of exactly its byte limit in full-width characters is stored; one
-// byte more is refused with the length message.
-TEST_P(FieldTableTest, TextsTakeTheirByteLimitInFullWidth)
+// Every text takes what the project file keeps of it (or the tighter limit
+// its row names), in full-width and in half-width characters: stored, saved
+// and reopened it comes back whole. One byte more can be neither typed,
+// pasted nor committed by the input method: the edit keeps what it had.
+TEST_P(FieldTableTest, TextsHoldWhatTheFileKeeps)
 {
-    for (const FieldRow& row : Rows()) {
-        if (row.nMaxBytes < 2) continue;
-        CString full;
-        for (int i = 0; i < row.nMaxBytes / 2; ++i) full += "漢";
-        if (row.nMaxBytes % 2) full += "A";
-        const CString over = full + "A";
-        CString message;
-        message.Format("半角%d文字（全角ではその半分）以内で入力してください。", row.nMaxBytes);
-        for (const auto& [text, bTaken] : {std::pair{over, false}, std::pair{full, true}}) {
-            ASSERT_NO_FATAL_FAILURE(OpenWindow());
-            const std::vector<CString> messages = Try(row, text);
-            if (bTaken) {
-                EXPECT_EQ(messages, std::vector<CString>{}) << Name(row);
-                EXPECT_EQ(Member(row), Value(text)) << Name(row);
-            } else {
-                EXPECT_EQ(messages, std::vector<CString>{message}) << Name(row);
-                ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
-            }
+    if (std::none_of(Rows().begin(), Rows().end(), [this](const FieldRow& row) { return IsText(row); })) return;
+    std::vector<int> limits;
+    ASSERT_NO_FATAL_FAILURE(TextLimits(limits));
+    const auto limit = [&](const FieldRow& row) { return limits[size_t(&row - Rows().data())]; };
+    for (const bool bFullWidth : {true, false}) {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ForEachPlace(true, [&](CFormWidget* form, const FieldRow& row) {
+            if (IsText(row)) Enter(form, row, TextOfBytes(limit(row), bFullWidth));
+        });
+        EXPECT_EQ(StoreWithOK(), std::vector<CString>{});
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
+        for (const FieldRow& row : Rows()) {
+            if (!IsText(row)) continue;
+            EXPECT_EQ(Text(Member(row)), Text(TextOfBytes(limit(row), bFullWidth)))
+                << Name(row) << (bFullWidth ? " in full-width" : " in half-width") << ", limit " << limit(row);
         }
     }
+
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ForEachPlace(false, [&](CFormWidget* form, const FieldRow& row) {
+        if (!IsText(row)) return;
+        auto* edit = qobject_cast<QLineEdit*>(form->GetDlgItem(row.nID));
+        if (auto* combo = qobject_cast<QComboBox*>(form->GetDlgItem(row.nID))) edit = combo->lineEdit();
+        ASSERT_NE(edit, nullptr) << Name(row);
+        edit->setFocus();
+        // At the limit a half-width character does not fit; a byte below it,
+        // a full-width one. (No text a category box lists starts with these:
+        // the box would complete them.)
+        const std::pair<CString, const char*> full[] = {{TextOfBytes(limit(row), true), "A"},
+                                                       {CString('x', limit(row) - 1), "漢"}};
+        for (const Way way : {Way::Typed, Way::Pasted, Way::Committed}) {
+            for (const auto& [before, pszMore] : full) {
+                edit->setText(ToQString(before));
+                edit->end(false);
+                ASSERT_EQ(FromQString(edit->text()), before) << Name(row);
+                Put(edit, way, pszMore);
+                EXPECT_EQ(CP932ToUtf8(FromQString(edit->text())), CP932ToUtf8(before))
+                    << Name(row) << ": " << pszMore << " taken, way " << int(way);
+            }
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FieldTableTest);
