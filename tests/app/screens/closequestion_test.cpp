@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <deque>
+#include <optional>
 
 #include "app/shell/filedialogs.h"
 #include "app/shell/japaneseui.h"
@@ -261,8 +262,8 @@ TEST_F(CloseQuestionTest, ValuesTypedAsShownAskNothing)
     for (const std::string& asked : m_boxes.m_shown) ADD_FAILURE() << "asked: " << asked.substr(0, asked.find('\n'));
 }
 
-// A tax-rate window's store edits the project. Closing (はい) or saving it
-// first writes the rates to a tax-rate file the user names, then the project
+// A tax-rate window's store edits the project. Closing it or the program
+// (はい), or saving it, first writes the rates to a tax-rate file the user names, then the project
 // naming that file, so that reopened it uses them; a cancelled file dialog
 // saves and closes nothing.
 TEST_F(CloseQuestionTest, StoredTaxRatesGoWhereTheReopenedProjectFindsThem)
@@ -276,8 +277,10 @@ TEST_F(CloseQuestionTest, StoredTaxRatesGoWhereTheReopenedProjectFindsThem)
         strPath = taxes;
         return bChosen;
     });
-    for (const bool bClosing : {true, false}) {
-        SCOPED_TRACE(bClosing ? "closed with はい" : "saved");
+    // Closed with the project or the program, or saved.
+    const std::optional<Closing> ways[] = {Closing::Project, Closing::Program, std::nullopt};
+    for (const std::optional<Closing>& how : ways) {
+        SCOPED_TRACE(!how ? "saved" : how == Closing::Project ? "project closed" : "program closed");
         // Saving a table makes it the program's default as well.
         m_app.m_strTaxFileName = standard;
         if (!m_pDoc) {
@@ -294,7 +297,7 @@ TEST_F(CloseQuestionTest, StoredTaxRatesGoWhereTheReopenedProjectFindsThem)
         ASSERT_TRUE(m_pDoc->IsModified());
         const CString question = SaveQuestion();
         const auto save = [&] {
-            if (bClosing) return Close(Closing::Project, {IDYES});
+            if (how) return Close(*how, {IDYES});
             m_boxes.m_texts.clear();
             Command(ID_FILE_SAVE);
             return false;
@@ -306,8 +309,8 @@ TEST_F(CloseQuestionTest, StoredTaxRatesGoWhereTheReopenedProjectFindsThem)
         EXPECT_FALSE(QFile::exists(project)) << "saved though the file dialog was cancelled";
         bChosen = TRUE;
         const bool bClosed = save();
-        EXPECT_EQ(m_boxes.m_texts, bClosing ? std::vector<CString>{question} : std::vector<CString>{});
-        if (!bClosing) {
+        EXPECT_EQ(m_boxes.m_texts, how ? std::vector<CString>{question} : std::vector<CString>{});
+        if (!how) {
             EXPECT_FALSE(m_pDoc->IsModified());
             EXPECT_TRUE(Close(Closing::Project, {}));
             EXPECT_TRUE(m_boxes.m_texts.empty());
@@ -315,6 +318,7 @@ TEST_F(CloseQuestionTest, StoredTaxRatesGoWhereTheReopenedProjectFindsThem)
             EXPECT_TRUE(bClosed);
         }
         ASSERT_EQ(m_pDoc, nullptr);
+        m_frame.show();
         m_pDoc = new CTavrinProjectDoc;
         m_boxes.m_answers = {IDNO};
         ASSERT_TRUE(m_pDoc->OnOpenDocument(FromQString(project)));
