@@ -337,6 +337,11 @@ BOOL CDataOutlineView::DiffersFromRecords()
     return !Form().Same(m_record, reconciled);
 }
 
+BOOL CDataOutlineView::StoreData()
+{
+    return DiffersFromRecords() && CRecordFormView::StoreData();
+}
+
 BOOL CDataOutlineView::CheckParts()
 {
     T& r = m_record;

@@ -23,6 +23,8 @@ public:
     BOOL CheckData(int nPage) override;
     // The record reconciled as the check reconciles the working copy, then compared.
     BOOL DiffersFromRecords() override;
+    // Only when that differs: a record the check merely reconciled stays as read.
+    BOOL StoreData() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
 
 protected:

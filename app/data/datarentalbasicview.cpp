@@ -192,7 +192,8 @@ BOOL CDataRentalBasicView::StoreData()
     CDataRentalTypeClass* type = doc ? doc->GetDataRentalType() : nullptr;
     COptionAdvanceClass* advance = doc ? doc->GetOptionAdvance() : nullptr;
     COptionConsumptionIncomeClass* income = doc ? doc->GetOptionConsumptionIncome() : nullptr;
-    if (!type || !advance || !income) return FALSE;
+    // Schedules the check merely derived stay as read.
+    if (!type || !advance || !income || !DiffersFromRecords()) return FALSE;
     BOOL bChanged = kAdvance.Copy(m_objAdvance, *advance) | kIncomeTax.Copy(m_objConsumptionIncome, *income);
     for (int i = 0; i < kCategoryCount; ++i) {
         B* record = doc->GetDataRentalBasic(i);

@@ -24,7 +24,8 @@ public:
     // The page shown, the contract period, then the derived schedules of
     // deposits and guarantee money of every category.
     BOOL CheckData(int nPage) override;
-    // What this window edits, onto the document's records.
+    // What this window edits, onto the document's records; nothing when the
+    // screen holds them as the check derives them.
     BOOL StoreData() override;
     BOOL DiffersFromRecords() override;
     // The working copies from the document; every page made is refilled.

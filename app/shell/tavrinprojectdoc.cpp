@@ -430,12 +430,13 @@ BOOL CTavrinProjectDoc::OnFileSave()
 BOOL CTavrinProjectDoc::SaveCurrent()
 {
     if (m_nOpenMode == 1 || m_strPathName.IsEmpty()) return OnFileSaveAs();
-    return OnSaveDocument(m_strPathName);
+    return SaveStoredTaxRates() && OnSaveDocument(m_strPathName);
 }
 
 BOOL CTavrinProjectDoc::OnFileSaveAs()
 {
-    if (!SaveOpenForms()) return FALSE;
+    // Stored rates go first, so that the project is written naming their file.
+    if (!SaveOpenForms() || !SaveStoredTaxRates()) return FALSE;
     CString strPath;
     if (!ChooseFile(1, SaveProjectRequest(GetTitle()), strPath)) return FALSE;
     CTavrinApp* pApp = GetTavrinApp();
@@ -546,7 +547,7 @@ BOOL CTavrinProjectDoc::SaveModified()
     const UINT nQuestion = m_nOpenMode == 1 ? kIdsNewProjectEdited : kIdsProjectEdited;
     switch (AfxMessageBox(GetTitle() + "\n" + LoadText(nQuestion), MB_YESNOCANCEL)) {
     case IDNO: return TRUE;
-    case IDYES: return (m_nOpenMode == 1 ? OnFileSaveAs() : OnSaveDocument(m_strPathName)) && SaveStoredTaxRates();
+    case IDYES: return SaveCurrent();
     default: return FALSE;
     }
 }

@@ -118,8 +118,7 @@ public:
     BOOL IsModified() const;
     // Reads the project; FALSE (after its message) leaves the document to be discarded.
     virtual BOOL OnOpenDocument(const CString& strPath);
-    // Writes the project, and the tax-rate table when a tax-rate window stored
-    // into it; the edited flags are cleared only when the files were written.
+    // Writes the project; the edited flags are cleared only when it was written.
     virtual BOOL OnSaveDocument(const CString& strPath);
     BOOL ReadProjectFile(const CString& strPath);
     static CString DefaultTaxFileName();
@@ -136,7 +135,8 @@ public:
     static CString ShippedTaxFileName();
     // The outline's other unit from the entered one, with the table's factor.
     BOOL ConvertAreaUnits();
-    // TRUE when the project was written.
+    // TRUE when the project was written. Stored tax rates are first written
+    // to a tax-rate file the user names, which the project then names.
     BOOL OnFileSave();
     BOOL OnFileSaveAs();
     // A new project read from the template chosen in the new-project dialog;
@@ -300,7 +300,8 @@ private:
     // Stored tax rates go to a tax-rate file the user chooses; FALSE when
     // none was written (the dialog cancelled or the write failed).
     BOOL SaveStoredTaxRates();
-    // Saves under the current name, or asks for one while the project is new.
+    // Saves under the current name, or asks for one while the project is new;
+    // stored tax rates first.
     BOOL SaveCurrent();
     // Runs a file dialog in the folder of the tax-rate file (0) or of the last project (1).
     static BOOL ChooseFile(int nFolder, const CFileDialogRequest& request, CString& strPath);

@@ -59,6 +59,11 @@ BOOL CTaxIncomeView::DiffersFromRecords()
     return !Form().Same(m_record, chained);
 }
 
+BOOL CTaxIncomeView::StoreData()
+{
+    return DiffersFromRecords() && CTaxFormView::StoreData();
+}
+
 void CTaxIncomeView::CancelData()
 {
     if (const CTaxIncomeClass* record = DocRecord()) m_record = *record;

@@ -18,6 +18,8 @@ public:
     BOOL CheckData(int nPage) override;
     // The record's scale chained as the pane's check chains it, then compared.
     BOOL DiffersFromRecords() override;
+    // Only when that differs: a scale the check merely chained stays as read.
+    BOOL StoreData() override;
     void CancelData() override;
 
     CTaxBracketPane* Pane() const { return m_pPane; }

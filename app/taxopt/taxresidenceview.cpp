@@ -162,9 +162,9 @@ void CTaxResidenceView::TakePages()
 
 BOOL CTaxResidenceView::StoreData()
 {
+    // Scales the check merely chained stay as read.
     CTavrinProjectDoc* doc = GetDocument();
-    if (!doc) return FALSE;
-    TakePages();
+    if (!doc || !DiffersFromRecords()) return FALSE;
     BOOL bChanged = CopyBracketRows(m_Prefectural.m_aStep, doc->GetTaxPrefectural()->m_aStep);
     bChanged |= CopyBracketRows(m_Village.m_aStep, doc->GetTaxVillage()->m_aStep);
     bChanged |= kCorporation.Copy(m_ResidentCorporation, *doc->GetTaxResidentCorporation());

@@ -40,7 +40,8 @@ public:
     BOOL CheckData(int nPage) override;
     // The two scales, the corporate rates, and the inhabitant-tax reduction
     // onto the income record (its other fields stay as they are); TRUE when
-    // a value changed.
+    // a value changed. Nothing is written when the screen holds the records
+    // as the check chains them.
     BOOL StoreData() override;
     BOOL DiffersFromRecords() override;
     void CancelData() override;

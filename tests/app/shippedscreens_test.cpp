@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/shell/filedialogs.h"
+#include "app/shell/windowcommands.h"
 #include "file/filedata.h"
 #include "projectdoctest.h"
 #include "screentest.h"
@@ -105,6 +107,29 @@ protected:
         Toolbar(ID_DATA_SAVE);
     }
 
+    // Walks a family's windows from its first with 次画面 alone.
+    void WalkWithNext(WindowFamily family)
+    {
+        const CWindowCommand* row = &WindowCommands(family).front();
+        Open(row->nID);
+        for (; row; row = NextInFamily(*row)) {
+            ASSERT_NE(Active(), nullptr);
+            ASSERT_EQ(Active()->m_nCommandID, int(row->nID));
+            Toolbar(ID_DATA_NEXT);
+            EXPECT_FALSE(TakeEdited()) << "next page on " << row->nID;
+        }
+    }
+    // Whether a window marked the project edited; the marks are cleared, so
+    // that each window is judged on its own.
+    bool TakeEdited()
+    {
+        const bool bEdited = m_pDoc->IsModified();
+        for (int n = 0; n < CTavrinProjectDoc::kDataWindows; ++n) m_pDoc->SetDataEdited(n, FALSE);
+        for (int n = 0; n < CTavrinProjectDoc::kTaxWindows; ++n) m_pDoc->SetTaxEdited(n, FALSE);
+        for (int n = 0; n < CTavrinProjectDoc::kOptionWindows; ++n) m_pDoc->SetOptionEdited(n, FALSE);
+        return bEdited;
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -129,4 +154,36 @@ TEST_F(ShippedScreens, EveryWindowStoredUnchangedKeepsEveryFigure)
         }
         EXPECT_TRUE(SameLines(figures, Figures("after.txt")));
     }
+}
+
+// The user looks at every window and changes nothing, once with OK and once
+// with 次画面 alone: the project is left unchanged, so closing it asks nothing
+// and offers no file dialog.
+TEST_F(ShippedScreens, WindowsStoredUnchangedLeaveNothingToSave)
+{
+    const FileDialogHandler previous = SetFileDialogHandler([](const CFileDialogRequest& request, CString&) {
+        ADD_FAILURE() << "file dialog: " << CP932ToUtf8(request.strFilter);
+        return FALSE;
+    });
+    for (const ShippedProject& shipped : ShippedProjects()) {
+        for (const bool bNext : {false, true}) {
+            SCOPED_TRACE(CP932ToUtf8(shipped.pszFileName) + (bNext ? " next page" : " OK"));
+            OpenShipped(shipped);
+            if (HasFatalFailure()) break;
+            if (bNext) {
+                for (const WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option})
+                    WalkWithNext(family);
+            } else {
+                for (UINT nID : EntryWindows()) {
+                    StoreUnchanged(nID);
+                    EXPECT_FALSE(TakeEdited()) << "OK on " << nID;
+                }
+            }
+            m_boxes.m_texts.clear();
+            Command(ID_FILE_CLOSE);
+            EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty()) << "the project stayed open";
+            for (const CString& asked : m_boxes.m_texts) ADD_FAILURE() << "asked: " << CP932ToUtf8(asked);
+        }
+    }
+    SetFileDialogHandler(previous);
 }

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <deque>
+#include <optional>
 
 #include "app/shell/filedialogs.h"
 #include "app/shell/japaneseui.h"
@@ -261,37 +262,74 @@ TEST_F(CloseQuestionTest, ValuesTypedAsShownAskNothing)
     for (const std::string& asked : m_boxes.m_shown) ADD_FAILURE() << "asked: " << asked.substr(0, asked.find('\n'));
 }
 
-// A tax-rate window's store edits the project: closing asks to save it, and
-// はい writes the rates to the tax-rate file the project names.
-TEST_F(CloseQuestionTest, StoredTaxRateAsksToSaveTheProject)
+// A tax-rate window's store edits the project. Closing it or the program
+// (はい), or saving it, first writes the rates to a tax-rate file the user names, then the project
+// naming that file, so that reopened it uses them; a cancelled file dialog
+// saves and closes nothing.
+TEST_F(CloseQuestionTest, StoredTaxRatesGoWhereTheReopenedProjectFindsThem)
 {
     const QString project = m_dir.filePath(QStringLiteral("saved.prj"));
-    const CString taxes = FromQString(m_dir.filePath(QStringLiteral("saved.tax")));
-    TypeInto(20200, kLandRate);
-    Toolbar(ID_DATA_SAVE);
-    EXPECT_FALSE(IsOpen(20200));
-    EXPECT_TRUE(m_pDoc->IsModified());
-    const CString question = SaveQuestion();
-    // The table is a file of its own: the user names it, and a cancelled
-    // choice keeps the project open with its rates.
+    const CString taxes = FromQString(m_dir.filePath(QStringLiteral("mytax.TAX")));
+    const CString standard = m_app.m_strTaxFileName;
     BOOL bChosen = FALSE;
-    const FileDialogHandler previous = SetFileDialogHandler([&](const CFileDialogRequest&, CString& strPath) {
+    const FileDialogHandler previous = SetFileDialogHandler([&](const CFileDialogRequest& request, CString& strPath) {
+        EXPECT_EQ(request.strFilter, SaveTaxRequest().strFilter) << "not the tax-rate file dialog";
         strPath = taxes;
         return bChosen;
     });
-    EXPECT_FALSE(Close(Closing::Project, {IDYES}));
-    EXPECT_TRUE(m_pDoc->IsModified());
-    bChosen = TRUE;
-    const bool bClosed = Close(Closing::Project, {IDYES});
+    // Closed with the project or the program, or saved.
+    const std::optional<Closing> ways[] = {Closing::Project, Closing::Program, std::nullopt};
+    for (const std::optional<Closing>& how : ways) {
+        SCOPED_TRACE(!how ? "saved" : how == Closing::Project ? "project closed" : "program closed");
+        // Saving a table makes it the program's default as well.
+        m_app.m_strTaxFileName = standard;
+        if (!m_pDoc) {
+            OpenSample();
+            ScratchFiles();
+        }
+        QFile::remove(project);
+        QFile::remove(ToQString(taxes));
+        // The project names the table it was opened with.
+        m_pDoc->GetDataBasic()->astrFileName[0] = standard;
+        TypeInto(20200, kLandRate, "1.5");
+        Toolbar(ID_DATA_SAVE);
+        EXPECT_FALSE(IsOpen(20200));
+        ASSERT_TRUE(m_pDoc->IsModified());
+        const CString question = SaveQuestion();
+        const auto save = [&] {
+            if (how) return Close(*how, {IDYES});
+            m_boxes.m_texts.clear();
+            Command(ID_FILE_SAVE);
+            return false;
+        };
+        bChosen = FALSE;
+        EXPECT_FALSE(save());
+        EXPECT_TRUE(IsOpen(20000));
+        EXPECT_TRUE(m_pDoc->IsModified());
+        EXPECT_FALSE(QFile::exists(project)) << "saved though the file dialog was cancelled";
+        bChosen = TRUE;
+        const bool bClosed = save();
+        EXPECT_EQ(m_boxes.m_texts, how ? std::vector<CString>{question} : std::vector<CString>{});
+        if (!how) {
+            EXPECT_FALSE(m_pDoc->IsModified());
+            EXPECT_TRUE(Close(Closing::Project, {}));
+            EXPECT_TRUE(m_boxes.m_texts.empty());
+        } else {
+            EXPECT_TRUE(bClosed);
+        }
+        ASSERT_EQ(m_pDoc, nullptr);
+        m_frame.show();
+        m_pDoc = new CTavrinProjectDoc;
+        m_boxes.m_answers = {IDNO};
+        ASSERT_TRUE(m_pDoc->OnOpenDocument(FromQString(project)));
+        m_frame.OpenBasicConditions(m_pDoc);
+        Pump();
+        EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dLandRate, 1.5);
+        Open(20004);
+        EXPECT_EQ(Must(FormOf(View(), 1019), "tax-rate file")->GetDlgItemText(1019), taxes);
+        EXPECT_TRUE(Close(Closing::Project, {}));
+    }
     SetFileDialogHandler(previous);
-    ASSERT_TRUE(bClosed);
-    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{question});
-    CTaxClassObject table;
-    table.CreateData();
-    CFileTaxClass file;
-    ASSERT_TRUE(file.ReadTax(taxes, &table));
-    EXPECT_EQ(table.m_pTaxMunicipal->m_dLandRate, 1.65);
-    EXPECT_TRUE(QFile::exists(project));
 }
 
 // Writing the tax-rate table to the file the project names keeps the stored
