@@ -63,15 +63,17 @@ TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
 }
 
 // A value its field refuses in every number of one place (the window or a
-// tab), then キャンセル: no check runs, no message, the window closes (the
+// tab; not its dialogs, which cancel on their own), then キャンセル: no check runs, no message, the window closes (the
 // project's own window stays open) and the project keeps what it had.
 TEST_P(FieldTableTest, CancelNeverChecks)
 {
-    const auto refused = [](const FieldRow& row) -> const char* {
+    // One step outside its range, else a letter: no number field takes it.
+    const auto refused = [this](const FieldRow& row) -> const char* {
         if (row.input != Input::Edit || row.nDialogID) return nullptr;
         if (row.pszAbove) return row.pszAbove;
         if (row.pszBelow) return row.pszBelow;
-        return row.bWhole ? kBeyondInt : nullptr;
+        if (row.bWhole) return kBeyondInt;
+        return std::holds_alternative<CString*>(row.member(*m_pDoc)) ? nullptr : "x";
     };
     std::vector<int> tabs;
     for (const FieldRow& row : Rows())
