@@ -51,33 +51,26 @@ int& IntMember(const CFieldRef& ref)
     return *std::get<int*>(ref);
 }
 
-BOOL IsBlank(const QLineEdit* pEdit)
+// The edit's number text: half-width, without the spaces around it; with
+// bPlain also without separators.
+CString NumberText(const QLineEdit* pEdit, bool bPlain)
 {
     CString str = GetWindowText(pEdit);
+    if (bPlain) DeleteComma(str);
+    else ToHalfWidthNumber(str);
     str.Trim();
-    return str.IsEmpty() || str == "　";
+    return str;
 }
 
 // Leaving a number edit: an empty one takes another field's text when the
 // field says so, then the style's rule.
 void LeaveNumber(CFormWidget* pForm, const CFieldDesc& field, QLineEdit* pEdit)
 {
-    if (field.nEmptyFromID && IsBlank(pEdit)) SetWindowText(pEdit, pForm->GetDlgItemText(field.nEmptyFromID));
-    switch (field.style) {
-    case NumberStyle::Count: {
-        CString str = GetWindowText(pEdit);
-        ToHalfWidthNumber(str);
-        SetWindowText(pEdit, IsBlank(pEdit) ? DoubleToStr(-1, field.dEmpty, TRUE) : str);
-        break;
-    }
-    case NumberStyle::Comma: FormatEditNumber(pEdit, field.dEmpty); break;
-    case NumberStyle::Plain: {
-        CString str = GetWindowText(pEdit);
-        DeleteComma(str);
-        SetWindowText(pEdit, str.IsEmpty() ? DoubleToStr(-1, field.dEmpty, TRUE) : str);
-        break;
-    }
-    }
+    if (field.nEmptyFromID && NumberText(pEdit, false).IsEmpty())
+        SetWindowText(pEdit, pForm->GetDlgItemText(field.nEmptyFromID));
+    if (field.style == NumberStyle::Comma) return FormatEditNumber(pEdit, field.dEmpty);
+    const CString str = NumberText(pEdit, field.style == NumberStyle::Plain);
+    SetWindowText(pEdit, str.IsEmpty() ? DoubleToStr(-1, field.dEmpty, TRUE) : str);
 }
 
 } // namespace

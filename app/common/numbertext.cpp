@@ -16,7 +16,8 @@ struct CWideNumberChar {
 };
 constexpr CWideNumberChar kWideNumberChars[] = {
     {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
-    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"，", ','}, {"．", '.'}, {"－", '-'}, {"＋", '+'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"，", ','}, {"、", ','}, {"．", '.'}, {"－", '-'},
+    {"＋", '+'}, {"　", ' '},
 };
 
 char NarrowNumberChar(unsigned char chLead, unsigned char chTrail)
@@ -27,11 +28,20 @@ char NarrowNumberChar(unsigned char chLead, unsigned char chTrail)
     return 0;
 }
 
-BOOL IsSingleByteText(const CString& str)
+// A sign, digits with or without separators, and a decimal part: nothing else.
+BOOL IsPlainNumber(const CString& str)
 {
-    for (int i = 0; i < str.GetLength(); ++i)
-        if (static_cast<unsigned char>(str[i]) >= 0x80) return FALSE;
-    return TRUE;
+    int nDigits = 0;
+    int nPoints = 0;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        const char ch = str[i];
+        if (ch >= '0' && ch <= '9') ++nDigits;
+        else if (ch == '.') ++nPoints;
+        else if (ch == ',' && nPoints == 0) continue;
+        else if ((ch == '-' || ch == '+') && i == 0) continue;
+        else return FALSE;
+    }
+    return nDigits > 0 && nPoints <= 1;
 }
 
 } // namespace
@@ -60,7 +70,13 @@ void ToHalfWidthNumber(CString& str)
 void InsertComma(CString& str)
 {
     ToHalfWidthNumber(str);
-    if (IsSingleByteText(str)) InsertNumberComma(str);
+    CString strNumber = str;
+    strNumber.Trim();
+    if (!IsPlainNumber(strNumber)) return;
+    const CString strSign = strNumber[0] == '+' ? "+" : "";
+    strNumber = strNumber.Mid(strSign.GetLength());
+    InsertNumberComma(strNumber);
+    str = strSign + strNumber;
 }
 
 void DeleteComma(CString& str)
@@ -148,6 +164,7 @@ void FormatEdit(QLineEdit* pEdit, double dEmpty, bool bOnlyEmpty)
 {
     CString str = GetWindowText(pEdit);
     DeleteComma(str);
+    str.Trim();
     if (!str.IsEmpty()) {
         if (bOnlyEmpty) return;
     } else {

@@ -8,12 +8,13 @@
 class QWidget;
 class QLineEdit;
 
-// Full-width digits, comma, period, minus and plus as their half-width
-// forms, in place; other characters stay as they are.
+// Full-width digits, comma, period, minus, plus and space, and the kana
+// comma "、", as their half-width forms, in place; other characters stay.
 void ToHalfWidthNumber(CString& str);
 // Inserts thousands separators in place; separators already there are
-// dropped first. A text that holds other than half-width characters after
-// ToHalfWidthNumber is no number and stays as it is.
+// dropped first, and the spaces around the number. A text that is no plain
+// number after ToHalfWidthNumber (a sign, digits, a decimal part) gets no
+// separators.
 void InsertComma(CString& str);
 // ToHalfWidthNumber, then every "," removed, in place.
 void DeleteComma(CString& str);
@@ -36,8 +37,8 @@ void SetImeOpenStatus(QWidget* pWnd, BOOL bOpen);
 
 // Returns the edit's text as shown and writes it back without separators.
 CString GetWindowTextNoComma(QLineEdit* pWnd);
-// Kill-focus formatting: separators removed, an empty text becomes the
-// formatted dEmpty, separators inserted, written back.
+// Kill-focus formatting: separators and surrounding spaces removed, an
+// empty text becomes the formatted dEmpty, separators inserted, written back.
 void FormatEditNumber(QLineEdit* pEdit, double dEmpty);
 // Only an empty text (after separator removal) becomes the formatted dEmpty.
 void FormatEditNumberIfEmpty(QLineEdit* pEdit, double dEmpty);

@@ -299,7 +299,8 @@ CDataCostManageFeePage::CDataCostManageFeePage(CDataCostView* pView, QWidget* pP
 }
 
 // The land rent of the construction period is the basic record's; it is
-// stored at once when the field is left.
+// stored at once when the field is left with a value its check takes. A
+// refused value waits for the window's store, which reports it.
 CDataCostLandRentPage::CDataCostLandRentPage(CDataCostView* pView, QWidget* pParent)
     : CDataCostItemPage(pView, 1, kKinds[1], pParent)
 {
@@ -311,9 +312,13 @@ void CDataCostLandRentPage::OnControlNotify(UINT nID, UINT nCode)
 {
     CDataCostItemPage::OnControlNotify(nID, nCode);
     kLandRentForm.Notify(this, nID, nCode);
-    if (nID != IDC_LAND_RENT_RATIO || nCode != EN_KILLFOCUS || !kLandRentForm.Check(this)) return;
+    if (nID != IDC_LAND_RENT_RATIO || nCode != EN_KILLFOCUS) return;
     CTavrinProjectDoc* doc = m_pView->GetDocument();
-    if (!doc) return;
+    const CFieldDesc& field = kLandRentForm.Fields()[0];
+    CString str = GetDlgItemText(IDC_LAND_RENT_RATIO);
+    DeleteComma(str);
+    long lRatio = 0;
+    if (!doc || !ParseWholeNumber(str, lRatio) || lRatio < field.dMin || lRatio > field.dMax) return;
     CDataBasicClass basic = *doc->GetDataBasic();
     if (!kLandRentForm.Store(this, basic)) return;
     doc->SetDataBasic(basic);

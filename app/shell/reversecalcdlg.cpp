@@ -41,10 +41,23 @@ constexpr int kExpenseNames = 6;
 constexpr int kFirstOtherExpense = 4;
 const char kHelpPath[] = "tavrinapp.chm::/tavrinapp00000078.htm";
 
-double EditValue(const CFormWidget* pForm, UINT nID)
-{
-    return CommaStrToDouble(pForm->GetDlgItemText(nID));
-}
+// The three edits' values.
+struct CEntry {
+    int nYear = 0;
+    double dTarget = 0.0;
+    double dStep = 0.0;
+};
+
+// The year is checked against the calculated years once it is read; the
+// target and the step stay within the largest amount a field takes.
+const CFormField<CEntry> kFields[] = {
+    {{.nID = Dlg::IDC_TARGET_YEAR, .kind = FieldKind::Integer}, Member<&CEntry::nYear>},
+    {{.nID = Dlg::IDC_TARGET_VALUE, .kind = FieldKind::Number, .dMin = -kMaxAmount, .dMax = kMaxAmount},
+     Member<&CEntry::dTarget>},
+    {{.nID = Dlg::IDC_STEP, .kind = FieldKind::Number, .dMin = -kMaxAmount, .dMax = kMaxAmount},
+     Member<&CEntry::dStep>},
+};
+const CFormFields<CEntry> kForm(kFields);
 
 } // namespace
 
@@ -76,9 +89,8 @@ void CReverseCalcDlg::OnInitDialog()
         for (int i = 0; i < kExpenseNames; ++i)
             variable->addItem(ToQString(m_pDataClass->m_pDataCost->m_aCostItem[kFirstOtherExpense + i].m_strOtherName));
     }
-    m_pForm->SetDlgItemText(IDC_TARGET_YEAR, FormatNumber(-1, m_nTargetYear, TRUE));
-    m_pForm->SetDlgItemText(IDC_TARGET_VALUE, FormatNumber(-1, m_dTargetValue, TRUE));
-    m_pForm->SetDlgItemText(IDC_STEP, FormatNumber(-1, m_dStep, TRUE));
+    CEntry entry{m_nTargetYear, m_dTargetValue, m_dStep};
+    kForm.Load(m_pForm, entry);
     m_pForm->SetCurSel(IDC_TARGET_ITEM, m_nTargetItem);
     m_pForm->SetCurSel(IDC_VARIABLE_ITEM, m_nVariableItem);
     UpdateUnits();
@@ -103,7 +115,10 @@ void CReverseCalcDlg::UpdateUnits()
 
 void CReverseCalcDlg::accept()
 {
-    const int nYear = std::max(1, int(EditValue(m_pForm, IDC_TARGET_YEAR)));
+    CEntry entry;
+    if (!kForm.Check(m_pForm)) return;
+    kForm.Store(m_pForm, entry);
+    const int nYear = std::max(1, entry.nYear);
     // Only calculated years have a result to compare.
     CDataExchange dx(m_pForm, TRUE);
     dx.PrepareEditCtrl(IDC_TARGET_YEAR);
@@ -117,10 +132,9 @@ void CReverseCalcDlg::accept()
     }
     m_nTargetYear = nYear;
     m_nTargetItem = m_pForm->GetCurSel(IDC_TARGET_ITEM);
-    m_dTargetValue = EditValue(m_pForm, IDC_TARGET_VALUE);
+    m_dTargetValue = entry.dTarget;
     m_nVariableItem = m_pForm->GetCurSel(IDC_VARIABLE_ITEM);
-    m_dStep = EditValue(m_pForm, IDC_STEP);
-    if (m_dStep == 0.0) m_dStep = 1.0;
+    m_dStep = entry.dStep == 0.0 ? 1.0 : entry.dStep;
     QDialog::accept();
 }
 

@@ -29,8 +29,9 @@ public:
     void SetDataClass(CDataClassObject* pDataClass) { m_pDataClass = pDataClass; }
     void OnInitDialog();
     int exec() override;
-    // Takes the values; refuses a target year past the last calculated year
-    // and a combo box without a selection.
+    // Takes the values through the form's checks (a text that is no number,
+    // a target or step past the largest amount) and refuses a target year
+    // past the last calculated year and a combo box without a selection.
     void accept() override;
     void OnHelp();
     CFormWidget* GetForm() const { return m_pForm; }

@@ -33,7 +33,6 @@ public:
 class CTaxRealtyGetView : public CTaxFormView<CTaxRealtyGetClass> {
 public:
     CTaxRealtyGetView();
-    BOOL ChecksBeforeCancel() const override { return TRUE; }
 };
 
 class CTaxTransferView : public CTaxFormView<CTaxTransferClass> {

@@ -161,6 +161,12 @@ TEST(FormMechanisms, NumberTextsAndTheirPrompts)
         {2, "５１", "1 から 50 までの整数を入力してください。"},
         {3, "－２，１４７，４８３，６４８", nullptr},
         {2, "１２あ", "整数を入力してください。"},
+        // Spaces around a number are no part of it; the kana comma separates.
+        {1, " 50.5 ", nullptr},
+        {1, "　５０．５　", nullptr},
+        {2, "　１２　", nullptr},
+        {3, "１、２３４", nullptr},
+        {1, "5 0", "数値を入力してください。"},
     };
     for (const auto& c : cases) {
         ScriptedMessageBoxes boxes;
@@ -333,6 +339,12 @@ TEST(FormMechanisms, LeavingRules)
         {2, "１２", "12"},
         {100, "１５０，０００", "150,000"},
         {100, "１２３あ", "123あ"},
+        // Spaces around a number go before the separators are placed; a
+        // text that is no plain number gets none.
+        {100, " 1,234 ", "1,234"},
+        {100, "　１、２３４　", "1,234"},
+        {100, "1e10", "1e10"},
+        {2, "　１２　", "12"},
     };
     for (const auto& c : cases) {
         Leave(&form, c.nID, c.pszTyped);

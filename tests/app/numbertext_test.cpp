@@ -26,6 +26,15 @@ TEST(NumberText, InsertAndDeleteComma)
         // Other double-byte characters are no number: never split.
         {"１２３あ４", "123あ4", "123あ4"},
         {"工事費", "工事費", "工事費"},
+        // Spaces around a number go; the kana comma is a separator.
+        {" 1,234 ", "1,234", "1234"},
+        {"　１２３４　", "1,234", "1234"},
+        {"１、２３４", "1,234", "1234"},
+        // Only a plain number gets separators.
+        {"12 34", "12 34", "12 34"},
+        {"1e10", "1e10", "1e10"},
+        {"+123", "+123", "+123"},
+        {"1.2.3456", "1.2.3456", "1.2.3456"},
     };
     for (const auto& c : cases) {
         CString with = c.pszIn;
@@ -61,6 +70,7 @@ TEST(NumberText, NumbersToTextAndBack)
     EXPECT_DOUBLE_EQ(CommaStrToDouble("-1,000"), -1000);
     EXPECT_DOUBLE_EQ(CommaStrToDouble("abc"), 0);
     EXPECT_DOUBLE_EQ(CommaStrToDouble("１５０，０００．２５"), 150000.25);
+    EXPECT_DOUBLE_EQ(CommaStrToDouble("　１、２３４　"), 1234);
 }
 
 TEST(NumberText, FullWidthDigitsAndDates)
@@ -102,6 +112,9 @@ TEST(NumberText, KillFocusFormatting)
         {"1,2345", 0, "12,345", "1,2345"},
         {"１２３４", 0, "1,234", "１２３４"},
         {"1２3あ", 0, "123あ", "1２3あ"},
+        {" 1,234 ", 0, "1,234", " 1,234 "},
+        {"　１、２３４．５　", 0, "1,234.5", "　１、２３４．５　"},
+        {"　", 7, "7", "7"},
     };
     for (const auto& c : cases) {
         QLineEdit all;

@@ -85,9 +85,9 @@ TEST_F(ReverseCalcTest, GoalSeekStopsAtTheTargetOrAfterElevenRuns)
              EXPECT_DOUBLE_EQ(doc->GetDataRentalType()->GetTerm(0)->m_dRent, dRent * 1.1);
              EXPECT_GE(Year(doc, 10)->m_dIncomeTotal, dIncome + 1.0);
          }},
-        {"own funds driven to 0", {10, 0, 1e15, 1, -1e12}, 11, "目標値に達しませんでした", 5,
+        {"own funds driven to 0", {10, 0, 999999999, 1, -999999999}, 11, "目標値に達しませんでした", 5,
          [](ExampleDoc* doc) { EXPECT_EQ(doc->m_objDataClass.m_pDataSupply->m_objFund.dOwnFund, 0.0); }},
-        {"other expense 1", {3, 4, 1e15, 3, 5.0}, 11, "目標値に達しませんでした", 6, [](ExampleDoc*) {}},
+        {"other expense 1", {3, 4, 999999999, 3, 5.0}, 11, "目標値に達しませんでした", 6, [](ExampleDoc*) {}},
     };
     for (const Case& c : cases) {
         ExampleDoc* doc = OpenExample(m_strPath);
@@ -132,6 +132,48 @@ TEST_F(ReverseCalcTest, TargetYearPastTheCalculatedYearsIsRefused)
     EXPECT_EQ(m_boxes.m_texts[0], expected);
 }
 
+// A text the form's checks refuse gets their prompt; the dialog stays open
+// and the project is neither calculated nor changed.
+TEST_F(ReverseCalcTest, RefusedTextsKeepTheDialogOpen)
+{
+    const char* const kNoNumber = "数値を入力してください。";
+    const struct {
+        UINT nID;
+        const char* pszText;
+        const char* pszPrompt;
+    } cases[] = {
+        {Dlg::IDC_STEP, "1O", kNoNumber},
+        {Dlg::IDC_STEP, "abc", kNoNumber},
+        {Dlg::IDC_TARGET_VALUE, "1e400", kNoNumber},
+        {Dlg::IDC_STEP, "", kNoNumber},
+        {Dlg::IDC_STEP, "1,000,000,000", "-999999999 から 999999999 までの数値を入力してください。"},
+        {Dlg::IDC_TARGET_VALUE, "-1000000000", "-999999999 から 999999999 までの数値を入力してください。"},
+        {Dlg::IDC_TARGET_YEAR, "1O", "整数を入力してください。"},
+        {Dlg::IDC_TARGET_YEAR, "2.5", "整数を入力してください。"},
+    };
+    for (const auto& c : cases) {
+        ExampleDoc* doc = OpenExample(m_strPath);
+        ASSERT_NE(doc, nullptr);
+        const double dOwnFund = doc->m_objDataClass.m_pDataSupply->m_objFund.dOwnFund;
+        bool bStayed = false;
+        WhenShown<CReverseCalcDlg>([&](CReverseCalcDlg* dlg) {
+            Fill(dlg, {10, 0, 1e8, 1, 100.0});
+            dlg->GetForm()->SetDlgItemText(c.nID, c.pszText);
+            dlg->accept();
+            bStayed = dlg->isVisible();
+            dlg->reject();
+        });
+        m_boxes.m_texts.clear();
+        doc->m_steps.clear();
+        doc->OnCmdMsg(ID_REVERSE_CALC, nullptr);
+        EXPECT_TRUE(bStayed) << c.pszText;
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{c.pszPrompt}) << c.pszText;
+        EXPECT_TRUE(doc->m_steps.empty()) << c.pszText;
+        EXPECT_EQ(doc->m_objDataClass.m_pDataSupply->m_objFund.dOwnFund, dOwnFund) << c.pszText;
+        for (int i = 1; i < CTavrinProjectDoc::kDataWindows; ++i) EXPECT_FALSE(doc->IsDataEdited(i)) << c.pszText << i;
+    }
+}
+
 TEST_F(ReverseCalcTest, CancelOrFailureStopsWithoutTheResultMessage)
 {
     for (bool bCancel : {true, false}) {
@@ -146,7 +188,7 @@ TEST_F(ReverseCalcTest, CancelOrFailureStopsWithoutTheResultMessage)
             else
                 doc->m_nFailStep = 5;
         };
-        EXPECT_EQ(Run(doc, {10, 0, 1e15, 1, 100.0}), 1) << bCancel;
+        EXPECT_EQ(Run(doc, {10, 0, 999999999, 1, 100.0}), 1) << bCancel;
         EXPECT_EQ(doc->m_nCalcResult, 0);
         EXPECT_TRUE(doc->IsDataEdited(5)); // the changed input stays and is marked
         ExpectRunMessage(bCancel);

@@ -231,6 +231,35 @@ TEST_F(CloseQuestionTest, RefusedCheckKeepsEverythingOpen)
     }
 }
 
+// The land rent of the construction period is checked by the window's store,
+// not when it is left: a refused value gives no message there and is not
+// stored; OK reports it and keeps the window. Typed again and left in its
+// field, it is asked about when the project closes, and いいえ closes.
+TEST_F(CloseQuestionTest, RefusedLandRentRatioIsReportedByTheStore)
+{
+    const FieldRow row = {.nID = 1019, .nTab = 1,
+                          .member = DocMember<&D::GetDataBasic, &tagDATABASIC::nLandRentConstructRatio>,
+                          .pszMember = "nLandRentConstructRatio", .pszValue = "101"};
+    const Value ratio = Member(row);
+    const CString caption = TypeInto(20006, row);
+    m_boxes.m_texts.clear();
+    QApplication::focusWidget()->clearFocus();
+    Pump();
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
+    EXPECT_EQ(Member(row), ratio);
+    EXPECT_FALSE(m_pDoc->IsDataEdited(0));
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"0 から 100 までの整数を入力してください。"});
+    EXPECT_TRUE(IsOpen(20006));
+    EXPECT_EQ(FocusedId(), row.nID);
+    EXPECT_EQ(Member(row), ratio);
+
+    TypeInto(20006, row);
+    EXPECT_FALSE(Close(Closing::Project, {IDYES}));
+    EXPECT_EQ(m_boxes.m_texts, (std::vector<CString>{StoreQuestion(caption), "0 から 100 までの整数を入力してください。"}));
+    EXPECT_TRUE(Close(Closing::Project, {IDNO}));
+}
+
 // Every form window opened, its first edit clicked and left as it is:
 // closing asks nothing.
 TEST_F(CloseQuestionTest, VisitedWindowsAskNothing)

@@ -24,7 +24,7 @@ const FieldRow kBasic[] = {
     {.nID = 10003, .input = Input::Combo, .member = DocMember<&D::GetDataBasic, &B::nConsumptionTaxMethod>,
      .pszMember = "nConsumptionTaxMethod", .pszValue = "1", .dStored = 1},
     {.nID = 10002, .member = DocMember<&D::GetDataBasic, &B::dBusinessRatio>, .pszMember = "dBusinessRatio",
-     .pszValue = "87.5", .dStored = 87.5, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
+     .pszValue = "　８７．５　", .dStored = 87.5, .pszShown = "87.5", .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
      .pszAbove = "100.1", .pszRangeMessage = kRatioRange},
     {.nID = 10005, .input = Input::Radio, .member = DocMember<&D::GetDataBasic, &B::nInputMethod>,
      .pszMember = "nInputMethod", .pszValue = "1", .dStored = 1},

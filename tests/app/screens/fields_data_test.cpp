@@ -402,9 +402,10 @@ const std::vector<FieldRow> kTax = Join({
 // loan, which the sample has not.
 const FieldRow kFunding[] = {
     Amount({.nID = 10030, .member = DocMember<&D::GetDataSupply, &Sp::m_objFund, &tagDATAFUND::dOwnFund>,
-            .pszMember = "m_objFund.dOwnFund", .pszValue = "140,000", .dStored = 140000}),
+            .pszMember = "m_objFund.dOwnFund", .pszValue = " 140,000 ", .dStored = 140000, .pszShown = "140,000"}),
+    // Full-width spaces and the kana comma, as an input method types them.
     Amount({.nID = 1283, .member = DocMember<&D::GetDataSupply, &Sp::m_objFund, &tagDATAFUND::dSubsidy>,
-            .pszMember = "m_objFund.dSubsidy", .pszValue = "5,000", .dStored = 5000}),
+            .pszMember = "m_objFund.dSubsidy", .pszValue = "　５、０００　", .dStored = 5000, .pszShown = "5,000"}),
     {.nID = 1285, .input = Input::Combo, .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_nOwnFundTime>,
      .pszMember = "m_nOwnFundTime", .pszValue = "1", .dStored = 1},
     {.nID = 1301, .input = Input::Check, .member = DocMember<&D::GetDataSupply, &Sp::m_objShortLoan, &tagDATASHORTLOAN::nUse>,

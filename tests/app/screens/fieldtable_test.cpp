@@ -62,6 +62,41 @@ TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
     });
 }
 
+// A value its field refuses in every number of one place (the window or a
+// tab; not its dialogs, which cancel on their own), then キャンセル: no check runs, no message, the window closes (the
+// project's own window stays open) and the project keeps what it had.
+TEST_P(FieldTableTest, CancelNeverChecks)
+{
+    // One step outside its range, else a letter: no number field takes it.
+    const auto refused = [this](const FieldRow& row) -> const char* {
+        if (row.input != Input::Edit || row.nDialogID) return nullptr;
+        if (row.pszAbove) return row.pszAbove;
+        if (row.pszBelow) return row.pszBelow;
+        if (row.bWhole) return kBeyondInt;
+        return std::holds_alternative<CString*>(row.member(*m_pDoc)) ? nullptr : "x";
+    };
+    std::vector<int> tabs;
+    for (const FieldRow& row : Rows())
+        if (refused(row) && std::find(tabs.begin(), tabs.end(), row.nTab) == tabs.end()) tabs.push_back(row.nTab);
+    for (const int nTab : tabs) {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        const QByteArray before = Image();
+        m_boxes.m_texts.clear();
+        AtPlace(nTab, 0, false, [&](auto formOf) {
+            for (const FieldRow& row : Rows()) {
+                if (row.nTab != nTab || !refused(row)) continue;
+                if (CFormWidget* form = formOf(row.nID)) Enter(form, row, refused(row));
+                else ADD_FAILURE() << "no control for " << Name(row);
+            }
+        });
+        ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{}) << "tab " << nTab;
+        const bool bProjectWindow = GetParam().nWindowID == ID_DATA_BASIC;
+        EXPECT_EQ(m_pDoc->FindChildFrame(GetParam().nWindowID) != nullptr, bProjectWindow) << "tab " << nTab;
+        EXPECT_TRUE(Image() == before) << "tab " << nTab << ": a refused value was stored";
+    }
+}
+
 // The lowest and the highest value of every number are stored; one step
 // outside, and a whole number beyond an int, get the field's message and
 // the window stays.

@@ -205,20 +205,19 @@ TEST_F(TaxRateScreenTest, AreaFactorAboveZero)
     EXPECT_EQ(m_pDoc->GetTaxBusinessPlace()->m_dSquareMeterPerTsubo, 3.0);
 }
 
-TEST_F(TaxRateScreenTest, CancelChecksFirstWhereTheWindowSaysSo)
+// Cancel drops a text no check would take, without a message.
+TEST_F(TaxRateScreenTest, CancelNeverChecks)
 {
     for (UINT nID : {20206u, 20209u}) {
         CFormWidget* form = OpenForm(nID);
         Type(form, 10000, "x");
         m_boxes.m_texts.clear();
         Toolbar(ID_DATA_CANCEL);
-        EXPECT_TRUE(IsOpen(nID));
-        EXPECT_EQ(m_boxes.m_texts.size(), 1u);
-        Type(form, 10000, "9");
-        Toolbar(ID_DATA_CANCEL);
         EXPECT_FALSE(IsOpen(nID));
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
     }
-    EXPECT_NE(m_pDoc->GetTaxConsumption()->m_dRate, 9.0);
+    EXPECT_NE(m_pDoc->GetTaxConsumption()->m_dRate, 0.0);
+    EXPECT_FALSE(m_pDoc->IsTaxEdited(6));
 }
 
 TEST_F(TaxRateScreenTest, PreviousAndNextAtTheEnds)
