@@ -45,8 +45,7 @@ std::unique_ptr<CKeyLockSource> SystemKeyLocks()
 #if QT_CONFIG(xcb)
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     int nOpcode = 0, nEvent = 0, nError = 0, nMajor = XkbMajorVersion, nMinor = XkbMinorVersion;
-    if (x11 && x11->display() &&
-        XkbQueryExtension(x11->display(), &nOpcode, &nEvent, &nError, &nMajor, &nMinor))
+    if (x11 && x11->display() && XkbQueryExtension(x11->display(), &nOpcode, &nEvent, &nError, &nMajor, &nMinor))
         return std::make_unique<CXkbKeyLocks>(x11->display());
 #endif
     return std::make_unique<CNoKeyLocks>();

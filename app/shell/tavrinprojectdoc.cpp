@@ -630,7 +630,8 @@ int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
     m_pProgressDlg = &dlg;
     // The run fills reports of its own, which replace the shown ones only when
     // it ends well: a cancelled or failed run leaves the last reports whole.
-    std::unique_ptr<CTavResultClass> pResult(m_pResultClass ? new (std::nothrow) CTavResultClass(*m_pResultClass) : nullptr);
+    std::unique_ptr<CTavResultClass> pResult(m_pResultClass ? new (std::nothrow) CTavResultClass(*m_pResultClass)
+                                                            : nullptr);
     struct Finish {
         CTavrinProjectDoc& doc;
         ~Finish()

@@ -138,7 +138,8 @@ TEST_F(MainFrameTest, LockPanesFollowTheKeys)
     using L = LockState;
     LockState states[4] = {L::Unknown, L::Unknown, L::Unknown, L::Unknown};
     m_frame.SetKeyLockSource(std::make_unique<FakeKeyLocks>(states));
-    const QString texts[] = {QString::fromUtf8(u8"ｶﾅ"), QStringLiteral("CAP"), QStringLiteral("NUM"), QStringLiteral("SCRL")};
+    const QString texts[] = {QString::fromUtf8(u8"ｶﾅ"), QStringLiteral("CAP"), QStringLiteral("NUM"),
+                             QStringLiteral("SCRL")};
     auto shown = [this] {
         QStringList panes;
         for (const QLabel* pane : m_frame.m_apIndicator) panes << pane->text();
@@ -157,11 +158,13 @@ TEST_F(MainFrameTest, LockPanesFollowTheKeys)
     for (const auto& step : steps) {
         std::copy(std::begin(step.states), std::end(step.states), std::begin(states));
         const QString expected = QString::fromUtf8(step.pszShown);
-        EXPECT_TRUE(WaitFor([&] { return shown() == expected; })) << expected.toStdString() << " shows " << shown().toStdString();
+        EXPECT_TRUE(WaitFor([&] { return shown() == expected; }))
+            << expected.toStdString() << " shows " << shown().toStdString();
     }
     // Every pane is as wide as its text, so that a lock turned on moves nothing.
     for (int i = 0; i < 4; ++i)
-        EXPECT_GE(m_frame.m_apIndicator[i]->minimumWidth(), m_frame.m_apIndicator[i]->fontMetrics().horizontalAdvance(texts[i]));
+        EXPECT_GE(m_frame.m_apIndicator[i]->minimumWidth(),
+                  m_frame.m_apIndicator[i]->fontMetrics().horizontalAdvance(texts[i]));
 }
 
 // The toolbar of the new tab takes over the shown or hidden state of the old tab's toolbar.

@@ -242,11 +242,13 @@ TEST_F(ResultWindowTest, MnemonicsAreUniqueInEveryMenu)
             titles.insert(QKeySequence::mnemonic(menu->text()), menu->text());
             QMultiHash<QKeySequence, QString> items;
             for (QAction* item : menu->menu()->actions())
-                if (item->isVisible() && !item->isSeparator()) items.insert(QKeySequence::mnemonic(item->text()), item->text());
+                if (item->isVisible() && !item->isSeparator())
+                    items.insert(QKeySequence::mnemonic(item->text()), item->text());
             for (const QKeySequence& key : items.uniqueKeys()) {
                 const QStringList texts = items.values(key);
                 const bool bFixed = QSet<QString>(texts.begin(), texts.end()) == fixedPair;
-                if (key.isEmpty() || (texts.size() > 1 && !bFixed)) found << menu->text() + QStringLiteral(": ") + texts.join(QLatin1Char('|'));
+                if (key.isEmpty() || (texts.size() > 1 && !bFixed))
+                    found << menu->text() + QStringLiteral(": ") + texts.join(QLatin1Char('|'));
             }
         }
         for (const QKeySequence& key : titles.uniqueKeys())
