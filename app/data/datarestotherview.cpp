@@ -153,7 +153,14 @@ CDataRestOtherMoneyPage* CDataRestOtherView::Page(int nIndex) const
 void CDataRestOtherView::OnInitialUpdate()
 {
     CRecordFormView::OnInitialUpdate();
-    QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
+    // The first page opens with the focus on its kind.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pPages->CreatePage();
+            if (CFormPage* page = m_pPages->CurrentPage()) page->GotoDlgCtrl(IDC_KIND);
+        },
+        Qt::QueuedConnection);
 }
 
 // Tab on the tab row goes to the page's kind, Shift+Tab to its checked radio of step 4.

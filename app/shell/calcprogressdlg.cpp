@@ -57,5 +57,7 @@ void CCalcProgressDlg::SetProgress(UINT nTextID, int nPercent)
 
 void CCalcProgressDlg::OnCancel()
 {
+    // Gone at once; the calculation stops before its next step.
     m_bCancel = TRUE;
+    hide();
 }

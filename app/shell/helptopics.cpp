@@ -12,6 +12,8 @@ const CHelpTopic kTopics[] = {
     // Dialogs of a new project and of the settings.
     {"tavrinapp00000011.htm", 0}, // new project
     {"tavrinapp00000051.htm", 0}, // business settings
+    {"legacyimport.htm", 131346}, // project of the earlier product
+    {"eradisplay.htm", 131486},   // era display
     // Data windows and their dialogs.
     {"tavrinapp00000019.htm", 0}, // basic conditions
     {"tavrinapp00000020.htm", 0}, // business rate

@@ -63,13 +63,13 @@ const Menu kMainMenu[] = {
       {ID_FILE_SAVE, "上書き保存(&S)", "Ctrl+S", kProj},
       {ID_FILE_SAVE_AS, "名前を付けて保存(&A)...", nullptr, kProj},
       {0, nullptr},
-      {ID_IMPORT_LEGACY, "Tavrin/SXを開く(&X)...", nullptr, kNo},
+      {ID_IMPORT_LEGACY, "Tavrin/SXを開く(&I)...", nullptr, kNo},
       {ID_PRINT_BLANK_FORMS, "データ記入シート印刷(&K)...", nullptr, kNo},
       {ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)", nullptr, kProj},
       {ID_PRINT_RESULT, "帳票印刷(&P)...", nullptr, kProj},
       {ID_PRINT_DATA, "入力データ印刷(&D)...", nullptr, kProj},
       {ID_PRINT_TAX_DATA, "税率データ印刷(&Z)...", nullptr, kProj},
-      {ID_PRINT_OPTION, "オプション設定印刷(&O)...", nullptr, kProj},
+      {ID_PRINT_OPTION, "オプション設定印刷(&E)...", nullptr, kProj},
       {ID_FILE_PRINT_SETUP, "プリンタの設定(&R)...", nullptr, kProj},
       {0, nullptr},
       {ID_TEXT_OUTPUT, "テキストファイル出力(&T)", nullptr, kProj},
@@ -143,7 +143,7 @@ const std::initializer_list<ToolButton> kToolBarButtons[CMainFrame::kToolBars] =
      {ID_DATA_CALCULATE, "収支計算"}},
 };
 
-// Status-bar panes after the message pane: kana, caps, num and scroll lock.
+// Status-bar panes after the message pane, in the order of the locks they show.
 const char* const kIndicators[] = {"ｶﾅ", "CAP", "NUM", "SCRL"};
 
 // While the program opens, activates or closes a child window: the state
@@ -167,7 +167,8 @@ int ToolBarOfToggle(UINT nID)
 
 } // namespace
 
-CMainFrame::CMainFrame() : m_pItemBox(new CItemBoxBar(this)), m_pMdiArea(new QMdiArea(this))
+CMainFrame::CMainFrame()
+    : m_pItemBox(new CItemBoxBar(this)), m_pMdiArea(new QMdiArea(this)), m_pKeyLocks(SystemKeyLocks())
 {
     setWindowTitle(LoadQString(IDR_MAINFRAME));
     setCentralWidget(m_pMdiArea);
@@ -277,12 +278,29 @@ void CMainFrame::UpdateRecentFiles()
 void CMainFrame::CreateStatusBar()
 {
     statusBar()->showMessage(LoadQString(IDS_IDLEMESSAGE));
-    for (const char* pszIndicator : kIndicators) {
+    for (int i = 0; i < int(std::size(kIndicators)); ++i) {
         // The panes keep the width of their text and show it while the lock is on.
         auto* pane = new QLabel(this);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(ToQString(pszIndicator)) + 8);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(ToQString(kIndicators[i])) + 8);
         statusBar()->addPermanentWidget(pane);
+        m_apIndicator[i] = pane;
+    }
+    UpdateIndicators();
+}
+
+void CMainFrame::SetKeyLockSource(std::unique_ptr<CKeyLockSource> pSource)
+{
+    m_pKeyLocks = std::move(pSource);
+    UpdateIndicators();
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    for (int i = 0; i < int(std::size(kIndicators)); ++i) {
+        const bool bOn = m_pKeyLocks && m_pKeyLocks->State(KeyLock(i)) == LockState::On;
+        const QString text = bOn ? ToQString(kIndicators[i]) : QString();
+        if (m_apIndicator[i]->text() != text) m_apIndicator[i]->setText(text);
     }
 }
 
@@ -458,6 +476,7 @@ void CMainFrame::UpdateCommandUI()
     }
     if (m_pYearEdit) m_pYearEdit->setEnabled(QueryCommand(IDC_RESULT_YEAR).m_bEnabled);
     UpdateMenus();
+    UpdateIndicators();
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, CCmdUI* pCmdUI)

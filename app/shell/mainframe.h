@@ -7,12 +7,14 @@
 #include <QMultiHash>
 #include <QMainWindow>
 
+#include "app/shell/keylocks.h"
 #include "app/shell/tavrinformparentframe.h"
 #include "platform/cmdtarget.h"
 
 class CTavrinProjectDoc;
 class CItemBoxBar;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
@@ -69,9 +71,16 @@ public:
 
     BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
 
+    // Where the status bar's lock panes read the keys' states (the window system's by default).
+    void SetKeyLockSource(std::unique_ptr<CKeyLockSource> pSource);
+    // Each lock pane shows its text while its lock is on, and is blank otherwise.
+    void UpdateIndicators();
+
     CItemBoxBar* m_pItemBox;
     QToolBar* m_apToolBar[kToolBars] = {};
     QLineEdit* m_pYearEdit = nullptr;
+    // The panes of the kana, caps, num and scroll locks.
+    QLabel* m_apIndicator[4] = {};
     int m_nResultStartYear = 0;
     BOOL m_bClosing = FALSE;
 
@@ -102,6 +111,7 @@ private:
     void OnImportLegacy();
 
     QMdiArea* m_pMdiArea;
+    std::unique_ptr<CKeyLockSource> m_pKeyLocks;
     // The tab whose toolbar is the current one (shown unless the user hid it).
     int m_nToolBar = ITEMBOX_FILE;
     // Whether the user keeps the child windows maximised: every window that

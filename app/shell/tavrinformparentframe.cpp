@@ -167,6 +167,8 @@ BOOL CTavrinFormParentFrame::HasUnstoredInput()
 BOOL CTavrinFormParentFrame::AskToStoreInput()
 {
     if (!m_pView || !m_pDocument) return TRUE;
+    // The field this window had the focus in, which キャンセル gives it back.
+    const QPointer<QWidget> field = m_pLastField;
     LeaveFocusedField();
     if (!HasUnstoredInput()) return TRUE;
     ActivateFrame();
@@ -176,7 +178,9 @@ BOOL CTavrinFormParentFrame::AskToStoreInput()
         if (!SaveData()) return FALSE;
         UpdateDocument();
         return TRUE;
-    default: return FALSE;
+    default:
+        if (field) field->setFocus(Qt::OtherFocusReason);
+        return FALSE;
     }
 }
 
@@ -250,14 +254,14 @@ CString CTavrinFormParentFrame::Caption() const
 {
     const CWindowCommand* row = Row();
     if (!row || row->nNameID == 0) return CString();
+    // A window's name is on one line, though the item box shows some on two.
     CString name = LoadText(row->nNameID);
+    name.Remove('\n');
     CString prefix;
     switch (row->family) {
     case WindowFamily::Data:
         if (!m_pDocument) return CString();
         prefix = m_pDocument->GetTitle();
-        // A data window's name is on one line, though the item box shows it on two.
-        name.Remove('\n');
         break;
     case WindowFamily::Tax: prefix = LoadText(IDS_TAX_RATE); break;
     default: prefix = LoadText(IDS_OPTION); break;
@@ -319,6 +323,11 @@ bool CTavrinFormParentFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
         if (auto* widget = qobject_cast<QWidget*>(pWatched); widget && isAncestorOf(widget)) m_bUserInput = TRUE;
+        break;
+    case QEvent::FocusIn:
+        // Not the moves of a window being hidden behind another, which pass the focus on.
+        if (auto* widget = qobject_cast<QWidget*>(pWatched); widget && widget->isVisible() && isAncestorOf(widget))
+            m_pLastField = widget;
         break;
     default: break;
     }

@@ -3,6 +3,7 @@
 // topic, all as the window table's row of the frame's command says.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/common/formkit.h"
@@ -81,7 +82,8 @@ public:
 
 protected:
     bool event(QEvent* pEvent) override;
-    // Notes a key, click or wheel turn the user gives the window's controls.
+    // Notes a key, click or wheel turn the user gives the window's controls,
+    // and the control the focus went to last.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // Closing the project's own window closes the whole project.
     void closeEvent(QCloseEvent* pEvent) override;
@@ -109,6 +111,8 @@ private:
     CTavrinFormParentView* m_pView = nullptr;
     // Input arrived since the view was filled, stored or cancelled.
     BOOL m_bUserInput = FALSE;
+    // The control that had the focus last in this window.
+    QPointer<QWidget> m_pLastField;
 };
 
 class CTavrinFormParentView : public CFormWidget {

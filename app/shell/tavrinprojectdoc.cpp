@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "app/common/numbertext.h"
 #include "app/shell/calcprogressdlg.h"
@@ -643,25 +644,33 @@ int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
     const CTavrinApp* pApp = GetTavrinApp();
     CCalcProgressDlg dlg(pApp ? pApp->m_pMainWnd : nullptr);
     m_pProgressDlg = &dlg;
+    // The run fills reports of its own, which replace the shown ones only when
+    // it ends well: a cancelled or failed run leaves the last reports whole.
+    std::unique_ptr<CTavResultClass> pResult(m_pResultClass ? new (std::nothrow) CTavResultClass(*m_pResultClass)
+                                                            : nullptr);
     struct Finish {
-        CCalcProgressDlg*& pDlg;
-        ~Finish() { pDlg = nullptr; }
-    } finish{m_pProgressDlg};
+        CTavrinProjectDoc& doc;
+        ~Finish()
+        {
+            doc.m_pProgressDlg = nullptr;
+            doc.m_objCalc.m_pResultClass = doc.m_pResultClass;
+        }
+    } finish{*this};
     dlg.show();
     LinkEngine();
+    m_objCalc.m_pResultClass = pResult.get();
     m_objCalc.SetComs();
     WaitCursor wait;
-    bCancelled = FALSE;
     int nResult = 0;
     for (int nStep = 0; nStep <= CTavCalcClass::kLastStep; ++nStep) {
+        // A cancel clicked while the step before ran arrives here: this step does not start.
         dlg.SetProgress(kIdsFirstProgress + nStep, 3 * nStep);
-        nResult = RunCalcStep(nStep);
-        if (dlg.m_bCancel) {
-            bCancelled = TRUE;
-            return 0;
-        }
-        if (!nResult) break;
+        if (dlg.m_bCancel || !(nResult = RunCalcStep(nStep))) break;
     }
+    bCancelled = dlg.m_bCancel;
+    if (bCancelled || !nResult) return 0;
+    delete m_pResultClass;
+    m_pResultClass = pResult.release();
     return nResult;
 }
 

@@ -12,6 +12,7 @@ using R = COptionConsumptionIncomeClass;
 using RentalTax = COptionConsumptionRentalClass;
 
 constexpr UINT IDC_TAB = 10001;
+constexpr UINT IDC_FIRST_BOX = 10001; // on a page
 constexpr UINT IDS_OTHER_INCOME_TAB = 3370;
 constexpr int kRentalCategories = 8;
 constexpr char kTaxed[] = "課税する\n課税しない";
@@ -116,7 +117,14 @@ COptionConsumptionIncomeView::COptionConsumptionIncomeView()
 void COptionConsumptionIncomeView::OnInitialUpdate()
 {
     COptionRecordView::OnInitialUpdate();
-    QMetaObject::invokeMethod(this, [this] { m_pPages->CreatePage(); }, Qt::QueuedConnection);
+    // The window opens on the first page with the focus on its first box.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pPages->CreatePage();
+            if (CFormPage* page = m_pPages->CurrentPage()) page->GotoDlgCtrl(IDC_FIRST_BOX);
+        },
+        Qt::QueuedConnection);
 }
 
 void COptionConsumptionIncomeView::ShowRecord()

@@ -41,6 +41,8 @@ void CTaxIncomeView::CreatePane()
     m_pGrid->addWidget(m_pPane, 0, 0);
     ShowRecord();
     m_pPane->show();
+    // The view has no field of its own: the window opens on the pane's first.
+    if (QWidget* first = m_pPane->FirstTabStop()) first->setFocus(Qt::OtherFocusReason);
 }
 
 BOOL CTaxIncomeView::CheckData(int)

@@ -213,7 +213,8 @@ TEST(FormFrame, AStoreSetsTheEditedFlagOfItsRow)
 }
 
 // The caption comes from the window's row: the project's title before a data
-// window's name, the family's name before a tax-rate or option window's.
+// window's name, the family's name before a tax-rate or option window's; a
+// name the item box shows on two lines is on one.
 TEST(FormFrame, CaptionsFromTheWindowTable)
 {
     const struct {
@@ -224,7 +225,7 @@ TEST(FormFrame, CaptionsFromTheWindowTable)
         {20005, "駅前ビル計画－建設資金調達"}, // the item box's two lines made one
         {20007, "駅前ビル計画－賃貸条件  基礎事項"},
         {20202, "税率－課税標準額"},
-        {20209, "税率－不動産\n取得税"}, // a tax-rate window's name as the item box shows it
+        {20209, "税率－不動産取得税"}, // a tax-rate window's name too
         {20213, "税率－繰越欠損"},
         {20301, "オプション－建設所要資金にかかる消費税"},
         {20306, "オプション－創業償却・按分方法"},

@@ -21,6 +21,8 @@
 #include "app/shell/helptopics.h"
 #include "app/shell/helpwindow.h"
 #include "app/shell/resultframe.h"
+#include "app/shell/settingsdlg.h"
+#include "app/shell/sximportdlg.h"
 #include "app/shell/tavrinapp.h"
 #include "app/shell/windowcommands.h"
 #include "app/taxopt/advanceratedlg.h"
@@ -103,6 +105,8 @@ TEST(HelpPages, ContextIdsAndPaths)
 {
     EXPECT_STREQ(HelpPageOfContext(131315), "dataprint.htm");
     EXPECT_STREQ(HelpPageOfContext(131484), "optionprint.htm");
+    EXPECT_STREQ(HelpPageOfContext(131346), "legacyimport.htm");
+    EXPECT_STREQ(HelpPageOfContext(131486), "eradisplay.htm");
     EXPECT_STREQ(HelpPageOfContext(0), "index.htm");
     EXPECT_STREQ(HelpPageOfContext(12345), "index.htm");
     EXPECT_EQ(HelpPageOfPath("tavrinapp.chm::/tavrinapp00000078.htm"), CString("tavrinapp00000078.htm"));
@@ -199,7 +203,7 @@ TEST(HelpCommands, DialogHelpButtonsOpenTheirTopics)
     app.m_strProgramDir = FromQString(QFileInfo(QStringLiteral(TAVRINAPP_PATH)).absolutePath() + QLatin1Char('/'));
     const CDataExpenseOtherClass names;
     const struct {
-        std::function<CFormDialog*()> make;
+        std::function<QWidget*()> make;
         const char* pszPage;
     } cases[] = {
         {[] { return new CCostAccountingDlg; }, "tavrinapp00000024.htm"},
@@ -207,9 +211,11 @@ TEST(HelpCommands, DialogHelpButtonsOpenTheirTopics)
         {[] { return new CBusinessRateDlg(nullptr, nullptr); }, "tavrinapp00000020.htm"},
         {[] { return new CAdvanceRateDlg(nullptr, nullptr); }, "tavrinapp00000028.htm"},
         {[&names] { return new CConstructionTaxDlg(nullptr, names, nullptr); }, "tavrinapp00000025.htm"},
+        {[] { return new CSXImportDlg; }, "legacyimport.htm"},
+        {[] { return new CEraDisplayDlg; }, "eradisplay.htm"},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<CFormDialog> dlg(c.make());
+        std::unique_ptr<QWidget> dlg(c.make());
         QPushButton* help = nullptr;
         for (QPushButton* button : dlg->findChildren<QPushButton*>())
             if (button->text() == QString::fromUtf8(U8(u8"ヘルプ"))) help = button;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -120,6 +121,50 @@ TEST_F(MainFrameTest, ShowsTheFileToolbarAndTheFixedTitle)
     for (QAction* action : m_frame.m_apToolBar[ITEMBOX_REPORT]->actions()) buttons << action->text();
     EXPECT_EQ(buttons.join(QLatin1Char('|')),
               QString::fromUtf8(u8"帳票印刷|ヘルプ|前画面|次画面|||工事年|5年前|１年前|１年後|５年後|最終年|閉じる"));
+}
+
+// A keyboard whose locks the test sets; the frame reads them through the pointer it is given.
+class FakeKeyLocks : public CKeyLockSource {
+public:
+    explicit FakeKeyLocks(LockState (&states)[4]) : m_states(states) {}
+    LockState State(KeyLock lock) override { return m_states[int(lock)]; }
+    LockState (&m_states)[4];
+};
+
+// Each lock pane shows its text while its lock is on, blank while it is off
+// or cannot be known, and follows the keys without a command.
+TEST_F(MainFrameTest, LockPanesFollowTheKeys)
+{
+    using L = LockState;
+    LockState states[4] = {L::Unknown, L::Unknown, L::Unknown, L::Unknown};
+    m_frame.SetKeyLockSource(std::make_unique<FakeKeyLocks>(states));
+    const QString texts[] = {QString::fromUtf8(u8"ｶﾅ"), QStringLiteral("CAP"), QStringLiteral("NUM"),
+                             QStringLiteral("SCRL")};
+    auto shown = [this] {
+        QStringList panes;
+        for (const QLabel* pane : m_frame.m_apIndicator) panes << pane->text();
+        return panes.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(shown(), QStringLiteral("|||"));
+    const struct {
+        LockState states[4];
+        const char8_t* pszShown;
+    } steps[] = {
+        {{L::Off, L::On, L::Off, L::Off}, u8"|CAP||"},
+        {{L::On, L::On, L::On, L::On}, u8"ｶﾅ|CAP|NUM|SCRL"},
+        {{L::Unknown, L::Off, L::On, L::Unknown}, u8"||NUM|"},
+        {{L::Off, L::Off, L::Off, L::On}, u8"|||SCRL"},
+    };
+    for (const auto& step : steps) {
+        std::copy(std::begin(step.states), std::end(step.states), std::begin(states));
+        const QString expected = QString::fromUtf8(step.pszShown);
+        EXPECT_TRUE(WaitFor([&] { return shown() == expected; }))
+            << expected.toStdString() << " shows " << shown().toStdString();
+    }
+    // Every pane is as wide as its text, so that a lock turned on moves nothing.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GE(m_frame.m_apIndicator[i]->minimumWidth(),
+                  m_frame.m_apIndicator[i]->fontMetrics().horizontalAdvance(texts[i]));
 }
 
 // The toolbar of the new tab takes over the shown or hidden state of the old tab's toolbar.

@@ -1,3 +1,6 @@
+#include <QPushButton>
+
+#include "platform/recorddc.h"
 #include "projectdoctest.h"
 
 #include <cerrno>
@@ -197,6 +200,57 @@ TEST_F(ProjectDocTest, CancelledOrFailedRunClearsTheResult)
             ASSERT_EQ(CTavrinProjectDoc::Documents().size(), 1);
             ExpectRunMessage(bCancel);
         }
+    }
+}
+
+// Every report as drawn from the project's results, text by text.
+std::vector<std::string> DrawnReports(CTavrinProjectDoc& doc)
+{
+    std::vector<std::string> texts;
+    for (int nReport = 0; nReport <= 16; ++nReport) {
+        doc.m_pResultClass->SetItemFlag(nReport);
+        CRecordDC dc;
+        doc.DrawResultReport(&dc);
+        for (const std::string& text : dc.Texts()) texts.push_back(text);
+    }
+    return texts;
+}
+
+// 計算中止 clicked while a step runs: the dialog goes as soon as the click
+// arrives, the next step never starts, and the project's records and the
+// reports of the last run stay as they were.
+TEST_F(ProjectDocTest, CancelClosesTheDialogAtOnceAndChangesNothing)
+{
+    ExampleDoc* doc = OpenExample(m_strPath);
+    ASSERT_NE(doc, nullptr);
+    doc->OnCalcStart();
+    ASSERT_NE(doc->m_nCalcResult, 0);
+    // A run over fewer years would write other reports.
+    doc->m_nCalcYear = 20;
+    const CString strBefore = Path("before.PRJ");
+    const CString strAfter = Path("after.PRJ");
+    ASSERT_TRUE(doc->OnSaveDocument(strBefore));
+    const std::vector<std::string> reports = DrawnReports(*doc);
+    for (int nStep : {0, 5, 12, 25}) {
+        doc->m_steps.clear();
+        m_boxes.m_texts.clear();
+        bool bShownAfterClick = true;
+        doc->m_onStep = [&](int n) {
+            if (n != nStep) return;
+            // The user's click waits until the step is over, then the dialog is looked at.
+            CCalcProgressDlg* dlg = doc->GetProgressDlg();
+            auto* cancel = dlg->findChild<QPushButton*>();
+            QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+            QTimer::singleShot(0, dlg, [dlg, &bShownAfterClick] { bShownAfterClick = dlg->isVisible(); });
+        };
+        doc->OnCalcStart();
+        EXPECT_FALSE(bShownAfterClick) << nStep;
+        EXPECT_EQ(doc->m_steps.size(), size_t(nStep + 1)) << nStep;
+        EXPECT_EQ(doc->m_nCalcResult, 0) << nStep;
+        ExpectRunMessage(true);
+        EXPECT_TRUE(DrawnReports(*doc) == reports) << nStep;
+        ASSERT_TRUE(doc->OnSaveDocument(strAfter));
+        EXPECT_EQ(FileBytes(ToQString(strAfter)), FileBytes(ToQString(strBefore))) << nStep;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTimer>
 #include <cstdio>
 
@@ -203,7 +204,7 @@ TEST_F(ResultWindowTest, OneFileMenuFollowsTheProjectAndOpensOnTheFirstAltF)
     m_frame.UpdateCommandUI();
     const QStringList project = shownItems(file);
     EXPECT_TRUE(project.contains(QStringLiteral("上書き保存(&S)")));
-    EXPECT_FALSE(project.contains(QStringLiteral("Tavrin/SXを開く(&X)...")));
+    EXPECT_FALSE(project.contains(QStringLiteral("Tavrin/SXを開く(&I)...")));
 
     m_frame.activateWindow();
     QTest::keyClick(&m_frame, Qt::Key_F, Qt::AltModifier);
@@ -219,9 +220,52 @@ TEST_F(ResultWindowTest, OneFileMenuFollowsTheProjectAndOpensOnTheFirstAltF)
     QStringList none = shownItems(file);
     none.erase(std::remove_if(none.begin(), none.end(), [](const QString& item) { return item.isEmpty(); }), none.end());
     EXPECT_EQ(none, QStringList({QStringLiteral("新規作成(&N)"), QStringLiteral("開く(&O)..."),
-                                 QStringLiteral("Tavrin/SXを開く(&X)..."), QStringLiteral("データ記入シート印刷(&K)..."),
+                                 QStringLiteral("Tavrin/SXを開く(&I)..."), QStringLiteral("データ記入シート印刷(&K)..."),
                                  QStringLiteral("アプリケーションの終了(&X)")}))
         << none.join(QLatin1Char('|')).toStdString();
+}
+
+// Alt and a letter reach one item of a menu: no two items shown together
+// share their letter, except the two of the report menu whose texts are fixed
+// (前提条件－１ and 大きく表示, both B). Walked with a project's window, a
+// report window and no project active, four recent files listed.
+TEST_F(ResultWindowTest, MnemonicsAreUniqueInEveryMenu)
+{
+    for (const char* pszFile : {"/a/1.prj", "/a/2.prj", "/a/3.prj", "/a/4.prj"}) m_app.m_recentFileList.Add(pszFile);
+    const QSet<QString> fixedPair = {QStringLiteral("前提条件－１ (&B)"), QStringLiteral("大きく表示(&B)")};
+    auto clashes = [&] {
+        m_frame.UpdateCommandUI();
+        QStringList found;
+        QMultiHash<QKeySequence, QString> titles;
+        for (QAction* menu : m_frame.menuBar()->actions()) {
+            if (!menu->isVisible()) continue;
+            titles.insert(QKeySequence::mnemonic(menu->text()), menu->text());
+            QMultiHash<QKeySequence, QString> items;
+            for (QAction* item : menu->menu()->actions())
+                if (item->isVisible() && !item->isSeparator())
+                    items.insert(QKeySequence::mnemonic(item->text()), item->text());
+            for (const QKeySequence& key : items.uniqueKeys()) {
+                const QStringList texts = items.values(key);
+                const bool bFixed = QSet<QString>(texts.begin(), texts.end()) == fixedPair;
+                if (key.isEmpty() || (texts.size() > 1 && !bFixed))
+                    found << menu->text() + QStringLiteral(": ") + texts.join(QLatin1Char('|'));
+            }
+        }
+        for (const QKeySequence& key : titles.uniqueKeys())
+            if (key.isEmpty() || titles.count(key) > 1) found << titles.values(key).join(QLatin1Char('|'));
+        return found.join(QLatin1Char('\n')).toStdString();
+    };
+    EXPECT_EQ(clashes(), "") << "basic-conditions window";
+    Calculate();
+    Command(ID_RESULT_BASIC1);
+    ASSERT_NE(ActiveResult(), nullptr);
+    EXPECT_EQ(clashes(), "") << "report window";
+    Command(ID_TAX_MUNICIPAL);
+    EXPECT_EQ(clashes(), "") << "tax-rate window";
+    m_boxes.m_answers.push_back(IDNO);
+    m_pDoc->OnCloseDocument();
+    Pump();
+    EXPECT_EQ(clashes(), "") << "no project";
 }
 
 // Each project has its own report windows.

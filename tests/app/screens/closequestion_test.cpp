@@ -173,7 +173,8 @@ TEST_F(CloseQuestionTest, EachWindowAsksForItsTypedValueAndYesStoresIt)
 }
 
 // Two windows with typed values, the front one asked first: いいえ drops, はい
-// stores (the project then asks), キャンセル anywhere keeps everything open.
+// stores (the project then asks), キャンセル anywhere keeps everything open
+// and gives the window asked its field's focus back.
 TEST_F(CloseQuestionTest, AnswersDecideWhatCloses)
 {
     const struct {
@@ -211,6 +212,12 @@ TEST_F(CloseQuestionTest, AnswersDecideWhatCloses)
         }
         if (c.bClosed) continue;
         EXPECT_TRUE(IsOpen(20000) && IsOpen(20200));
+        // The window asked last has the focus back on its field.
+        const bool bTaxRateAsked = expected.back() == StoreQuestion(taxRate);
+        const auto* asked = dynamic_cast<CTavrinFormParentFrame*>(m_pDoc->FindChildFrame(bTaxRateAsked ? 20200 : 20000));
+        EXPECT_EQ(Active(), asked);
+        EXPECT_EQ(FocusedId(), bTaxRateAsked ? kLandRate.nID : kBusinessRatio.nID);
+        EXPECT_TRUE(asked && asked->isAncestorOf(QApplication::focusWidget()));
         EXPECT_EQ(Member(kBusinessRatio), ratio);
         const CFormWidget* taxForm = dynamic_cast<CTavrinFormParentFrame*>(m_pDoc->FindChildFrame(20200))->GetActiveView();
         EXPECT_EQ(taxForm->GetDlgItemText(kLandRate.nID), "1.65") << "the typed value was kept";

@@ -36,7 +36,7 @@ struct WindowCase {
 const WindowCase kWindows[] = {
     {20200, "税率－固定資産税", "tax_municipal"},    {20201, "税率－都市計画税", "tax_cityplan"},     {20203, "税率－事業税", "tax_business"},
     {20204, "税率－面積換算係数", "tax_businessplace"}, {20205, "税率－減価償却", "tax_depreciation"}, {20206, "税率－消費税", "tax_consumption"},
-    {20207, "税率－地価税", "tax_landprice"},    {20208, "税率－登録免許税", "tax_license"},      {20209, "税率－不動産\n取得税", "tax_realtyget"},
+    {20207, "税率－地価税", "tax_landprice"},    {20208, "税率－登録免許税", "tax_license"},      {20209, "税率－不動産取得税", "tax_realtyget"},
     {20210, "税率－法人税", "tax_corporation"},  {20213, "税率－繰越欠損", "tax_transfer"},
 };
 
