@@ -95,11 +95,18 @@ enum class Closing { Project, Program, BasicCloseBox };
 
 class CloseQuestionTest : public FieldTableTest {
 protected:
-    // A save goes to the scratch folder, never to the shipped sample.
+    // A save goes to the scratch folder, never to the shipped sample; a file
+    // choice is refused unless a test answers it.
     void SetUp() override
     {
         FieldTableTest::SetUp();
         ScratchFiles();
+        m_previousDialog = SetFileDialogHandler([](const CFileDialogRequest&, CString&) { return FALSE; });
+    }
+    void TearDown() override
+    {
+        SetFileDialogHandler(m_previousDialog);
+        FieldTableTest::TearDown();
     }
     void ScratchFiles()
     {
@@ -206,6 +213,8 @@ protected:
     CString SaveQuestion() const { return m_pDoc->GetTitle() + "\n" + kSaveQuestion; }
     static bool EndsWith(const CString& str, const char* pszEnd) { return str.Right(CString(pszEnd).GetLength()) == pszEnd; }
     bool IsOpen(UINT nWindow) const { return m_pDoc && m_pDoc->FindChildFrame(nWindow); }
+
+    FileDialogHandler m_previousDialog;
 };
 
 } // namespace
