@@ -146,7 +146,8 @@ protected:
         }
         auto* button = Must(qobject_cast<QAbstractButton*>(control), row.pszMember);
         if (row.input == Input::Check) {
-            for (int n = 0; n < 2 && (n == 0 || button->isChecked() != (text == "1")); ++n) QTest::mouseClick(button, Qt::LeftButton);
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (button->isChecked() != (text == "1")) QTest::mouseClick(button, Qt::LeftButton);
             return;
         }
         if (text != row.pszValue) {

@@ -12,7 +12,7 @@ namespace {
 
 struct WindowHelp {
     UINT nWindow;
-    const char* pszPage;  // empty: no help window opens
+    const char* pszPage; // empty: no help window opens
 };
 
 // Data windows 19-35, tax-rate windows 36-49; the option windows have none.
