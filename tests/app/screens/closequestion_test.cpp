@@ -127,9 +127,9 @@ protected:
         }
     }
     // The row's control takes text by mouse clicks alone: a check box is
-    // clicked until it shows text (once at least), a radio clicked (or, to
-    // leave it unchecked, the checked one of its group), a list opened and
-    // its entry clicked.
+    // clicked, and again when it does not show text then; a radio is clicked
+    // (or, to leave it unchecked, the checked one of its group); a list is
+    // opened and its entry clicked.
     static void ClickInto(CFormWidget* pForm, const FieldRow& row, const CString& text)
     {
         QWidget* control = Must(pForm->GetDlgItem(row.nID), row.pszMember);
