@@ -11,6 +11,7 @@
 #include "app/shell/commandids.h"
 #include "app/shell/printjob.h"
 #include "app/shell/resultprintdlg.h"
+#include "app/shell/windowcommands.h"
 #include "printfixture.h"
 #include "tests/support/render.h"
 #include "result/pages/tavresult.h"
@@ -453,8 +454,8 @@ TEST_F(PrintCommands, JobNameIsTheTitleCutTo31Bytes)
     EXPECT_EQ(m_log.calls, (std::vector<std::string>{"StartDoc", "EndDoc"}));
 }
 
-// Results and text output need a calculated project; the print command follows the active window.
-TEST_F(PrintCommands, CommandStatesAndTheRoutedPrintCommand)
+// Results and text output need a calculated project.
+TEST_F(PrintCommands, CommandStates)
 {
     for (UINT nID : {ID_PRINT_RESULT, ID_FILE_PRINT, ID_TEXT_OUTPUT}) {
         CCmdUI ui;
@@ -465,15 +466,48 @@ TEST_F(PrintCommands, CommandStatesAndTheRoutedPrintCommand)
         EXPECT_FALSE(ui.m_bEnabled) << nID;
         m_pDoc->m_nCalcResult = 1;
     }
-    // The basic-conditions window is a data window: 25006 becomes the data print.
+}
+
+// The print button (25006) prints the family of the window in front: data,
+// tax rates, options or reports; the report bar's own button the reports.
+// Its dialog and its first page are that family's.
+TEST_F(PrintCommands, EachFamilysPrintButtonPrintsThatFamily)
+{
+    const struct {
+        UINT nWindow;
+        UINT nButton;
+        int nKind;
+        UINT nTemplate;
+        int nLine;
+        const char8_t* pszTitle;
+    } cases[] = {
+        {20000, ID_PRINT_TAX, 0, 243, 0, u8"基本条件・建物概要"},
+        {20005, ID_PRINT_TAX, 0, 243, 1, u8"工事費－工事費用と減価償却"},
+        {20200, ID_PRINT_TAX, 2, 324, 0, u8"固定資産税・都市計画税"},
+        {20300, ID_PRINT_TAX, 3, 412, 0, u8"事業割合の設定"},
+        {20100, ID_PRINT_TAX, 1, 272, 1, u8"前提条件-1"},
+        {20100, ID_PRINT_RESULT, 1, 272, 1, u8"前提条件-1"},
+    };
     RecordJobs();
-    m_pDoc->OnPrintReport();
-    AnswerPrintDialog([](CPrintRangeDlg* dlg) {
-        EXPECT_EQ(dlg->m_nIDTemplate, 243u);
-        SelectLines(dlg, {1});
-    });
-    QApplication::processEvents();
-    EXPECT_EQ(m_log.pages.size(), 1u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nWindow << " " << c.nButton);
+        m_frame.OnMainCommand(c.nWindow);
+        Pump();
+        ASSERT_EQ(FrameCommandID(m_frame.MDIGetActive()), c.nWindow);
+        m_log = {};
+        m_app.m_nPrintKind = -1;
+        UINT nTemplate = 0;
+        AnswerPrintDialog([&](CPrintRangeDlg* dlg) {
+            nTemplate = dlg->m_nIDTemplate;
+            SelectLines(dlg, {c.nLine});
+        });
+        m_frame.SendCommand(c.nButton);
+        EXPECT_TRUE(WaitFor([this] { return !m_log.calls.empty() && m_log.calls.back() == "EndDoc"; }));
+        EXPECT_EQ(m_app.m_nPrintKind, c.nKind);
+        EXPECT_EQ(nTemplate, c.nTemplate);
+        ASSERT_FALSE(m_log.pages.empty());
+        EXPECT_TRUE(m_log.pages.front().HasText(U8(c.pszTitle)));
+    }
 }
 
 } // namespace

@@ -98,7 +98,8 @@ TEST_F(PrintOutput, BlankSheetsFromTheMenu)
     if (!HasPoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QString path = FilePath("blank.pdf");
     m_strDialogPath = FromQString(path);
-    // No window is made for them, shown or not.
+    // No window is made for them, shown or not. What earlier tests closed goes first.
+    Pump();
     auto formFrames = [] {
         const QWidgetList widgets = QApplication::allWidgets();
         return std::count_if(widgets.begin(), widgets.end(),

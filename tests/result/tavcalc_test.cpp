@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 #include "app/common/classobject.h"
+#include "result/calc/allfinite.h"
 #include "result/calc/tavcalc.h"
 #include "result/calc/yearbalance.h"
 #include "result/pages/tavresult.h"
@@ -152,4 +155,110 @@ TEST_F(TavCalcTest, SettersAndDirectWritesGiveTheSameState)
     other.InitData();
     EXPECT_EQ(other.GetDataClass(), nullptr);
     EXPECT_EQ(other.GetCalcYearStruct()->nCalcYear, 0);
+}
+
+namespace {
+
+constexpr double kNotFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+
+// Where a check must look: the first, a middle and the last of n places.
+std::vector<size_t> Places(size_t n)
+{
+    return {0, n / 2, n - 1};
+}
+
+// Every figure of an amount item, in the order the item holds them.
+std::vector<double*> Figures(CConsumptionMoneyClass& item)
+{
+    std::vector<double*> figures = {&item.m_dMoney, &item.m_dNetMoney, &item.m_dTaxMoney};
+    for (double& d : item.m_adExtra) figures.push_back(&d);
+    if (auto* loan = dynamic_cast<CConsumptionLoanClass*>(&item)) {
+        figures.push_back(&loan->m_dRepay);
+        figures.push_back(&loan->m_dBalance);
+    }
+    if (auto* book = dynamic_cast<CDepreciationMoneyClass*>(&item)) figures.push_back(&book->m_dBookValue);
+    return figures;
+}
+
+std::vector<double*> Figures(CYearBalanceClass& year)
+{
+    auto* v = reinterpret_cast<double*>(static_cast<tagYEARBALANCE*>(&year));
+    std::vector<double*> figures;
+    for (size_t i = 0; i < sizeof(tagYEARBALANCE) / sizeof(double); ++i) figures.push_back(v + i);
+    return figures;
+}
+
+} // namespace
+
+// The engine's check of many figures at once finds a value that is not
+// finite in the first, a middle or the last place, in runs of any length
+// (the vector width's remainders among them); the largest, smallest and
+// subnormal values are finite.
+TEST(FinitenessCheck, FindsANonFiniteValueInAnyPlace)
+{
+    const double finite[] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                             std::numeric_limits<double>::denorm_min(), -0.0, 1.5};
+    for (const size_t n : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 33}) {
+        std::vector<double> v(n);
+        for (size_t i = 0; i < n; ++i) v[i] = finite[i % std::size(finite)];
+        EXPECT_TRUE(AllFinite(v.data(), n)) << n;
+        for (const size_t at : Places(n)) {
+            for (const double bad : kNotFinite) {
+                std::vector<double> w = v;
+                w[at] = bad;
+                EXPECT_FALSE(AllFinite(w.data(), n)) << bad << " at " << at << " of " << n;
+            }
+        }
+    }
+}
+
+// Each kind of record of the series checks every one of its figures.
+TEST(FinitenessCheck, RecordsCheckEveryFigure)
+{
+    CConsumptionMoneyClass money;
+    CConsumptionLoanClass loan;
+    CDepreciationMoneyClass book;
+    CYearBalanceClass year;
+    const struct {
+        const char* pszKind;
+        CResultObjectClass* pRecord;
+        std::vector<double*> figures;
+    } records[] = {{"amount", &money, Figures(money)},
+                   {"loan", &loan, Figures(loan)},
+                   {"depreciation", &book, Figures(book)},
+                   {"year", &year, Figures(year)}};
+    for (const auto& r : records) {
+        EXPECT_TRUE(r.pRecord->IsFinite()) << r.pszKind;
+        for (size_t i = 0; i < r.figures.size(); ++i) {
+            for (const double bad : kNotFinite) {
+                *r.figures[i] = bad;
+                EXPECT_FALSE(r.pRecord->IsFinite()) << r.pszKind << " figure " << i << " " << bad;
+                *r.figures[i] = 0.0;
+            }
+        }
+    }
+}
+
+// A figure that is not finite in the first, a middle or the last item of the
+// first, a middle or the last series fails the step that makes the last
+// series with 13001 (a figure no step reads, so that only the check sees it).
+TEST_F(TavCalcTest, StepTwoFindsANonFiniteFigureInAnySeries)
+{
+    GiveRequiredSeries(m_calc);
+    constexpr int kItems = 5;
+    CDeleteObArray** series[] = {&m_calc.m_pExpenseArray, &m_calc.m_apOtherIncomeArray[3],
+                                 &m_calc.m_pCityPlanBuildTaxArray};
+    for (CDeleteObArray** pp : series) FillSeries(*pp, kItems, 0.0);
+    ASSERT_TRUE(m_calc.Calc(2));
+    for (size_t s = 0; s < std::size(series); ++s) {
+        for (const size_t at : Places(kItems)) {
+            double& figure = static_cast<CConsumptionMoneyClass*>((*series[s])->GetAt(int(at)))->m_adExtra[9];
+            figure = kNotFinite[at % std::size(kNotFinite)];
+            EXPECT_FALSE(m_calc.Calc(2)) << "series " << s << " item " << at;
+            EXPECT_EQ(m_calc.m_nMessageID, CALC_UNEXPECTED_ERROR);
+            figure = 0.0;
+            EXPECT_TRUE(m_calc.Calc(2)) << "series " << s << " item " << at;
+        }
+    }
 }

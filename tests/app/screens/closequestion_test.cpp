@@ -1,8 +1,9 @@
 // Closing the project or the program while form windows hold typed values
 // they have not stored: each such window asks whether to store them, then the
 // project asks whether to save itself.
-#include <QMdiArea>
+#include <QAbstractItemView>
 #include <QInputMethodEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <deque>
@@ -14,10 +15,13 @@
 #include "data/dataconstruction.h"
 #include "data/datacost.h"
 #include "data/dataotherincome.h"
+#include "data/dataoutline.h"
 #include "data/datarentalbasic.h"
+#include "data/datatax.h"
 #include "fieldtable.h"
 #include "file/filetax.h"
 #include "option/optionbusiness.h"
+#include "option/optionmanage.h"
 #include "tax/taxcorporation.h"
 #include "tax/taxmunicipal.h"
 #include "tax/taxpersonal.h"
@@ -46,7 +50,8 @@ const FieldRow kLandRate = {.nID = 10000, .member = DocMember<&D::GetTaxMunicipa
                             .pszMember = "m_dLandRate", .pszValue = "1.65", .dStored = 1.65};
 
 // One window of each kind: the basic window, a page of a record-form window,
-// the windows that keep their own copies, a tax-rate and an option window.
+// the windows that keep their own copies, a tax-rate and an option window;
+// then a check box, a radio and a list entry changed by mouse alone.
 const TypedValue kTyped[] = {
     {20000, kBusinessRatio},
     {20001, {.nID = 1019, .member = DocMember<&D::GetDataOutline, &tagDATAOUTLINE::nConstructMonths>,
@@ -76,17 +81,33 @@ const TypedValue kTyped[] = {
     {20303, {.nID = 10009,
              .member = DocMember<&D::GetOptionAdvance, &COptionAdvanceClass::m_aRate, 0, &tagADVANCERATE::dDepositRate>,
              .pszMember = "m_aRate[0].dDepositRate", .pszValue = "5.5", .dStored = 5.5}},
+    {20004, {.nID = 1430, .nTab = 5, .input = Input::Check,
+             .member = DocMember<&D::GetDataTax, &CDataTaxClass::m_objTaxBusiness, &tagDATATAXBUSINESS::nOutsideIncome>,
+             .pszMember = "m_objTaxBusiness.nOutsideIncome", .pszValue = "0", .dStored = 1}},
+    {20001, {.nID = 10015, .input = Input::Radio,
+             .member = DocMember<&D::GetDataOutline, &tagDATAOUTLINE::nLeasedLandInput>,
+             .pszMember = "nLeasedLandInput", .pszValue = "1", .dStored = 1}},
+    {20306, {.nID = 10006, .input = Input::Combo,
+             .member = DocMember<&D::GetOptionOtherManage, &COptionOtherManageClass::m_nYieldFormula>,
+             .pszMember = "m_nYieldFormula", .pszValue = "2", .dStored = 2}},
 };
 
-enum class Closing { Project, Program };
+enum class Closing { Project, Program, BasicCloseBox };
 
 class CloseQuestionTest : public FieldTableTest {
 protected:
-    // A save goes to the scratch folder, never to the shipped sample.
+    // A save goes to the scratch folder, never to the shipped sample; a file
+    // choice is refused unless a test answers it.
     void SetUp() override
     {
         FieldTableTest::SetUp();
         ScratchFiles();
+        m_previousDialog = SetFileDialogHandler([](const CFileDialogRequest&, CString&) { return FALSE; });
+    }
+    void TearDown() override
+    {
+        SetFileDialogHandler(m_previousDialog);
+        FieldTableTest::TearDown();
     }
     void ScratchFiles()
     {
@@ -106,32 +127,87 @@ protected:
             QApplication::sendEvent(pEdit, &commit);
         }
     }
-    // Opens window nWindow, shows the row's tab and types the row's value,
-    // the focus kept in its field; the window's caption.
+    // The row's control takes text by mouse clicks alone: a check box is
+    // clicked, and again when it does not show text then; a radio is clicked
+    // (or, to leave it unchecked, the checked one of its group); a list is
+    // opened and its entry clicked.
+    static void ClickInto(CFormWidget* pForm, const FieldRow& row, const CString& text)
+    {
+        QWidget* control = Must(pForm->GetDlgItem(row.nID), row.pszMember);
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            QTest::mouseClick(combo, Qt::LeftButton);
+            QAbstractItemView* list = combo->view();
+            const QPoint entry = list->visualRect(combo->model()->index(std::atoi(text), 0)).center();
+            // The opened list ignores a release until it has settled.
+            EXPECT_TRUE(WaitFor([&] {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+                return !list->isVisible();
+            })) << row.pszMember;
+            return;
+        }
+        auto* button = Must(qobject_cast<QAbstractButton*>(control), row.pszMember);
+        if (row.input == Input::Check) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (button->isChecked() != (text == "1")) QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        if (text != row.pszValue) {
+            for (QAbstractButton* other : button->parentWidget()->findChildren<QAbstractButton*>())
+                if (other->autoExclusive() && other->isChecked()) button = other;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Opens window nWindow, shows the row's tab and types the row's value
+    // (or clicks it in), the focus kept in its field; the window's caption.
     CString TypeInto(UINT nWindow, const FieldRow& row, const char* pszText = nullptr)
     {
+        const CString text = pszText ? pszText : row.pszValue;
         Open(nWindow);
         ShowTab(row.nTab);
         CFormWidget* form = Must(FormOf(View(), row.nID, row.nTab >= 0), row.pszMember);
-        auto* edit = Must(qobject_cast<QLineEdit*>(form->GetDlgItem(row.nID)), row.pszMember);
-        edit->setFocus(Qt::TabFocusReason);
+        if (row.input == Input::Edit) {
+            auto* edit = Must(qobject_cast<QLineEdit*>(form->GetDlgItem(row.nID)), row.pszMember);
+            edit->setFocus(Qt::TabFocusReason);
+            Pump();
+            EXPECT_EQ(QApplication::focusWidget(), edit) << row.pszMember;
+            edit->selectAll();
+            Key(edit, ToQString(text));
+        } else {
+            ClickInto(form, row, text);
+        }
         Pump();
-        EXPECT_EQ(QApplication::focusWidget(), edit) << row.pszMember;
-        edit->selectAll();
-        Key(edit, ToQString(CString(pszText ? pszText : row.pszValue)));
-        EXPECT_EQ(form->GetDlgItemText(row.nID), CString(pszText ? pszText : row.pszValue)) << row.pszMember;
+        EXPECT_EQ(Showing(form, row), text) << row.pszMember;
         return Caption();
     }
-    // Closes the project or the program as the menu does, the questions answered
-    // in turn; TRUE when it closed.
+    // Closes the project or the program as the menu does, or the project by
+    // the basic window's close box, the questions answered in turn; TRUE
+    // when it closed. Each window is in front when it is asked about.
     bool Close(Closing how, std::deque<int> answers)
     {
         m_boxes.m_texts.clear();
         m_boxes.m_answers = std::move(answers);
-        const bool bClosed = how == Closing::Program ? m_frame.close()
-                                                     : (Command(ID_FILE_CLOSE), !D::Documents().contains(m_pDoc));
+        std::vector<CString> inFront;
+        const MessageBoxHandler answer = SetMessageBoxHandler(nullptr);
+        SetMessageBoxHandler([&](const CString& strText, const CString& strCaption, UINT nType) {
+            const QWidget* active = m_frame.MDIGetActive();
+            inFront.push_back(active ? FromQString(active->windowTitle()) : CString());
+            return answer(strText, strCaption, nType);
+        });
+        bool bClosed = false;
+        switch (how) {
+        case Closing::Program: bClosed = m_frame.close(); break;
+        case Closing::Project: Command(ID_FILE_CLOSE); break;
+        case Closing::BasicCloseBox: m_pDoc->FindChildFrame(ID_DATA_BASIC)->parentWidget()->close(); break;
+        }
         Pump();
+        SetMessageBoxHandler(answer);
+        if (how != Closing::Program) bClosed = !D::Documents().contains(m_pDoc);
         EXPECT_TRUE(m_boxes.m_answers.empty()) << "questions not asked";
+        for (size_t i = 0; i < m_boxes.m_texts.size(); ++i) {
+            if (EndsWith(m_boxes.m_texts[i], kStoreQuestion)) {
+                EXPECT_EQ(m_boxes.m_texts[i], StoreQuestion(inFront[i])) << "asked about a window not in front";
+            }
+        }
         if (bClosed) m_pDoc = nullptr;
         return bClosed;
     }
@@ -139,6 +215,8 @@ protected:
     CString SaveQuestion() const { return m_pDoc->GetTitle() + "\n" + kSaveQuestion; }
     static bool EndsWith(const CString& str, const char* pszEnd) { return str.Right(CString(pszEnd).GetLength()) == pszEnd; }
     bool IsOpen(UINT nWindow) const { return m_pDoc && m_pDoc->FindChildFrame(nWindow); }
+
+    FileDialogHandler m_previousDialog;
 };
 
 } // namespace
@@ -174,7 +252,8 @@ TEST_F(CloseQuestionTest, EachWindowAsksForItsTypedValueAndYesStoresIt)
 
 // Two windows with typed values, the front one asked first: いいえ drops, はい
 // stores (the project then asks), キャンセル anywhere keeps everything open
-// and gives the window asked its field's focus back.
+// and gives the window asked its field's focus back. The basic window's close
+// box closes the project the same way.
 TEST_F(CloseQuestionTest, AnswersDecideWhatCloses)
 {
     const struct {
@@ -190,17 +269,21 @@ TEST_F(CloseQuestionTest, AnswersDecideWhatCloses)
         {Closing::Program, {IDNO, IDNO}, true, false},
         {Closing::Program, {IDNO, IDYES, IDNO}, true, true},
         {Closing::Program, {IDYES, IDCANCEL}, false, false},
+        {Closing::BasicCloseBox, {IDNO, IDNO}, true, false},
+        // The stored tax rate edits the project: its question is cancelled.
+        {Closing::BasicCloseBox, {IDYES, IDNO, IDCANCEL}, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.how == Closing::Program ? "program " : "project ") << c.answers.size());
-        if (!m_pDoc) {
-            m_frame.show();
-            OpenSample();
-            ScratchFiles();
-        }
+        SCOPED_TRACE(::testing::Message() << int(c.how) << " " << c.answers.size());
+        // Each case on the sample as it opens.
+        delete m_pDoc;
+        m_frame.show();
+        OpenSample();
+        ScratchFiles();
         const Value ratio = Member(kBusinessRatio);
         const CString basic = TypeInto(20000, kBusinessRatio);
         const CString taxRate = TypeInto(20200, kLandRate);
+        const int nWindows = WindowCount();
         EXPECT_EQ(Close(c.how, c.answers), c.bClosed);
         // A stored basic window renames the project: the save question is known by its text.
         std::vector<CString> expected{StoreQuestion(taxRate), StoreQuestion(basic)};
@@ -211,6 +294,7 @@ TEST_F(CloseQuestionTest, AnswersDecideWhatCloses)
             EXPECT_TRUE(EndsWith(m_boxes.m_texts.back(), kSaveQuestion));
         }
         if (c.bClosed) continue;
+        EXPECT_EQ(WindowCount(), nWindows);
         EXPECT_TRUE(IsOpen(20000) && IsOpen(20200));
         // The window asked last has the focus back on its field.
         const bool bTaxRateAsked = expected.back() == StoreQuestion(taxRate);
@@ -285,13 +369,14 @@ TEST_F(CloseQuestionTest, VisitedWindowsAskNothing)
     for (const std::string& asked : m_boxes.m_shown) ADD_FAILURE() << "asked: " << asked.substr(0, asked.find('\n'));
 }
 
-// Each window given back the text it shows: no value differs, nothing is asked.
+// Each window given back the text it shows, or its choice clicked again: no
+// value differs, nothing is asked.
 TEST_F(CloseQuestionTest, ValuesTypedAsShownAskNothing)
 {
     for (const TypedValue& typed : kTyped) {
         Open(typed.nWindow);
         ShowTab(typed.row.nTab);
-        const CString shown = Must(FormOf(View(), typed.row.nID, typed.row.nTab >= 0), "form")->GetDlgItemText(typed.row.nID);
+        const CString shown = Showing(Must(FormOf(View(), typed.row.nID, typed.row.nTab >= 0), "form"), typed.row);
         TypeInto(typed.nWindow, typed.row, shown);
     }
     EXPECT_TRUE(Close(Closing::Project, {}));

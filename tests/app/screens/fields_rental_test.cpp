@@ -92,9 +92,8 @@ struct StepRows {
     int nTab;
     int nSeed;
     const char* pszRecord;     // for failure messages
-    bool bIntervals = true;    // intervals and rise/fall are on the page
-    bool bPercentRange = true; // percents are checked for 0 to 100
-    unsigned nRiseSteps = 0;   // bit k: step k gets rise (else fall)
+    bool bIntervals = true;  // intervals and rise/fall are on the page
+    unsigned nRiseSteps = 0; // bit k: step k gets rise (else fall)
 };
 
 template <auto Rate, int k>
@@ -123,17 +122,10 @@ void AddStep(Rows& rows, const StepRows& s)
                               .pszMember = name("nInterval"), .pszValue = Number(4 + k), .dStored = double(4 + k)}));
     }
     const double dRate = 10 * k + s.nSeed + 1.5;
-    FieldRow rate{.nID = nBase + 3, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::dRate>,
-                  .pszMember = name("dRate"), .pszValue = Keep(std::to_string(10 * k + s.nSeed + 1) + ".5"),
-                  .dStored = dRate};
-    if (s.bPercentRange) {
-        rate.pszLowest = "0";
-        rate.pszHighest = "100";
-        rate.pszBelow = "-0.1";
-        rate.pszAbove = "100.1";
-        rate.pszRangeMessage = kPercentRange;
-    }
-    rows.push_back(rate);
+    rows.push_back({.nID = nBase + 3, .nTab = s.nTab, .member = At<Rate, kSteps, k, &R::dRate>,
+                    .pszMember = name("dRate"), .pszValue = Keep(std::to_string(10 * k + s.nSeed + 1) + ".5"),
+                    .dStored = dRate, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
+                    .pszAbove = "100.1", .pszRangeMessage = kPercentRange});
     if (s.bIntervals) {
         const bool bRise = (s.nRiseSteps >> k) & 1;
         rows.push_back({.nID = nBase + (bRise ? 4 : 5), .nTab = s.nTab, .input = Input::Radio,
@@ -287,7 +279,7 @@ void AddCategorySteps(Rows& rows, bool bRent)
     const std::string record = "category[0].m_aRate[" + std::to_string(nRate) + "]";
     // Stored from the rent page with rise in step 1 (the sample falls there).
     AddSteps<CategoryRate<0, nRate>>(rows, {.nTab = nPage, .nSeed = nPage, .pszRecord = Keep(record),
-                                            .bIntervals = bRent, .bPercentRange = false, .nRiseSteps = 1});
+                                            .bIntervals = bRent, .nRiseSteps = 1});
 }
 
 Rows RentalBasicRows()
