@@ -85,7 +85,8 @@ void SyncFolder(const CString& strFile)
     if (!bSynced) throw new CFileException(CFileException::hardIO, nError, strFile);
 }
 
-// A temporary nobody is writing: a save of ours that was cut short.
+} // namespace
+
 void RemoveIfStale(const CString& strTemp)
 {
     struct stat st;
@@ -98,6 +99,8 @@ void RemoveIfStale(const CString& strTemp)
         e->Delete();
     }
 }
+
+namespace {
 
 // The save itself; nError the system's code of a failure.
 BOOL SaveThroughTemporary(const CString& strPath, const std::function<void(CFile&)>& fnWrite, int& nError)

@@ -24,3 +24,5 @@ BOOL SaveFileSafely(const CString& strPath, const std::function<void(CFile&)>& f
 // otherwise removes the temporary a save of strPath cut short left behind,
 // unless a save is writing it now.
 BOOL PrepareRead(const CString& strPath);
+// Removes a plain file of ours that a save cut short, unless one is writing it now.
+void RemoveIfStale(const CString& strTemp);

@@ -167,21 +167,19 @@ BOOL CTavrinFormParentFrame::HasUnstoredInput()
 BOOL CTavrinFormParentFrame::AskToStoreInput()
 {
     if (!m_pView || !m_pDocument) return TRUE;
-    // The field this window had the focus in, which キャンセル gives it back.
+    // The field this window had the focus in, which it gets back while it
+    // stays open: キャンセル here or at a later question.
     const QPointer<QWidget> field = m_pLastField;
     LeaveFocusedField();
     if (!HasUnstoredInput()) return TRUE;
     ActivateFrame();
-    switch (AfxMessageBox(Caption() + "\n" + LoadText(IDS_STORE_BEFORE_CLOSE), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDNO: return TRUE;
-    case IDYES:
+    const int nAnswer = AfxMessageBox(Caption() + "\n" + LoadText(IDS_STORE_BEFORE_CLOSE), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (nAnswer == IDYES) {
         if (!SaveData()) return FALSE;
         UpdateDocument();
-        return TRUE;
-    default:
-        if (field) field->setFocus(Qt::OtherFocusReason);
-        return FALSE;
     }
+    if (field) field->setFocus(Qt::OtherFocusReason);
+    return nAnswer != IDCANCEL;
 }
 
 void CTavrinFormParentFrame::MarkEdited()

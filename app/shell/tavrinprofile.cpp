@@ -18,12 +18,15 @@
 #include "app/shell/tavrinapp.h"
 #include "platform/cfile.h"
 #include "platform/fileerror.h"
+#include "platform/filestore.h"
 #include "platform/msgbox.h"
 #include "platform/qtstring.h"
 
 namespace {
 
 const char kIniName[] = "TavrinSysytemV8.ini";
+// The temporary of earlier versions' profile saves, left where one failed.
+const char kOldTempSuffix[] = ".tmp";
 constexpr DWORD kValueBuffer = 499;
 // The era of the defaults, and that of earlier versions' defaults.
 const char kEraName[] = "令和";
@@ -148,6 +151,7 @@ void CTavrinApp::BuildIniPath()
 int CTavrinApp::LoadProfile()
 {
     BuildIniPath();
+    RemoveIfStale(m_strIniPath + kOldTempSuffix);
     const CString source = ProfileExists(m_strIniPath) ? m_strIniPath : ProgramIniPath();
     int nError = 0;
     const FileRefusal eRefusal = m_profile.Load(source, &nError);

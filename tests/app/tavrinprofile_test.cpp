@@ -387,6 +387,7 @@ TEST_F(AppProfileTest, TemporaryOfAKilledSaveGoesAtTheNextStart)
 {
     Write(UserPath(), "[Office]\r\nCalcYear=30\r\n");
     Write(UserPath() + ".~tav", "[Office]\r\nCalc");
+    Write(UserPath() + ".tmp", ""); // as earlier versions left a failed save
     m_app.LoadProfile();
     EXPECT_EQ(m_app.m_nCalcYear, 30);
     EXPECT_EQ(UserFolder(), std::vector<std::string>{"TavrinSysytemV8.ini"});
