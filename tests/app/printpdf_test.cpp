@@ -228,9 +228,9 @@ TEST(PdfLanguage, OtherFilesStayAsTheyAre)
         // and to 4 times the catalog's huge number, onto an entry naming it
         "%PDF-1.4\n922337203685477581 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n0 9000000000000000000\n    "
         "0000000009 00000 n \ntrailer\n<< /Root 922337203685477581 0 R >>\nstartxref\n62\n%%EOF\n",
-        // a section ending past the largest number
+        // a section ending past the largest number, naming the catalog by it
         "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n9223372036854775807 1\n0000000009 00000 n \n"
-        "trailer\n<< /Root 1 0 R >>\nstartxref\n45\n%%EOF\n",
+        "trailer\n<< /Root 9223372036854775807 0 R >>\nstartxref\n45\n%%EOF\n",
         // a generation wider than its entry's five digits
         "%PDF-1.4\n1 123456 obj\n<< /Type /Catalog >>\nendobj\nxref\n1 1\n0000000009 00000 n \n"
         "trailer\n<< /Root 1 123456 R >>\nstartxref\n50\n%%EOF\n",
