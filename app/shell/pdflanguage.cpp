@@ -11,24 +11,34 @@ namespace {
 // A cross-reference entry is 20 bytes: offset, generation, type, end of line.
 constexpr qsizetype kXrefEntry = 20;
 
-// The offset of object nObject by the cross-reference table at nXref; -1 when it lists none.
-qint64 ObjectOffset(const QString& text, qsizetype nXref, qint64 nObject)
+// The number the digits give; none when it does not fit.
+std::optional<qint64> Number(const QString& digits)
+{
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+// The offset of object nObject by the cross-reference table at nXref; -1 when
+// it lists none. Each section must fit in the text, so every step moves on.
+qint64 ObjectOffset(const QString& text, qint64 nXref, qint64 nObject)
 {
     static const QRegularExpression section(QStringLiteral("\\s*(\\d+) (\\d+)[ \\t]*\\r?\\n"));
-    if (text.mid(nXref, 4) != QLatin1String("xref")) return -1;
+    if (nXref > text.size() || text.mid(nXref, 4) != QLatin1String("xref")) return -1;
     qsizetype pos = nXref + 4;
     for (;;) {
         const QRegularExpressionMatch m =
             section.match(text, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!m.hasMatch()) return -1;
-        const qint64 first = m.captured(1).toLongLong();
-        const qint64 count = m.captured(2).toLongLong();
+        const std::optional<qint64> first = Number(m.captured(1));
+        const std::optional<qint64> count = Number(m.captured(2));
         pos = m.capturedEnd();
-        if (nObject >= first && nObject < first + count) {
-            const QString entry = text.mid(pos + (nObject - first) * kXrefEntry, 18);
+        if (!first || !count || *count > (text.size() - pos) / kXrefEntry) return -1;
+        if (nObject >= *first && nObject - *first < *count) {
+            const QString entry = text.mid(pos + (nObject - *first) * kXrefEntry, 18);
             return entry.endsWith(QLatin1Char('n')) ? entry.left(10).toLongLong() : -1;
         }
-        pos += count * kXrefEntry;
+        pos += *count * kXrefEntry;
     }
 }
 
@@ -42,15 +52,18 @@ std::optional<QByteArray> PdfLanguageUpdate(const QByteArray& pdf, const QByteAr
     const qsizetype trailerAt = text.lastIndexOf(QLatin1String("trailer"), tail.capturedStart());
     if (!tail.hasMatch() || trailerAt < 0) return std::nullopt;
     QString trailer = text.mid(trailerAt + 7, tail.capturedStart() - trailerAt - 7).trimmed();
-    static const QRegularExpression root(QStringLiteral("/Root\\s+(\\d+)\\s+(\\d+)\\s+R"));
+    // The generation fills five digits of its entry at most.
+    static const QRegularExpression root(QStringLiteral("/Root\\s+(\\d+)\\s+(\\d{1,5})\\s+R"));
     const QRegularExpressionMatch rootRef = root.match(trailer);
     if (!rootRef.hasMatch() || !trailer.startsWith(QLatin1String("<<")) || !trailer.endsWith(QLatin1String(">>")))
         return std::nullopt;
 
-    const qint64 nObject = rootRef.captured(1).toLongLong();
-    const qint64 offset = ObjectOffset(text, tail.captured(1).toLongLong(), nObject);
+    const std::optional<qint64> nObject = Number(rootRef.captured(1));
+    const std::optional<qint64> nXref = Number(tail.captured(1));
+    if (!nObject || !nXref) return std::nullopt;
+    const qint64 offset = ObjectOffset(text, *nXref, *nObject);
     const QRegularExpression definition(QStringLiteral("%1\\s+%2\\s+obj\\s*(<<.*?>>)\\s*endobj")
-                                            .arg(nObject)
+                                            .arg(*nObject)
                                             .arg(rootRef.captured(2)),
                                         QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch catalog =

@@ -207,7 +207,8 @@ TEST(PdfLanguage, QtsPdfGetsItOnceAndStaysValid)
     }
 }
 
-// Files of another structure stay as they are; one that cannot be read is a failure.
+// Files of another structure stay as they are, whatever numbers their tables
+// hold; one that cannot be read is a failure.
 TEST(PdfLanguage, OtherFilesStayAsTheyAre)
 {
     QTemporaryDir dir;
@@ -218,6 +219,21 @@ TEST(PdfLanguage, OtherFilesStayAsTheyAre)
         // a table without the catalog
         "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n0 1\n0000000000 65535 f \ntrailer\n<< /Root 1 0 R "
         ">>\nstartxref\n53\n%%EOF\n",
+        // sections longer than the file: 20 times the count wraps to 4, onto a section naming the catalog,
+        "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n5 922337203685477581\n    1 1\n0000000009 00000 n \n"
+        "trailer\n<< /Root 1 0 R >>\nstartxref\n45\n%%EOF\n",
+        // to minus 24, back onto the same section,
+        "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n5 3689348814741910322  \n0000000009 00000 n \n"
+        "trailer\n<< /Root 1 0 R >>\nstartxref\n45\n%%EOF\n",
+        // and to 4 times the catalog's huge number, onto an entry naming it
+        "%PDF-1.4\n922337203685477581 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n0 9000000000000000000\n    "
+        "0000000009 00000 n \ntrailer\n<< /Root 922337203685477581 0 R >>\nstartxref\n62\n%%EOF\n",
+        // a section ending past the largest number, naming the catalog by it
+        "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\nxref\n9223372036854775807 1\n0000000009 00000 n \n"
+        "trailer\n<< /Root 9223372036854775807 0 R >>\nstartxref\n45\n%%EOF\n",
+        // a generation wider than its entry's five digits
+        "%PDF-1.4\n1 123456 obj\n<< /Type /Catalog >>\nendobj\nxref\n1 1\n0000000009 00000 n \n"
+        "trailer\n<< /Root 1 123456 R >>\nstartxref\n50\n%%EOF\n",
     };
     for (const QByteArray& bytes : cases) {
         const QString path = dir.filePath(QStringLiteral("case.pdf"));

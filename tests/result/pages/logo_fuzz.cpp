@@ -7,11 +7,16 @@
 #include <cstdio>
 #include <string>
 
+#include <QtGlobal>
+
 #include "result/pages/resulttitle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
 {
     static const std::string path = "/dev/shm/tav_fuzz_" + std::to_string(::getpid()) + ".bmp";
+    // Qt's warnings on damaged pictures would fill the log.
+    static const QtMessageHandler quiet = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    (void)quiet;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(pData, 1, nSize, f);
