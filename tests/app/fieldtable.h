@@ -313,9 +313,12 @@ protected:
     {
         static const char* const apszFull[] = {"漢", "字", "ア", "ー", "１"};
         static const char* const apszHalf[] = {"A", "z", "7", "ｱ", "ﾝ"};
+        // A pointer, not a choice between the arrays, which GCC 12 unoptimised
+        // with the sanitizers indexes out of the arrays.
+        const char* const* apsz = bFullWidth ? apszFull : apszHalf;
         CString str;
         while (str.GetLength() + (bFullWidth ? 2 : 1) <= nBytes)
-            str += (bFullWidth ? apszFull : apszHalf)[str.GetLength() % 5];
+            str += apsz[str.GetLength() % 5];
         if (str.GetLength() < nBytes) str += "A";
         return str;
     }
