@@ -143,6 +143,12 @@ CDataRestOtherView::CDataRestOtherView() : CRecordFormView(kViewForm, &CTavrinPr
     m_pTab = dynamic_cast<CPageTabCtrl*>(GetDlgItem(IDC_TAB));
     m_pPages = std::make_unique<CPageSet>(
         m_pTab, [this](int nPage, QWidget* pParent) { return new CDataRestOtherMoneyPage(this, nPage, pParent); });
+    // The page a tab change shows gets the focus on its kind.
+    m_pTab->m_onSelChange = [this] {
+        const int nOld = m_pPages->GetCurPage();
+        if (!m_pPages->ChangePage() || m_pPages->GetCurPage() == nOld) return;
+        if (CFormPage* page = m_pPages->CurrentPage()) page->GotoDlgCtrl(IDC_KIND);
+    };
 }
 
 CDataRestOtherMoneyPage* CDataRestOtherView::Page(int nIndex) const

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,11 @@ TEST_F(RestOtherTest, OpensOnTheFirstLine)
     EXPECT_EQ(TabText(1), "ﾌﾟﾛｼﾞｪｸﾄ外の項目２");
     EXPECT_EQ(Page(0)->GetDlgItemText(10031), "給与所得");
     Shot("screen_restother");
+    // A tab change, to a new page and back to a made one, focuses its kind.
+    for (const int nTab : {1, 0}) {
+        ClickTab(nTab);
+        EXPECT_EQ(QApplication::focusWidget(), Page(nTab)->GetDlgItem(10030)) << "tab " << nTab;
+    }
 }
 
 // Leaving the page's fields.
