@@ -224,7 +224,7 @@ TEST(ProjectFile, LongTextsAreCutBetweenCharacters)
 
 namespace {
 
-const char kLongNameCut[] = "東京都世田谷区弦巻三丁目土地有"; // 31 bytes of a version 2 name, cut between characters
+const char kLongNameCut[] = "東京都世田谷区弦巻三丁目土地有"; // a version 2 name cut to 30 bytes: 31 would split a character
 
 class ProjectVersions : public ::testing::TestWithParam<int> {};
 
