@@ -14,6 +14,7 @@ BOOL CFileClass::RefuseRead(UINT nID)
 
 BOOL CFileClass::LoadWhole(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
 {
+    m_strFailedPath = strPath;
     const FileRefusal eRefusal = LoadFileBytes(strPath, nMaxBytes, bytes, &m_nError);
     m_bReported = ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
@@ -21,6 +22,7 @@ BOOL CFileClass::LoadWhole(const CString& strPath, long long nMaxBytes, std::vec
 
 BOOL CFileClass::CheckReadable(const CString& strPath, long long nMaxBytes)
 {
+    m_strFailedPath = strPath;
     const FileRefusal eRefusal = CheckFileToRead(CFile::SystemFileName(strPath), nMaxBytes, &m_nError);
     m_bReported = ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
@@ -28,6 +30,7 @@ BOOL CFileClass::CheckReadable(const CString& strPath, long long nMaxBytes)
 
 BOOL CFileClass::OpenToRead(CFile& file, const CString& strPath)
 {
+    m_strFailedPath = strPath;
     CFileException error;
     if (file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite, &error)) return TRUE;
     m_nError = error.m_lOsError;

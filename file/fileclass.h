@@ -27,6 +27,9 @@ public:
     CFileFailure Failure() const { return {m_bReported, m_nError}; }
     // pszFailed, the file's name and why the last read or write failed.
     CString FailureMessage(const char* pszFailed, const CString& strPath) const;
+    // The file the last check or open below concerned: on failure, the one
+    // that failed.
+    const CString& FailedPath() const { return m_strFailedPath; }
 
 protected:
     // Shows the library's message nID; FALSE for the read.
@@ -43,4 +46,5 @@ protected:
     // The system's error code of the last failed read or write; 0 when the
     // file was read but is no valid file of its kind.
     int m_nError = 0;
+    CString m_strFailedPath;
 };

@@ -23,6 +23,16 @@ BOOL CFileDataClass::ConvertFileToClass(int nStep)
     return Convert(nStep, false);
 }
 
+BOOL CFileDataClass::ApplyProjectFileRules()
+{
+    m_nAllocLimit = -1;
+    for (int nStep = 1; nStep <= 72; ++nStep)
+        if (!ConvertClassToFile(nStep)) return FALSE;
+    for (int nStep = 1; nStep <= 72; ++nStep)
+        if (!ConvertFileToClass(nStep)) return FALSE;
+    return TRUE;
+}
+
 BOOL CFileDataClass::Convert(int nStep, bool bStoring)
 {
     using F = CFileDataClass;
@@ -62,6 +72,7 @@ BOOL CFileDataClass::Rows(CFileArray& a, CreateFn pfnCreate, int nSize, int nCap
     const int nRows = std::min(a.nCount, nCapacity);
     for (int i = 0; i < nRows; ++i) {
         CBlockExchange x(a.At(i, nSize), nSize, bStoring, nSizeWord);
+        x.NoteShortened(&m_shortened);
         fnRow(x, i);
     }
     return TRUE;
@@ -131,7 +142,7 @@ BOOL CFileDataClass::Names(CFileArray& a, CreateFn pfnCreate, int nCapacity, boo
 {
     return Rows(a, pfnCreate, 36, nCapacity, bStoring, [&](CBlockExchange& x, int i) {
         CString* pName = fnName(i);
-        x.Text(4, 32, *pName);
+        x.Text(4, kNameTextWidth, *pName);
         if (!x.IsStoring() && fnCopy) fnCopy(i, *pName);
     });
 }

@@ -23,6 +23,9 @@ constexpr int kMagicOffset = 4;
 constexpr int kMagicWidth = 256;
 constexpr int kKindOffset = 260;
 constexpr UINT kIdsNotTavrinFile = 10;
+const char kShortenedRead[] = "長すぎる名前を短くして読み込みました。";
+// Names listed by the message; more are counted.
+constexpr int kMaxShortenedListed = 10;
 
 // Magic of each version: a string of the library's table, or the text.
 struct Magic {
@@ -300,8 +303,13 @@ BOOL CFileDataClass::WriteProject(short nKind)
     m_fileHeader[kKindOffset + 1] = BYTE((nKind >> 8) & 0xFF);
     m_nAllocLimit = -1;
     m_nVersion = kCurrentVersion;
+    m_bReported = FALSE;
+    m_nError = 0;
+    const int nNonFinite = NonFiniteStores();
     for (int nStep = 1; nStep <= 72; ++nStep)
         if (!ConvertClassToFile(nStep)) return FALSE;
+    // No reader opens a file with a figure that is no number; the old file stays.
+    if (NonFiniteStores() != nNonFinite) return FALSE;
     return SaveImage();
 }
 
@@ -344,6 +352,7 @@ BOOL CFileDataClass::ReadProjectBytes(const BYTE* pBytes, size_t nSize)
 {
     CModuleStateScope scope(kModule);
     if (!m_pDataClassObject || !m_pOptionClassObject) return FALSE;
+    m_shortened.Clear();
     std::memset(m_fileHeader, 0, sizeof m_fileHeader);
     if (nSize > 0) std::memcpy(m_fileHeader, pBytes, std::min(nSize, size_t(kHeaderSize)));
     m_nVersion = VersionOfMagic(m_fileHeader);
@@ -358,4 +367,19 @@ BOOL CFileDataClass::ReadProjectBytes(const BYTE* pBytes, size_t nSize)
     for (int nStep = 1; nStep <= 72; ++nStep)
         if (!ConvertFileToClass(nStep)) return FALSE;
     return NonFiniteLoads() == nNonFinite;
+}
+
+CString CFileDataClass::ShortenedMessage(const CString& strPath) const
+{
+    const std::vector<CString>& texts = ShortenedTexts();
+    if (texts.empty()) return CString();
+    CString strMessage = CString(kShortenedRead) + "\n" + strPath;
+    const size_t nListed = std::min(texts.size(), size_t(kMaxShortenedListed));
+    for (size_t i = 0; i < nListed; ++i) strMessage += "\n・" + texts[i];
+    if (texts.size() > nListed) {
+        CString strMore;
+        strMore.Format("\nほか%d件", int(texts.size() - nListed));
+        strMessage += strMore;
+    }
+    return strMessage;
 }

@@ -45,7 +45,9 @@ public:
     CString GetFileName() { return m_strFileName; }
 
     // Saves through a temporary file in the same folder, so a failure leaves
-    // an existing file as it was.
+    // an existing file as it was. A figure that is no finite number (or a
+    // float field's figure beyond the float's range) is refused before the
+    // file is touched: FALSE, with 0 as the failure's error code.
     BOOL WriteProject(short nKind, CString strPath, CDataClassObject* pData, COptionClassObject* pOption);
     BOOL WriteProject(short nKind, CString strPath);
     BOOL WriteProject(short nKind);
@@ -54,12 +56,23 @@ public:
     BOOL ReadProject();
     // The same from the bytes of a whole file already in memory.
     BOOL ReadProjectBytes(const BYTE* pBytes, size_t nSize);
+    // The texts the last read cut to fit today's fields (older versions hold
+    // longer names), as they read now; and the message that lists them for
+    // the file strPath, empty when nothing was cut.
+    const std::vector<CString>& ShortenedTexts() const { return m_shortened.Texts(); }
+    CString ShortenedMessage(const CString& strPath) const;
 
     BOOL ConvertClassToFile(int nStep);
     BOOL ConvertFileToClass(int nStep);
+    // Passes the records through the image both ways, so that an import
+    // holds what its project file gives back when saved and reopened: the
+    // reader's defaults for what the older formats leave empty.
+    BOOL ApplyProjectFileRules();
 
     // A project of the 16-bit era: the file named by the object, converted
-    // into the holders' records, which should be freshly constructed.
+    // into the holders' records, which should be freshly constructed. A file
+    // with a figure that is no finite number is refused like a damaged
+    // project file (FALSE, no message, 0 as the failure's error code).
     BOOL ReadProject16();
     // Step 0 to 14 of moving a 16-bit project into the records; other steps
     // do nothing. FALSE when a record is missing.
@@ -187,6 +200,8 @@ protected:
 
 private:
     static constexpr int kRestOtherTexts = 5;
+    // The field of a name entry and of a rental type's name.
+    static constexpr int kNameTextWidth = 32;
     static constexpr int kNamedCostLines = 8;
 
     BOOL NoArray() { return TRUE; }
@@ -310,4 +325,5 @@ private:
     int m_nVersion;
     // Bytes the reader may still allocate for the image; -1 when writing.
     long long m_nAllocLimit;
+    CShortenedTexts m_shortened;
 };

@@ -56,11 +56,14 @@ BOOL CFileDataClass::Basic(bool bStoring)
     CString& strEquipment = d.m_pDataExpense->m_aDepreciation[1].m_strName;
     CString& strAutoLoan = d.m_pDataSupply->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     CBlockExchange x(m_fileBasic, sizeof m_fileBasic, bStoring);
+    x.NoteShortened(&m_shortened);
     x.Text(4, 128, b.strProjectName);
     x.Text(132, 28, b.strLogoFile);
     x.Text(160, 30, strMain);
     x.Text(190, 30, strEquipment);
-    x.Text(220, 40, strAutoLoan);
+    // Read whole: the loan names, where it is kept narrower, cut it (NameLoanItem).
+    if (bStoring) x.Text(220, 40, strAutoLoan);
+    else strAutoLoan = ReadFileText(m_fileBasic + 220, 40);
     x.Int(260, b.nTaxMethod);
     x.Int(264, b.nConsumptionTaxMethod);
     x.Double(268, b.dBusinessRatio);
@@ -432,7 +435,7 @@ BOOL CFileDataClass::RentalTypeItem(bool bStoring)
                         return;
                     }
                     x.Int(4, pTerm->m_nCategory);
-                    x.Text(8, 32, pTerm->m_strName);
+                    x.Text(8, kNameTextWidth, pTerm->m_strName);
                     x.Int(40, pTerm->m_nInputMethod);
                     x.Double(44, pTerm->m_dCount);
                     x.Double(52, pTerm->m_dRent);
@@ -554,13 +557,13 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
 {
     CDataSupplyClass* p = m_pDataClassObject->m_pDataSupply;
     if (!p) return FALSE;
-    // The automatic loan's name is in the basic block too; an empty entry
-    // keeps the name (or default) read there.
+    // The automatic loan's name is in the basic block too, wider; an empty
+    // entry keeps the name (or default) read there, cut to the entry's width.
     CString strAuto = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     const BOOL bOK = Names(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, CDataSupplyClass::kLoanCount,
                            bStoring, [&](int i) { return &p->m_aLoan[i].m_strBankName; });
     CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
-    if (!bStoring && strName.IsEmpty()) strName = strAuto;
+    if (!bStoring && strName.IsEmpty()) strName = m_shortened.Fit(strAuto, kNameTextWidth);
     return bOK;
 }
 

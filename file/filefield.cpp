@@ -1,6 +1,7 @@
 #include "file/filefield.h"
 
 #include <cassert>
+#include <cfloat>
 #include <cmath>
 
 #include "platform/codepage.h"
@@ -39,10 +40,21 @@ void StoreScalar(BYTE* p, T v)
 }
 
 thread_local int t_nNonFiniteLoads = 0;
+thread_local int t_nNonFiniteStores = 0;
 
-void CountNonFinite(double dValue)
+template <class T>
+T CountStore(T value)
 {
-    if (!std::isfinite(dValue)) ++t_nNonFiniteLoads;
+    if (!std::isfinite(value)) ++t_nNonFiniteStores;
+    return value;
+}
+
+// The float a field keeps of dValue; a double beyond the float's range
+// becomes infinite, so that it counts as no finite number.
+float FieldFloat(double dValue)
+{
+    if (std::fabs(dValue) > FLT_MAX) return dValue > 0 ? HUGE_VALF : -HUGE_VALF;
+    return float(dValue);
 }
 
 } // namespace
@@ -50,6 +62,24 @@ void CountNonFinite(double dValue)
 int NonFiniteLoads()
 {
     return t_nNonFiniteLoads;
+}
+
+double CountLoad(double dValue)
+{
+    if (!std::isfinite(dValue)) ++t_nNonFiniteLoads;
+    return dValue;
+}
+
+int NonFiniteStores()
+{
+    return t_nNonFiniteStores;
+}
+
+CString CShortenedTexts::Fit(const CString& str, int nWidth)
+{
+    const CString strFitted = FitFileText(str, nWidth);
+    if (strFitted.GetLength() < str.GetLength()) m_texts.push_back(strFitted);
+    return strFitted;
 }
 
 double GetFileDouble(const BYTE* pBlock, int nOffset)
@@ -80,22 +110,26 @@ void CBlockExchange::Int(int nOffset, int& nValue)
 void CBlockExchange::Double(int nOffset, double& dValue)
 {
     assert(nOffset + 8 <= m_nSize);
-    if (m_bStoring) StoreScalar<std::uint64_t>(m_pBlock + nOffset, dValue);
-    else CountNonFinite(dValue = LoadScalar<double, std::uint64_t>(m_pBlock + nOffset));
+    if (m_bStoring) StoreScalar<std::uint64_t>(m_pBlock + nOffset, CountStore(dValue));
+    else dValue = CountLoad(LoadScalar<double, std::uint64_t>(m_pBlock + nOffset));
 }
 
 void CBlockExchange::Float(int nOffset, double& dValue)
 {
     assert(nOffset + 4 <= m_nSize);
-    if (m_bStoring) StoreScalar<std::uint32_t>(m_pBlock + nOffset, float(dValue));
-    else CountNonFinite(dValue = LoadScalar<float, std::uint32_t>(m_pBlock + nOffset));
+    if (m_bStoring) StoreScalar<std::uint32_t>(m_pBlock + nOffset, CountStore(FieldFloat(dValue)));
+    else dValue = CountLoad(LoadScalar<float, std::uint32_t>(m_pBlock + nOffset));
 }
 
 void CBlockExchange::Text(int nOffset, int nWidth, CString& str)
 {
     assert(nOffset + nWidth <= m_nSize);
-    if (m_bStoring) WriteFileText(m_pBlock + nOffset, nWidth, str);
-    else str = ReadFileText(m_pBlock + nOffset, nWidth);
+    if (m_bStoring) {
+        WriteFileText(m_pBlock + nOffset, nWidth, str);
+        return;
+    }
+    const CString strRead = ReadFileText(m_pBlock + nOffset, nWidth);
+    str = m_pShortened ? m_pShortened->Fit(strRead, nWidth) : FitFileText(strRead, nWidth);
 }
 
 void CBlockExchange::Count(int nOffset, int nValue)
@@ -108,7 +142,7 @@ int FitCP932(const CString& str, int nMaxBytes)
     int n = 0;
     while (n < str.GetLength()) {
         const int nChar = IsCP932LeadByte(BYTE(str[n])) ? 2 : 1;
-        if (n + nChar > nMaxBytes) break;
+        if (n + nChar > nMaxBytes || n + nChar > str.GetLength()) break;
         n += nChar;
     }
     return n;
@@ -118,6 +152,11 @@ CString ReadFileText(const BYTE* pField, int nWidth)
 {
     const char* psz = reinterpret_cast<const char*>(pField);
     return CString(psz, int(strnlen(psz, size_t(nWidth))));
+}
+
+CString FitFileText(const CString& str, int nWidth)
+{
+    return str.Left(FitCP932(str, nWidth - 1));
 }
 
 void WriteFileText(BYTE* pField, int nWidth, const CString& str)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <vector>
 
 #include "platform/cstring.h"
 
@@ -23,9 +24,29 @@ void SetFileInt(BYTE* pBlock, int nOffset, int nValue);
 double GetFileDouble(const BYTE* pBlock, int nOffset);
 void SetFileDouble(BYTE* pBlock, int nOffset, double dValue);
 
-// How many doubles that are no finite number the exchanges of this thread
-// have loaded so far: a reader compares the count before and after.
+// How many doubles that are no finite number the exchanges and the older
+// formats' blocks of this thread have loaded so far: a reader compares the
+// count before and after.
 int NonFiniteLoads();
+// dValue, counted among those loads when it is no finite number.
+double CountLoad(double dValue);
+// The same for the figures the exchanges of this thread have stored, a float
+// field counting a double beyond the float's range: a writer compares them.
+int NonFiniteStores();
+
+// The texts a reader cut to today's fields, as they read after the cut.
+class CShortenedTexts {
+public:
+    // str as a field of nWidth bytes holds it: at most nWidth - 1 bytes and
+    // never the lead byte of a character without its trail byte. A text
+    // that loses anything is noted.
+    CString Fit(const CString& str, int nWidth);
+    const std::vector<CString>& Texts() const { return m_texts; }
+    void Clear() { m_texts.clear(); }
+
+private:
+    std::vector<CString> m_texts;
+};
 
 // Copies a field between a record and its image block, one direction per
 // object: storing fills the block from the record, loading the reverse.
@@ -42,8 +63,10 @@ public:
     // A double kept as a 32-bit float in the file.
     void Float(int nOffset, double& dValue);
     // A NUL-ended text of nWidth bytes: stored cut to nWidth - 1 bytes on a
-    // character boundary, loaded up to the NUL or the width.
+    // character boundary, loaded up to the NUL and cut the same way, noted
+    // in the list given to NoteShortened.
     void Text(int nOffset, int nWidth, CString& str);
+    void NoteShortened(CShortenedTexts* pShortened) { m_pShortened = pShortened; }
     // A count the writer stores as a constant; the reader takes it from the file.
     void Count(int nOffset, int nValue);
 
@@ -51,11 +74,14 @@ private:
     BYTE* m_pBlock;
     [[maybe_unused]] int m_nSize; // checked by the asserts only
     bool m_bStoring;
+    CShortenedTexts* m_pShortened = nullptr;
 };
 
 // The longest prefix of str that fits nMaxBytes without splitting a
-// double-byte character.
+// double-byte character; a lead byte at the end of str is left out.
 int FitCP932(const CString& str, int nMaxBytes);
 // A text field of nWidth bytes read up to its NUL, never past the width.
 CString ReadFileText(const BYTE* pField, int nWidth);
+// str as WriteFileText stores it in a field of nWidth bytes.
+CString FitFileText(const CString& str, int nWidth);
 void WriteFileText(BYTE* pField, int nWidth, const CString& str);

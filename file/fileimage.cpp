@@ -65,7 +65,7 @@ BOOL CFileDataClass::TransferRentalTypes(CProjectStream& s)
         BYTE* pItem = m_pFileRentalTypeItem.At(i, 120);
         SetFileInt(pItem, 0, 120);
         std::memcpy(pItem + 4, old + 4, 4);
-        WriteFileText(pItem + 8, 32, ReadFileText(old + 8, 256));
+        WriteFileText(pItem + 8, kNameTextWidth, m_shortened.Fit(ReadFileText(old + 8, 256), kNameTextWidth));
         std::memcpy(pItem + 40, old + 264, 60);
     }
     return TRUE;
@@ -76,7 +76,7 @@ BOOL CFileDataClass::TransferName(CProjectStream& s, BYTE* pEntry)
     if (!s.IsReading() || s.Version() != 2) return s.Transfer(pEntry, 36);
     BYTE old[kOldNameEntry];
     if (!s.Transfer(old, sizeof old)) return FALSE;
-    WriteFileText(pEntry + 4, 32, ReadFileText(old + 4, 256));
+    WriteFileText(pEntry + 4, kNameTextWidth, m_shortened.Fit(ReadFileText(old + 4, 256), kNameTextWidth));
     return TRUE;
 }
 
@@ -102,7 +102,7 @@ BOOL CFileDataClass::TransferCostNames(CProjectStream& s)
         if (s.Version() <= 3) {
             nFirst = kOldCostNamesInFile;
             for (int i = 0; i < nFirst; ++i)
-                WriteFileText(m_pFileNameCostItem.At(i, 36) + 4, 32,
+                WriteFileText(m_pFileNameCostItem.At(i, 36) + 4, kNameTextWidth,
                               LoadModuleString("TavFileClass.DLL", kIdsFirstCostName + i));
         }
     }

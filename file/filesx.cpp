@@ -1,5 +1,6 @@
 #include "file/filesx.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -102,9 +103,16 @@ BOOL CFileSXClass::Read(CString strIndexPath)
     if (m_strFileName.IsEmpty()) return FALSE;
     m_strIndexPath = m_strFileName;
     m_bReported = FALSE;
+    m_nError = 0;
     if (!CheckReadable(m_strIndexPath, kMaxFileBytes)) return FALSE;
-    m_strDataPath = FindBeside(FolderOf(m_strIndexPath), kDataFileName);
-    if (m_strDataPath.IsEmpty() || !CheckReadable(m_strDataPath, kMaxFileBytes)) return FALSE;
+    const CString strFolder = FolderOf(m_strIndexPath);
+    m_strDataPath = FindBeside(strFolder, kDataFileName);
+    if (m_strDataPath.IsEmpty()) {
+        m_strFailedPath = strFolder + kDataFileName;
+        m_nError = ENOENT;
+        return FALSE;
+    }
+    if (!CheckReadable(m_strDataPath, kMaxFileBytes)) return FALSE;
     delete m_pIndexArray;
     m_pIndexArray = new (std::nothrow) CDeleteObArray;
     if (!m_pIndexArray) return FALSE;
@@ -116,6 +124,8 @@ BOOL CFileSXClass::Read(CString strIndexPath)
         data.Close();
         return bRead;
     } catch (CFileException* e) {
+        m_nError = e->m_lOsError;
+        m_strFailedPath = e->m_strFileName;
         e->Delete();
         index.Abort();
         data.Abort();
@@ -156,6 +166,8 @@ BOOL CFileSXClass::ConvertToClass(int nSel)
 {
     CModuleStateScope scope(kModule);
     if (nSel >= 0) m_nCurSel = nSel;
+    m_bReported = FALSE;
+    m_nError = 0;
     if (m_strFileName.IsEmpty() || !m_pDataClassObject || !m_pOptionClassObject) return FALSE;
     const CString strLine = GetIndexArray(m_nCurSel);
     if (strLine.IsEmpty()) return FALSE;
@@ -171,13 +183,16 @@ BOOL CFileSXClass::ConvertToClass(int nSel)
         // The data file was cut after it was listed.
         if (!bComplete) return FALSE;
     } catch (CFileException* e) {
+        m_nError = e->m_lOsError;
         e->Delete();
         file.Abort();
         return FALSE;
     }
     auto pProject = std::make_unique<tabPROJECT>();
-    if (!ConvertSxTo16(pProject.get(), pData.get())) return FALSE;
+    // A figure that is no finite number damages the record, as in a project file.
+    const int nNonFinite = NonFiniteLoads();
+    if (!ConvertSxTo16(pProject.get(), pData.get()) || NonFiniteLoads() != nNonFinite) return FALSE;
     for (int nStep = 0; nStep <= 14; ++nStep)
         if (!ConvertTav16FileToClass(nStep, pProject.get())) return FALSE;
-    return TRUE;
+    return ApplyProjectFileRules();
 }

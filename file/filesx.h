@@ -21,7 +21,8 @@ public:
     void DestroyData() override;
 
     // Lists the projects of the index file (the file name when empty) and
-    // of the data file "TAVDAT.DAT" in its folder, whatever its case.
+    // of the data file "TAVDAT.DAT" in its folder, whatever its case. A
+    // missing data file fails with ENOENT.
     BOOL Read(CString strIndexPath);
     int GetIndexArraySize();
     // Line nIndex, "%3d：name" with the slot number; empty outside the list.
@@ -29,7 +30,9 @@ public:
     void SetCurSel(int nSel) { m_nCurSel = nSel; }
     int GetCurSel() { return m_nCurSel; }
     // Converts the project of line nSel (the selected line when negative)
-    // into the holders' records.
+    // into the holders' records. A record with a figure that is no finite
+    // number is refused like a damaged project file (FALSE, no message, 0
+    // as the failure's error code) before any record is touched.
     BOOL ConvertToClass(int nSel);
     // Fills a zeroed 16-bit project from one data record.
     BOOL ConvertSxTo16(tabPROJECT* pProject, tavdata* pData);

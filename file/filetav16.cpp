@@ -38,6 +38,7 @@ BOOL CFileDataClass::ReadProject16()
 {
     CModuleStateScope scope(kModule);
     m_bReported = FALSE;
+    m_nError = 0;
     if (!HasAllRecords() || m_strFileName.IsEmpty() || !CheckReadable(m_strFileName, kMaxFileBytes)) return FALSE;
     CFile file;
     if (!OpenToRead(file, m_strFileName)) return FALSE;
@@ -47,6 +48,7 @@ BOOL CFileDataClass::ReadProject16()
         nRead = file.Read(pProject->ab, tabPROJECT::kSize);
         file.Close();
     } catch (CFileException* e) {
+        m_nError = e->m_lOsError;
         e->Delete();
         file.Abort();
         return FALSE;
@@ -55,9 +57,11 @@ BOOL CFileDataClass::ReadProject16()
         return RefuseRead(kIdsNotTavrinFile);
     // A file of neither length was cut short.
     if (nRead != UINT(tabPROJECT::kShortSize) && nRead != UINT(tabPROJECT::kSize)) return FALSE;
+    // A figure that is no finite number damages the file, as in a project file.
+    const int nNonFinite = NonFiniteLoads();
     for (int nStep = 0; nStep <= 14; ++nStep)
         if (!ConvertTav16FileToClass(nStep, pProject.get())) return FALSE;
-    return TRUE;
+    return NonFiniteLoads() == nNonFinite && ApplyProjectFileRules();
 }
 
 BOOL CFileDataClass::ConvertTav16FileToClass(int nStep, tabPROJECT* pProject)

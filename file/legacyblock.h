@@ -18,13 +18,14 @@ struct TLegacyBlock {
     int Word(int nOffset) const { return At(nOffset, 2)[0] | (At(nOffset, 2)[1] << 8); }
     int Short(int nOffset) const { return short(Word(nOffset)); }
     int Int(int nOffset) const { return GetFileInt(At(nOffset, 4), 0); }
-    double Double(int nOffset) const { return GetFileDouble(At(nOffset, 8), 0); }
+    // Figures are counted among the loads of NonFiniteLoads.
+    double Double(int nOffset) const { return CountLoad(GetFileDouble(At(nOffset, 8), 0)); }
     double Float(int nOffset) const
     {
         const int n = Int(nOffset);
         float f;
         std::memcpy(&f, &n, sizeof f);
-        return f;
+        return CountLoad(f);
     }
     // Up to the NUL or the field's end, never splitting a double-byte character.
     CString Text(int nOffset, int nWidth) const

@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <cerrno>
 
 #include "app/shell/dialogbuttons.h"
 #include "app/shell/filedialogs.h"
 #include "app/shell/tavrinapp.h"
 #include "file/filesx.h"
+#include "platform/fileerror.h"
+#include "platform/msgbox.h"
 #include "platform/qtstring.h"
 
 namespace {
@@ -61,6 +64,7 @@ BOOL CSXImportDlg::LoadIndex(const CString& strPath)
 {
     m_lbProjects->clear();
     if (!m_pFileSX->Read(strPath)) {
+        ReportUnreadable();
         m_pOK->setEnabled(false);
         CString strMessage;
         strMessage.LoadString(kIdsNoIndex);
@@ -71,6 +75,14 @@ BOOL CSXImportDlg::LoadIndex(const CString& strPath)
     m_pFileName->setText(ToQString(m_pFileSX->GetFileName()));
     m_pOK->setEnabled(true);
     return TRUE;
+}
+
+void CSXImportDlg::ReportUnreadable()
+{
+    const CFileFailure failure = m_pFileSX->Failure();
+    const bool bMissing = failure.nError == ENOENT || failure.nError == ENOTDIR;
+    if (failure.bReported || failure.nError == 0 || bMissing) return;
+    AfxMessageBox(m_pFileSX->FailureMessage(kFileReadFailed, m_pFileSX->FailedPath()), MB_OK | MB_ICONSTOP);
 }
 
 void CSXImportDlg::OnFileSelect()

@@ -24,7 +24,8 @@ public:
     void OnInitDialog();
     int exec() override;
     // Lists the index file's projects; FALSE (OK disabled, the message in the
-    // file-name line) when it cannot be read.
+    // file-name line) when it cannot be read. A file there that cannot be
+    // opened or read is told with its reason first.
     BOOL LoadIndex(const CString& strPath);
     // Asks for an index file and lists it.
     void OnFileSelect();
@@ -37,6 +38,10 @@ public:
     std::unique_ptr<CFileSXClass> m_pFileSX;
 
 private:
+    // The reader's message for an index or data file that exists but could
+    // not be read; a missing one is told by the file-name line alone.
+    void ReportUnreadable();
+
     QLabel* m_pFileName;
     QPushButton* m_pOK;
 };

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/shell/tavrinapp.h"
+#include "file/filefield.h"
 #include "platform/cfile.h"
 #include "platform/fileerror.h"
 #include "platform/filestore.h"
@@ -68,11 +69,11 @@ double CheckedDouble(const CProfileEntry& entry, const char* pszText)
 }
 
 // A text within the entry's bytes; one without a limit is cut to the
-// buffer of earlier versions.
+// buffer of earlier versions, never inside a double-byte character.
 CString CheckedText(const CProfileEntry& entry, const char* pszText)
 {
     const CString text(pszText);
-    if (entry.nMin > entry.nMax) return text.Left(int(kValueBuffer) - 1);
+    if (entry.nMin > entry.nMax) return FitFileText(text, int(kValueBuffer));
     return text.GetLength() <= entry.nMax ? text : CString(entry.pszDefault);
 }
 

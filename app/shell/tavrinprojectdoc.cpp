@@ -333,6 +333,8 @@ BOOL CTavrinProjectDoc::ReadProjectFile(const CString& strPath)
         if (!file.HasReported()) AfxMessageBox(file.FailureMessage(kFileReadFailed, strPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
+    if (const CString strShortened = file.ShortenedMessage(strPath); !strShortened.IsEmpty())
+        AfxMessageBox(strShortened, MB_OK | MB_ICONINFORMATION);
     CDataBasicClass* basic = GetDataBasic();
     if (basic->astrFileName[0].IsEmpty()) basic->astrFileName[0] = DefaultTaxFileName();
     ReadTaxFile(basic->astrFileName[0]);

@@ -251,9 +251,16 @@ TEST_F(FileOpenTest, FileOfTheOtherKindGetsOneMessage)
 // A project whose figure is no number is not opened: the damage message.
 TEST_F(FileOpenTest, ProjectWithAFigureThatIsNoNumberGetsTheDamageMessage)
 {
-    m_example.m_data.m_pDataBasic->dBusinessRatio = std::numeric_limits<double>::infinity();
+    // The writer refuses such a figure: a value found nowhere else in the file is replaced.
+    const double dMarked = 37.375, dInfinity = std::numeric_limits<double>::infinity();
+    m_example.m_data.m_pDataBasic->dBusinessRatio = dMarked;
     CFileDataClass file;
     ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, m_strPath, &m_example.m_data, &m_example.m_option));
+    std::string bytes = ReadBytes(CFile::SystemFileName(m_strPath));
+    const size_t nAt = bytes.find(std::string(reinterpret_cast<const char*>(&dMarked), sizeof dMarked));
+    ASSERT_NE(nAt, std::string::npos);
+    bytes.replace(nAt, sizeof dInfinity, reinterpret_cast<const char*>(&dInfinity), sizeof dInfinity);
+    WriteBytes(CFile::SystemFileName(m_strPath), bytes);
     EXPECT_EQ(m_app.OpenDocumentFile(m_strPath), nullptr);
     EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + m_strPath +
                                                     "\nファイルの内容が正しくありません。"});

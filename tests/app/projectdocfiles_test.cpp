@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "app/shell/newprojectdlg.h"
@@ -13,6 +15,7 @@
 #include "file/filesx.h"
 #include "projectdoctest.h"
 #include "tests/support/render.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -278,6 +281,66 @@ TEST_F(ImportTest, ProjectThatCannotBeConvertedGivesAMessageAndNoWindow)
     EXPECT_TRUE(m_frame.MDIClient()->subWindowList().isEmpty());
     ASSERT_EQ(m_boxes.m_shown.size(), 1u);
     EXPECT_NE(m_boxes.m_shown[0].find(Utf8("読み込めませんでした")), std::string::npos);
+}
+
+// A record with a figure that is no number is refused as a damaged file is:
+// one message naming the data file, and no project.
+TEST_F(ImportTest, RecordWithAFigureThatIsNoNumberGivesTheMessageAndNoWindow)
+{
+    m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
+    m_strDialogPath = CopyIndex("sx_nan");
+    Import(0);
+    EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+    EXPECT_TRUE(m_frame.MDIClient()->subWindowList().isEmpty());
+    const CString strData = FromQString(m_dir.filePath(QStringLiteral("sx/tavdat.dat")));
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + strData +
+                                                    "\nファイルの内容が正しくありません。"});
+}
+
+// An index file the user cannot open is told with the reason, as the user
+// without privileges sees it; the list stays empty.
+TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
+{
+    CUnprivileged user(m_dir.path().toStdString());
+    SKIP_UNLESS_UNPRIVILEGED(user);
+    m_strDialogPath = CopyIndex("sx_pair");
+    ASSERT_EQ(::chmod(CFile::SystemFileName(m_strDialogPath).c_str(), 0), 0);
+    WhenShown<CSXImportDlg>([this](CSXImportDlg* dlg) {
+        dlg->OnFileSelect();
+        m_bOkAfter = OkEnabled(dlg);
+        m_nLines = dlg->m_lbProjects->count();
+        dlg->reject();
+    });
+    m_frame.SendCommand(ID_IMPORT_LEGACY);
+    EXPECT_FALSE(m_bOkAfter);
+    EXPECT_EQ(m_nLines, 0);
+    EXPECT_EQ(m_boxes.m_texts,
+              std::vector<CString>{"ファイルを読み込めませんでした。\n" + m_strDialogPath + "\nアクセスが拒否されました。"});
+    EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+}
+
+// Names an older file holds longer than today's fields are cut when it is
+// opened, and one message names the file and the names as they now read.
+TEST_F(ProjectDocTest, OpeningAFileWithLongerNamesSaysOnceWhichWereCut)
+{
+    QByteArray bytes = FileBytes(ToQString(SourceFile("tests/file/fixtures/v4.prj")));
+    ASSERT_FALSE(bytes.isEmpty());
+    const CString strLong = "株式会社みずほ銀行東京都世田谷区弦巻支店"; // fills the 40-byte field
+    bytes.replace(314 + 220, strLong.GetLength(), strLong.str().data(), strLong.GetLength());
+    const CString strPath = Path("older.prj");
+    QFile file(ToQString(strPath));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    m_boxes.m_answers = {IDOK, IDNO};
+    auto* doc = new ExampleDoc;
+    ASSERT_TRUE(doc->OnOpenDocument(strPath));
+    ASSERT_EQ(m_boxes.m_texts.size(), 2u); // then the offer to calculate
+    EXPECT_EQ(m_boxes.m_texts[0], "長すぎる名前を短くして読み込みました。\n" + strPath + "\n・株式会社みずほ銀行東京都世田谷");
+    EXPECT_EQ(m_boxes.m_types[0] & MB_ICONINFORMATION, MB_ICONINFORMATION);
+    EXPECT_EQ(doc->m_objDataClass.m_pDataSupply->m_aLoan[8].m_strBankName, "株式会社みずほ銀行東京都世田谷");
+    delete doc;
 }
 
 } // namespace

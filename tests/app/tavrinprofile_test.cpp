@@ -211,6 +211,17 @@ TEST_F(AppProfileTest, TextsAreReadAsWrittenAndCutTo498Bytes)
     EXPECT_EQ(m_app.m_astrStrval[9].GetLength(), 498);
 }
 
+// An era name of an earlier version's profile longer than the buffer is cut
+// between characters, never after the lead byte of one.
+TEST_F(AppProfileTest, LongEraNameIsCutBetweenCharacters)
+{
+    CString strLong = "A";
+    for (int i = 0; i < 300; ++i) strLong += "和";
+    Write(UserPath(), "[Office]\r\nYearName=" + strLong + "\r\n");
+    m_app.LoadProfile();
+    EXPECT_EQ(m_app.m_strYearName, strLong.Left(497)); // byte 498 would be half of a character
+}
+
 TEST_F(AppProfileTest, SavingKeepsUnknownSectionsAndTheKeyOrder)
 {
     Write(UserPath(), "; my settings\r\n[Office]\r\nOfficeName=A\r\nCalcYear=30\r\n[Mine]\r\nKeep=1\r\n");

@@ -2,14 +2,23 @@
 // earlier product's index and data files, converted into the records.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include "file/filesx.h"
+#include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "tests/file/projectfiles.h"
+#include "tests/file/recordcompare.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -60,6 +69,8 @@ protected:
         return m_folder + "/TAVIDX.DAT";
     }
 
+    void ExpectRefusedAsDamaged(const CFileClass& reader, const std::string& path);
+
     MessageBoxHandler m_previous;
     int m_nMessages = 0;
     CString m_strMessage;
@@ -67,6 +78,18 @@ protected:
     const std::string m_text = ProjectTempPath("legacy.txt");
     const std::string m_folder = ProjectTempPath("sx");
 };
+
+// The bytes with every double that is no finite number, at whatever
+// offset, made finite by clearing its top byte.
+std::string WithoutNonFiniteDoubles(std::string bytes)
+{
+    for (size_t i = 0; i + 8 <= bytes.size(); ++i) {
+        double d;
+        std::memcpy(&d, bytes.data() + i, sizeof d);
+        if (!std::isfinite(d)) bytes[i + 7] = 0;
+    }
+    return bytes;
+}
 
 void ExpectStep(const tagDATARATE& r, int nStart, int nEnd, int nInterval, double dRate, int bDecrease)
 {
@@ -377,6 +400,7 @@ TEST_F(LegacyImport, SixteenBitTruncationAndMutationsAreSafe)
     const int kInteresting[] = {0, 1, -1, 0x7FFF, 0x8000, 0xFFFF};
     std::mt19937 random(20261210);
     nRead = 0;
+    int nRefused = 0;
     for (int k = 0; k < 400; ++k) {
         std::string mutated = bytes;
         for (int e = 1 + int(random() % 8); e > 0; --e) {
@@ -389,9 +413,19 @@ TEST_F(LegacyImport, SixteenBitTruncationAndMutationsAreSafe)
                 mutated[nAt + 1] = char(n >> 8);
             }
         }
-        nRead += Read16Bytes(mutated, k % 10 == 0);
+        m_nMessages = 0;
+        if (Read16Bytes(mutated, k % 10 == 0)) {
+            ++nRead;
+            continue;
+        }
+        // Only a figure that is no number refuses them, without a message of its own.
+        ++nRefused;
+        EXPECT_EQ(m_nMessages, 0) << k;
+        EXPECT_TRUE(Read16Bytes(WithoutNonFiniteDoubles(mutated), false)) << k;
     }
-    EXPECT_EQ(nRead, 400);
+    EXPECT_GT(nRefused, 0);
+    EXPECT_EQ(nRead + nRefused, 400);
+    EXPECT_GT(nRead, 300);
 }
 
 TEST_F(LegacyImport, InitStringGivesTheDefaultNames)
@@ -589,4 +623,212 @@ TEST_F(LegacyImport, DamagedIndexAndDataFilesAreSafe)
         }
     }
     EXPECT_GT(nConverted, 300);
+}
+
+// ---- Figures that are no number --------------------------------------------
+
+namespace {
+
+std::string WithFigure(std::string bytes, size_t nAt, double d, bool bFloat)
+{
+    const float f = float(d);
+    std::memcpy(bytes.data() + nAt, bFloat ? static_cast<const void*>(&f) : &d, bFloat ? sizeof f : sizeof d);
+    return bytes;
+}
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+} // namespace
+
+// Refused as a damaged project file is: no message of the reader's own, and
+// the caller's message names the file and says its contents are damaged.
+void LegacyImport::ExpectRefusedAsDamaged(const CFileClass& reader, const std::string& path)
+{
+    EXPECT_EQ(m_nMessages, 0);
+    EXPECT_FALSE(reader.HasReported());
+    EXPECT_EQ(reader.FailedPath(), path.c_str());
+    EXPECT_EQ(reader.FailureMessage(kFileReadFailed, reader.FailedPath()),
+              CString("ファイルを読み込めませんでした。\n") + path.c_str() + "\nファイルの内容が正しくありません。");
+}
+
+TEST_F(LegacyImport, SixteenBitFigureThatIsNoNumberIsRefused)
+{
+    const std::string bytes = ReadFileBytes(ProjectFixture("tav16_long.dat"));
+    const struct {
+        const char* pszCase;
+        std::string bytes;
+    } kCases[] = {
+        {"business share NaN (fixture)", ReadFileBytes(ProjectFixture("tav16_nan.dat"))},
+        {"short-term loan rate infinite", WithFigure(bytes, 1056, kInfinity, false)},
+        {"other income of the short form minus infinite", WithFigure(bytes, 4558, -kInfinity, false).substr(0, 4870)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        WriteFileBytes(m_path, c.bytes);
+        m_nMessages = 0;
+        CProjectInMemory p;
+        CFileDataClass file;
+        file.SetDataClassObject(&p.m_data);
+        file.SetOptionClassObject(&p.m_option);
+        file.SetFileName(m_path.c_str());
+        EXPECT_FALSE(file.ReadProject16());
+        ExpectRefusedAsDamaged(file, m_path);
+    }
+}
+
+// The earlier product's record is refused before any record is touched; the
+// other records of the pair still convert.
+TEST_F(LegacyImport, EarlierProductFigureThatIsNoNumberIsRefused)
+{
+    const std::string pair = ReadFileBytes(ProjectFixture("sx_pair/tavdat.dat"));
+    const struct {
+        const char* pszCase;
+        std::string data;
+        int nRefusedLine;
+    } kCases[] = {
+        {"first figure NaN (fixture)", ReadFileBytes(ProjectFixture("sx_nan/tavdat.dat")), 0},
+        {"construction-cost share (a float) infinite", WithFigure(pair, 2 * 3364 + 380, kInfinity, true), 1},
+        {"rent of a rental line minus infinite", WithFigure(pair, 710 + 25, -kInfinity, false), 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        const std::string index = CopyPair("sx_pair");
+        const std::string data = m_folder + "/tavdat.dat";
+        WriteFileBytes(data, c.data);
+        m_nMessages = 0;
+        CFileSXClass sx;
+        ASSERT_TRUE(sx.Read(index.c_str()));
+        const CProjectInMemory fresh;
+        CProjectInMemory p;
+        sx.SetDataClassObject(&p.m_data);
+        sx.SetOptionClassObject(&p.m_option);
+        EXPECT_FALSE(sx.ConvertToClass(c.nRefusedLine));
+        ExpectRefusedAsDamaged(sx, data);
+        const std::vector<std::string> touched = RecordDifferences(fresh.m_data, fresh.m_option, p.m_data, p.m_option);
+        EXPECT_TRUE(touched.empty()) << JoinLines(touched);
+        EXPECT_TRUE(sx.ConvertToClass(1 - c.nRefusedLine));
+    }
+}
+
+// ---- Files that exist but cannot be opened ----------------------------------
+
+namespace {
+
+// A folder under the system's temporary folder (one any user can pass
+// through), removed with its files.
+class CScratchFolder {
+public:
+    CScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tav-legacy-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~CScratchFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    std::string m_path;
+};
+
+// Holds an exclusive lock on a file as another program would.
+class CLockedByAnother {
+public:
+    explicit CLockedByAnother(const std::string& path) : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        m_bLocked = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~CLockedByAnother()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool m_bLocked = false;
+
+private:
+    int m_fd;
+};
+
+const char kAccessDenied[] = "アクセスが拒否されました。";
+const char kInUse[] = "ほかのプログラムが使用中です。";
+
+CString ReadFailure(const std::string& path, const char* pszReason)
+{
+    return CString("ファイルを読み込めませんでした。\n") + path.c_str() + "\n" + pszReason;
+}
+
+} // namespace
+
+// The readers that open their files themselves tell why the open failed,
+// as a user without privileges sees it.
+TEST_F(LegacyImport, UnopenableSixteenBitFileNamesTheReason)
+{
+    CScratchFolder folder;
+    ASSERT_FALSE(folder.m_path.empty());
+    CUnprivileged user(folder.m_path);
+    SKIP_UNLESS_UNPRIVILEGED(user);
+    const std::string path = folder.m_path + "/project16.dat";
+    WriteFileBytes(path, ReadFileBytes(ProjectFixture("tav16_long.dat")));
+    const struct {
+        const char* pszCase;
+        bool bLocked;
+        const char* pszReason;
+    } kCases[] = {{"no permission", false, kAccessDenied}, {"locked by another program", true, kInUse}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        ASSERT_EQ(::chmod(path.c_str(), c.bLocked ? 0644 : 0), 0);
+        const CLockedByAnother lock(path);
+        ASSERT_EQ(lock.m_bLocked, c.bLocked);
+        CProjectInMemory p;
+        CFileDataClass file;
+        file.SetDataClassObject(&p.m_data);
+        file.SetOptionClassObject(&p.m_option);
+        file.SetFileName(path.c_str());
+        EXPECT_FALSE(file.ReadProject16());
+        EXPECT_FALSE(file.HasReported());
+        EXPECT_EQ(file.FailureMessage(kFileReadFailed, file.FailedPath()), ReadFailure(path, c.pszReason));
+    }
+}
+
+TEST_F(LegacyImport, UnopenableEarlierProductFilesNameTheReason)
+{
+    CScratchFolder folder;
+    ASSERT_FALSE(folder.m_path.empty());
+    CUnprivileged user(folder.m_path);
+    SKIP_UNLESS_UNPRIVILEGED(user);
+    const std::string index = folder.m_path + "/TAVIDX.DAT", data = folder.m_path + "/TAVDAT.DAT";
+    WriteFileBytes(index, ReadFileBytes(ProjectFixture("sx_pair/TAVIDX.DAT")));
+    WriteFileBytes(data, ReadFileBytes(ProjectFixture("sx_pair/tavdat.dat")));
+    const struct {
+        const char* pszCase;
+        const std::string& path;
+        bool bLocked;
+        bool bAfterListing; // the file became unopenable between the listing and the import
+        const char* pszReason;
+    } kCases[] = {
+        {"index without permission", index, false, false, kAccessDenied},
+        {"data without permission", data, false, false, kAccessDenied},
+        {"index locked by another program", index, true, false, kInUse},
+        {"data without permission at the import", data, false, true, kAccessDenied},
+        {"data locked at the import", data, true, true, kInUse},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        CFileSXClass sx;
+        CProjectInMemory p;
+        sx.SetDataClassObject(&p.m_data);
+        sx.SetOptionClassObject(&p.m_option);
+        if (c.bAfterListing) {
+            ASSERT_TRUE(sx.Read(index.c_str()));
+        }
+        ASSERT_EQ(::chmod(c.path.c_str(), c.bLocked ? 0644 : 0), 0);
+        {
+            const CLockedByAnother lock(c.path);
+            ASSERT_EQ(lock.m_bLocked, c.bLocked);
+            EXPECT_FALSE(c.bAfterListing ? sx.ConvertToClass(0) : sx.Read(index.c_str()));
+        }
+        ASSERT_EQ(::chmod(c.path.c_str(), 0644), 0);
+        EXPECT_FALSE(sx.HasReported());
+        EXPECT_EQ(sx.FailureMessage(kFileReadFailed, sx.FailedPath()), ReadFailure(c.path, c.pszReason));
+    }
+    EXPECT_EQ(m_nMessages, 0);
 }

@@ -2,8 +2,10 @@
 """Writes projects of the older formats field by field from their offset
 tables, for the import tests: a 16-bit project in its long and short form,
 and index and data pairs of the earlier product (with empty slots, with a
-short data file, with more slots than are listed). The files are committed;
-the build does not run this script.
+short data file, with more slots than are listed); and, for the refusal of a
+damaged file, a 16-bit project and a pair whose first record hold a figure
+that is no number. The files are committed; the build does not run this
+script.
 
     python3 make_legacy_fixtures.py [output folder]
 """
@@ -355,6 +357,12 @@ def sx_record(kind):
     return bytes(d.b)
 
 
+def with_nan(record, off):
+    b = bytearray(record)
+    struct.pack_into("<d", b, off, float("nan"))
+    return bytes(b)
+
+
 def index_record(in_use, name):
     r = Block(53)
     r.u16(0, 1 if in_use else 0)
@@ -374,11 +382,20 @@ def main():
     write(out, "tav16_long.dat", project)
     write(out, "tav16_short.dat", project[:4870])
 
+    # The business share is no number.
+    write(out, "tav16_nan.dat", with_nan(project, 518))
+
     # Slots 1 and 3 in use, 2 empty; the data file's name is in lower case.
     pair = os.path.join(out, "sx_pair")
-    write(pair, "TAVIDX.DAT", index_record(True, "山田ビル建替計画") + index_record(False, "") +
-          index_record(True, "鈴木アパート新築（法人）"))
+    pair_index = (index_record(True, "山田ビル建替計画") + index_record(False, "") +
+                  index_record(True, "鈴木アパート新築（法人）"))
+    write(pair, "TAVIDX.DAT", pair_index)
     write(pair, "tavdat.dat", sx_record("individual") + bytes(3364) + sx_record("corporate"))
+
+    # The same pair, the first figure of the first record no number.
+    nan = os.path.join(out, "sx_nan")
+    write(nan, "TAVIDX.DAT", pair_index)
+    write(nan, "tavdat.dat", with_nan(sx_record("individual"), 0) + bytes(3364) + sx_record("corporate"))
 
     # Three projects listed, the third data record cut short.
     short = os.path.join(out, "sx_short")

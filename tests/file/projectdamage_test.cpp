@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
 
 #include "platform/cfile.h"
+#include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "tests/file/fuzzholders.h"
 #include "tests/file/projectfiles.h"
@@ -233,6 +235,47 @@ TEST(ProjectSave, FailedWriteAtEveryBlockKeepsTheOldFile)
     CProjectInMemory reread;
     ASSERT_TRUE(ReadProjectFile(reread, path));
     EXPECT_EQ(reread.m_data.m_pDataBasic->strProjectName, "変更後の計画");
+    std::filesystem::remove(path);
+}
+
+// A figure that is no finite number, or one beyond the range of the float a
+// field keeps, would make a file that no reader opens: the save is refused
+// before anything is written, the old file stays byte for byte and a new
+// one is not made.
+TEST(ProjectSave, FigureThatIsNoNumberIsRefusedAndKeepsTheOldFile)
+{
+    const double kNaN = std::numeric_limits<double>::quiet_NaN(), kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* pszField;
+        std::function<void(CDataClassObject&)> fnDamage;
+    } kFields[] = {
+        {"basic dBusinessRatio NaN", [&](CDataClassObject& d) { d.m_pDataBasic->dBusinessRatio = kNaN; }},
+        {"loan dAmount infinite", [&](CDataClassObject& d) { d.m_pDataSupply->m_aLoan[0].dAmount = kInf; }},
+        {"rent of a rental line minus infinite",
+         [&](CDataClassObject& d) { d.m_pDataRentalType->GetTerm(0)->m_dRent = -kInf; }},
+        {"rate step NaN", [&](CDataClassObject& d) { d.m_pDataTax->m_objTaxBusiness.m_aDataRate[1].dRate = kNaN; }},
+        {"consumption-tax rate (float) NaN",
+         [&](CDataClassObject& d) { d.m_pDataTax->m_objConsumption.m_adBusinessRate[0] = kNaN; }},
+        {"consumption-tax rate beyond the float's range",
+         [&](CDataClassObject& d) { d.m_pDataTax->m_objConsumption.m_adConstructRate[1] = 1e39; }},
+    };
+    const std::string path = ProjectTempPath("finite.prj"), fresh = ProjectTempPath("never.prj");
+    for (const auto& f : kFields) {
+        SCOPED_TRACE(f.pszField);
+        CProjectInMemory project;
+        BuildExampleProject(project);
+        ASSERT_TRUE(WriteProjectFile(project, path));
+        const std::string old = ReadFileBytes(path);
+        f.fnDamage(project.m_data);
+        CFileDataClass file;
+        EXPECT_FALSE(file.WriteProject(CFileDataClass::kKindProject, path.c_str(), &project.m_data, &project.m_option));
+        EXPECT_EQ(file.FailureMessage(kFileWriteFailed, path.c_str()),
+                  CString("ファイルに保存できませんでした。\n") + path.c_str() + "\nファイルの内容が正しくありません。");
+        EXPECT_TRUE(ReadFileBytes(path) == old);
+        EXPECT_FALSE(std::filesystem::exists(path + ".~tav"));
+        EXPECT_FALSE(WriteProjectFile(project, fresh));
+        EXPECT_FALSE(std::filesystem::exists(fresh));
+    }
     std::filesystem::remove(path);
 }
 

@@ -224,7 +224,7 @@ TEST(ProjectFile, LongTextsAreCutBetweenCharacters)
 
 namespace {
 
-const char kLongNameCut[] = "東京都世田谷区弦巻三丁目土地有"; // 31 bytes of a version 2 name, cut between characters
+const char kLongNameCut[] = "東京都世田谷区弦巻三丁目土地有"; // a version 2 name cut to 30 bytes: 31 would split a character
 
 class ProjectVersions : public ::testing::TestWithParam<int> {};
 
@@ -452,4 +452,88 @@ TEST(ProjectFile, NeedsBothHoldersAndAPath)
     p.m_data.m_apDataRentalBasic[3] = nullptr;
     EXPECT_FALSE(file.WriteProject(100, path.c_str(), &p.m_data, &p.m_option));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+namespace {
+
+// "あ" n times: double-byte characters only.
+CString DoubleBytes(int n)
+{
+    CString str;
+    for (int i = 0; i < n; ++i) str += "あ";
+    return str;
+}
+
+void Put(std::string& bytes, size_t nAt, const CString& str)
+{
+    bytes.replace(nAt, size_t(str.GetLength()), str.str());
+}
+
+constexpr size_t kBasicBlock = 314;
+constexpr size_t kLoanNames = 28866; // the first loan name of a version 7 file
+
+} // namespace
+
+// Texts a file holds longer than today's fields (names of older versions,
+// fields without their NUL) are cut when read, never inside a double-byte
+// character, and the reader lists them as they now read; the message says
+// so once, with the file, and counts what it does not list.
+TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
+{
+    const CString strAutoLoan = "株式会社みずほ銀行東京都世田谷区弦巻支店";
+    ASSERT_EQ(strAutoLoan.GetLength(), 40);
+    std::string v4 = ReadFileBytes(ProjectFixture("v4.prj"));
+    Put(v4, kBasicBlock + 220, strAutoLoan); // the whole field, the loan names' entry empty
+
+    std::string v7 = ReadFileBytes(ProjectFixture("v7.prj"));
+    Put(v7, kBasicBlock + 4, DoubleBytes(64));   // project name
+    Put(v7, kBasicBlock + 160, DoubleBytes(15)); // main building
+    for (size_t i = 0; i < 9; ++i) Put(v7, kLoanNames + 36 * i, DoubleBytes(16));
+    std::string lead = ReadFileBytes(ProjectFixture("v7.prj"));
+    Put(lead, kLoanNames, "みずほ\x82");
+    lead[kLoanNames + 7] = '\0'; // the NUL follows a lead byte
+
+    std::vector<CString> v2Cut(6, CString(kLongNameCut));
+    std::vector<CString> v7Cut = {DoubleBytes(63), DoubleBytes(14)};
+    v7Cut.insert(v7Cut.end(), 9, DoubleBytes(15));
+    const struct {
+        const char* pszCase;
+        std::string bytes;
+        std::vector<CString> cut;
+        CString strAutoLoan;
+        CString strListed;
+    } kCases[] = {
+        {"automatic loan of version 4", v4, {"株式会社みずほ銀行東京都世田谷"}, "株式会社みずほ銀行東京都世田谷",
+         "\n・株式会社みずほ銀行東京都世田谷"},
+        {"names of version 2", ReadFileBytes(ProjectFixture("v2.prj")), v2Cut, "自動借入金",
+         CString("\n・") + kLongNameCut + "\n・" + kLongNameCut + "\n・" + kLongNameCut + "\n・" + kLongNameCut +
+             "\n・" + kLongNameCut + "\n・" + kLongNameCut},
+        {"fields of version 7 without NUL", v7, v7Cut, DoubleBytes(15),
+         "\n・" + DoubleBytes(63) + "\n・" + DoubleBytes(14) + CString('\n') + "・" + DoubleBytes(15) + "\n・" +
+             DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) +
+             "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\nほか1件"},
+        {"name ending in a lead byte", lead, {"みずほ"}, "自動借入金", "\n・みずほ"},
+        {"nothing longer", ReadFileBytes(ProjectFixture("v7.prj")), {}, "自動借入金", ""},
+    };
+    const std::string path = ProjectTempPath("longer.prj"), saved = ProjectTempPath("longer_saved.prj");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        WriteFileBytes(path, c.bytes);
+        CProjectInMemory p;
+        CFileDataClass file;
+        ASSERT_TRUE(file.ReadProject(path.c_str(), &p.m_data, &p.m_option));
+        EXPECT_EQ(file.ShortenedTexts(), c.cut);
+        EXPECT_EQ(p.m_data.m_pDataSupply->m_aLoan[8].m_strBankName, c.strAutoLoan);
+        EXPECT_EQ(file.ShortenedMessage(path.c_str()),
+                  c.cut.empty() ? CString() : "長すぎる名前を短くして読み込みました。\n" + CString(path.c_str()) + c.strListed);
+        // What was cut is what the file now holds.
+        ASSERT_TRUE(WriteProjectFile(p, saved));
+        CProjectInMemory reopened;
+        CFileDataClass reader;
+        ASSERT_TRUE(reader.ReadProject(saved.c_str(), &reopened.m_data, &reopened.m_option));
+        EXPECT_TRUE(reader.ShortenedTexts().empty());
+        EXPECT_EQ(reopened.m_data.m_pDataSupply->m_aLoan[8].m_strBankName, c.strAutoLoan);
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(saved);
 }

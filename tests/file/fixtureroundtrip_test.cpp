@@ -1,0 +1,163 @@
+// Whatever the readers open, the writer saves and the reader opens again to
+// the same records, field by field; a fixture a reader refuses is refused
+// with the reader's message and leaves no project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "file/filesx.h"
+#include "platform/codepage.h"
+#include "platform/fileerror.h"
+#include "platform/msgbox.h"
+#include "tests/file/projectfiles.h"
+#include "tests/file/recordcompare.h"
+
+namespace {
+
+enum class Reader { kProject, kSixteenBit, kEarlierProduct };
+
+struct Fixture {
+    const char* pszName;
+    Reader reader;
+    // Lines of an index the reader refuses; the whole file for the other readers.
+    std::set<int> refused;
+};
+
+// Every fixture of the readers; the tax-rate files have tests of their own.
+const Fixture kFixtures[] = {
+    {"v2.prj", Reader::kProject, {}},          {"v3.prj", Reader::kProject, {}},
+    {"v4.prj", Reader::kProject, {}},          {"v5.prj", Reader::kProject, {}},
+    {"v6.prj", Reader::kProject, {}},          {"v7.prj", Reader::kProject, {}},
+    {"v7.etd", Reader::kProject, {}},          {"tav16_long.dat", Reader::kSixteenBit, {}},
+    {"tav16_short.dat", Reader::kSixteenBit, {}}, {"tav16_nan.dat", Reader::kSixteenBit, {0}},
+    {"sx_pair", Reader::kEarlierProduct, {}},  {"sx_short", Reader::kEarlierProduct, {}},
+    {"sx_many", Reader::kEarlierProduct, {}},  {"sx_nan", Reader::kEarlierProduct, {0}},
+};
+
+void PrintTo(const Fixture& f, std::ostream* os)
+{
+    *os << f.pszName;
+}
+
+// The reader's message for a file it refuses as damaged.
+CString DamagedMessage(const CString& strPath)
+{
+    return CString("ファイルを読み込めませんでした。\n") + strPath + "\nファイルの内容が正しくありません。";
+}
+
+class FixtureRoundTrip : public ::testing::TestWithParam<Fixture> {
+protected:
+    void SetUp() override
+    {
+        m_previous = SetMessageBoxHandler([this](const CString& text, const CString&, UINT) {
+            m_messages.push_back(text);
+            return IDOK;
+        });
+    }
+    void TearDown() override
+    {
+        SetMessageBoxHandler(m_previous);
+        std::filesystem::remove(m_saved);
+    }
+
+    // Saves what was opened, opens it again and compares every record.
+    void ExpectSavedAndReopened(CProjectInMemory& opened, const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        CFileDataClass writer;
+        ASSERT_TRUE(writer.WriteProject(CFileDataClass::kKindProject, m_saved.c_str(), &opened.m_data,
+                                        &opened.m_option));
+        CProjectInMemory reopened;
+        CFileDataClass reader;
+        ASSERT_TRUE(reader.ReadProject(m_saved.c_str(), &reopened.m_data, &reopened.m_option))
+            << CP932ToUtf8(reader.FailureMessage(kFileReadFailed, m_saved.c_str()));
+        EXPECT_TRUE(reader.ShortenedTexts().empty());
+        const std::vector<std::string> differences =
+            RecordDifferences(opened.m_data, opened.m_option, reopened.m_data, reopened.m_option);
+        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+    }
+
+    // A refusal: the reader's message for a damaged file, nothing shown, no record touched.
+    void ExpectRefused(const CFileDataClass& reader, const CProjectInMemory& p, bool bRecordsKept)
+    {
+        EXPECT_FALSE(reader.HasReported());
+        EXPECT_TRUE(m_messages.empty());
+        EXPECT_EQ(reader.FailureMessage(kFileReadFailed, reader.FailedPath()), DamagedMessage(reader.FailedPath()));
+        if (!bRecordsKept) return;
+        const CProjectInMemory fresh;
+        const std::vector<std::string> differences = RecordDifferences(fresh.m_data, fresh.m_option, p.m_data, p.m_option);
+        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+    }
+
+    MessageBoxHandler m_previous;
+    std::vector<CString> m_messages;
+    const std::string m_saved = ProjectTempPath("roundtrip.prj");
+};
+
+} // namespace
+
+TEST_P(FixtureRoundTrip, SavesAndReopensToTheSameRecords)
+{
+    const Fixture& f = GetParam();
+    const std::string path = ProjectFixture(f.pszName);
+    switch (f.reader) {
+    case Reader::kProject:
+    case Reader::kSixteenBit: {
+        CProjectInMemory p;
+        CFileDataClass reader;
+        reader.SetDataClassObject(&p.m_data);
+        reader.SetOptionClassObject(&p.m_option);
+        reader.SetFileName(path.c_str());
+        const BOOL bRead = f.reader == Reader::kProject ? reader.ReadProject() : reader.ReadProject16();
+        if (f.refused.empty()) {
+            ASSERT_TRUE(bRead) << CP932ToUtf8(reader.FailureMessage(kFileReadFailed, path.c_str()));
+            ExpectSavedAndReopened(p, f.pszName);
+        } else {
+            EXPECT_FALSE(bRead);
+            ExpectRefused(reader, p, false);
+        }
+        break;
+    }
+    case Reader::kEarlierProduct: {
+        CFileSXClass sx;
+        ASSERT_TRUE(sx.Read((path + "/TAVIDX.DAT").c_str()));
+        ASSERT_GT(sx.GetIndexArraySize(), 0);
+        for (int line = 0; line < sx.GetIndexArraySize(); ++line) {
+            SCOPED_TRACE("line " + std::to_string(line));
+            // The importing document's holders are new for each import.
+            auto p = std::make_unique<CProjectInMemory>();
+            sx.SetDataClassObject(&p->m_data);
+            sx.SetOptionClassObject(&p->m_option);
+            const BOOL bConverted = sx.ConvertToClass(line);
+            if (f.refused.count(line)) {
+                EXPECT_FALSE(bConverted);
+                ExpectRefused(sx, *p, true);
+                continue;
+            }
+            ASSERT_TRUE(bConverted);
+            ExpectSavedAndReopened(*p, CP932ToUtf8(sx.GetIndexArray(line)));
+        }
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureRoundTrip, ::testing::ValuesIn(kFixtures), [](const auto& info) {
+    std::string name = info.param.pszName;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+// No fixture of a reader is left out of the round trip.
+TEST(FixtureRoundTripTable, CoversEveryFixtureOfTheReaders)
+{
+    std::set<std::string> listed, found;
+    for (const Fixture& f : kFixtures) listed.insert(f.pszName);
+    for (const auto& entry : std::filesystem::directory_iterator(ProjectFixture("")))
+        if (entry.path().extension() != ".tax") found.insert(entry.path().filename().string());
+    EXPECT_EQ(listed, found);
+}
