@@ -1,7 +1,9 @@
 #include "app/common/numbertext.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 
 #include "platform/qtstring.h"
 #include "platform/cruntime.h"
@@ -26,22 +28,6 @@ char NarrowNumberChar(unsigned char chLead, unsigned char chTrail)
         if (static_cast<unsigned char>(wide.pszWide[0]) == chLead && static_cast<unsigned char>(wide.pszWide[1]) == chTrail)
             return wide.chNarrow;
     return 0;
-}
-
-// A sign, digits with or without separators, and a decimal part: nothing else.
-BOOL IsPlainNumber(const CString& str)
-{
-    int nDigits = 0;
-    int nPoints = 0;
-    for (int i = 0; i < str.GetLength(); ++i) {
-        const char ch = str[i];
-        if (ch >= '0' && ch <= '9') ++nDigits;
-        else if (ch == '.') ++nPoints;
-        else if (ch == ',' && nPoints == 0) continue;
-        else if ((ch == '-' || ch == '+') && i == 0) continue;
-        else return FALSE;
-    }
-    return nDigits > 0 && nPoints <= 1;
 }
 
 } // namespace
@@ -83,6 +69,28 @@ void DeleteComma(CString& str)
 {
     ToHalfWidthNumber(str);
     str.Remove(',');
+}
+
+BOOL IsPlainNumber(const CString& str)
+{
+    int nDigits = 0;
+    int nPoints = 0;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        const char ch = str[i];
+        if (ch >= '0' && ch <= '9') ++nDigits;
+        else if (ch == '.') ++nPoints;
+        else if (ch == ',' && nPoints == 0) continue;
+        else if ((ch == '-' || ch == '+') && i == 0) continue;
+        else return FALSE;
+    }
+    return nDigits > 0 && nPoints <= 1;
+}
+
+CString PlainNumberText(double dValue)
+{
+    // -0 reads as 0.
+    const double dShown = dValue == 0 ? 0.0 : dValue;
+    return CString(QByteArray::number(dShown, 'f', QLocale::FloatingPointShortest).constData());
 }
 
 double CommaStrToDouble(CString str)

@@ -18,6 +18,13 @@ void ToHalfWidthNumber(CString& str);
 void InsertComma(CString& str);
 // ToHalfWidthNumber, then every "," removed, in place.
 void DeleteComma(CString& str);
+// A sign, digits with or without separators, and a decimal part: nothing
+// else (no exponent, no spaces).
+BOOL IsPlainNumber(const CString& str);
+// The value as a plain decimal without separators: no exponent, no "+", the
+// fewest digits that read back as the value ("100000" for 1e5, "0.0000001"
+// for 1e-7, "0" for -0).
+CString PlainNumberText(double dValue);
 // The text without separators read as a number; 0 for a non-number.
 double CommaStrToDouble(CString str);
 // "%f" cut (not rounded) at nDecimals places (-1: all six), trailing zeros
