@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QVariant>
 
 #include "platform/qtstring.h"
 #include "platform/cruntime.h"
@@ -147,14 +148,31 @@ void SetImeOpenStatus(QWidget* pWnd, BOOL bOpen)
     if (pWnd) pWnd->setAttribute(Qt::WA_InputMethodEnabled, bOpen != FALSE);
 }
 
+namespace {
+
+// Set on an edit whose text does not convert back to the bytes it was set
+// from: those bytes, and the text they showed.
+constexpr char kSetBytes[] = "tavSetBytes";
+constexpr char kSetText[] = "tavSetText";
+
+} // namespace
+
 CString GetWindowText(const QLineEdit* pWnd)
 {
-    return FromQString(pWnd->text());
+    const QString text = pWnd->text();
+    const QVariant shown = pWnd->property(kSetText);
+    if (!shown.isValid() || shown.toString() != text) return FromQString(text);
+    const QByteArray bytes = pWnd->property(kSetBytes).toByteArray();
+    return CString(bytes.constData(), int(bytes.size()));
 }
 
 void SetWindowText(QLineEdit* pWnd, const CString& str)
 {
-    pWnd->setText(ToQString(str));
+    const QString text = ToQString(str);
+    const bool bLossy = FromQString(text) != str;
+    pWnd->setProperty(kSetBytes, bLossy ? QVariant(QByteArray(str, str.GetLength())) : QVariant());
+    pWnd->setProperty(kSetText, bLossy ? QVariant(text) : QVariant());
+    pWnd->setText(text);
 }
 
 CString GetWindowTextNoComma(QLineEdit* pWnd)

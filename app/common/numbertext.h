@@ -50,6 +50,9 @@ void FormatEditNumber(QLineEdit* pEdit, double dEmpty);
 // Only an empty text (after separator removal) becomes the formatted dEmpty.
 void FormatEditNumberIfEmpty(QLineEdit* pEdit, double dEmpty);
 
-// Code page 932 text of an edit and back.
+// Code page 932 text of an edit and back. Bytes that do not convert to
+// the screen's characters and back unchanged (no code page 932, a character
+// the code page has twice) are read back as they were set while the edit
+// still shows what they showed.
 CString GetWindowText(const QLineEdit* pWnd);
 void SetWindowText(QLineEdit* pWnd, const CString& str);
