@@ -62,12 +62,46 @@ CString NumberText(const QLineEdit* pEdit, bool bPlain)
     return str;
 }
 
+// The value of a number text the field's check takes, or FALSE: a finite
+// number (a whole number of an int for an Integer field) within the field's
+// range.
+BOOL TakenValue(const CFieldDesc& field, const CString& str, double& dValue)
+{
+    if (field.kind == FieldKind::Integer) {
+        long lValue = 0;
+        if (!ParseWholeNumber(str, lValue) || lValue < INT_MIN || lValue > INT_MAX) return FALSE;
+        dValue = double(lValue);
+    } else if (!ParseNumber(str, dValue)) {
+        return FALSE;
+    }
+    const BOOL bRange = field.nMessageID != 0 || field.dMin < field.dMax;
+    return !bRange || (dValue >= field.dMin && dValue <= field.dMax);
+}
+
+// A number typed in another form than numbers are shown in (an exponent, a
+// "+" sign) is shown as the field shows its value; a text the field refuses
+// stays as typed. FALSE when the text was left to the style's rule.
+BOOL ShowTypedNumber(const CFieldDesc& field, QLineEdit* pEdit)
+{
+    const CString str = NumberText(pEdit, true);
+    double dValue = 0;
+    if (str.IsEmpty() || (IsPlainNumber(str) && str[0] != '+') || !TakenValue(field, str, dValue)) return FALSE;
+    CString strShown = PlainNumberText(dValue);
+    const BOOL bComma =
+        field.kind == FieldKind::Integer ? field.style == NumberStyle::Comma : field.style != NumberStyle::Plain;
+    if (bComma) InsertComma(strShown);
+    SetWindowText(pEdit, strShown);
+    return TRUE;
+}
+
 // Leaving a number edit: an empty one takes another field's text when the
-// field says so, then the style's rule.
+// field says so, then a number in another form is shown as numbers are,
+// else the style's rule.
 void LeaveNumber(CFormWidget* pForm, const CFieldDesc& field, QLineEdit* pEdit)
 {
     if (field.nEmptyFromID && NumberText(pEdit, false).IsEmpty())
         SetWindowText(pEdit, pForm->GetDlgItemText(field.nEmptyFromID));
+    if (ShowTypedNumber(field, pEdit)) return;
     if (field.style == NumberStyle::Comma) return FormatEditNumber(pEdit, field.dEmpty);
     const CString str = NumberText(pEdit, field.style == NumberStyle::Plain);
     SetWindowText(pEdit, str.IsEmpty() ? DoubleToStr(-1, field.dEmpty, TRUE) : str);

@@ -51,6 +51,9 @@ int CharsWidth(const QWidget* pWnd, int nChars)
     return pWnd->fontMetrics().horizontalAdvance(QLatin1Char('0')) * nChars + 12;
 }
 
+// The bytes of a combo box entry that its text does not convert back to.
+constexpr int kEntryBytesRole = Qt::UserRole + 1;
+
 QLineEdit* Edit(const CFormWidget* pForm, UINT nID)
 {
     if (auto* combo = qobject_cast<QComboBox*>(pForm->GetDlgItem(nID))) return combo->lineEdit();
@@ -271,6 +274,15 @@ QWidget* CFormWidget::GetDlgItem(UINT nID) const
 CString CFormWidget::GetDlgItemText(UINT nID) const
 {
     QWidget* item = GetDlgItem(nID);
+    if (auto* combo = qobject_cast<QComboBox*>(item); combo && combo->isEditable()) {
+        // An entry shown as it was listed keeps the bytes it was listed from.
+        const int nSel = combo->currentIndex();
+        const QVariant bytes = nSel >= 0 ? combo->itemData(nSel, kEntryBytesRole) : QVariant();
+        if (bytes.isValid() && combo->currentText() == combo->itemText(nSel)) {
+            const QByteArray entry = bytes.toByteArray();
+            return CString(entry.constData(), int(entry.size()));
+        }
+    }
     if (QLineEdit* edit = Edit(this, nID)) return GetWindowText(edit);
     if (auto* label = qobject_cast<QLabel*>(item)) return FromQString(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(item)) return FromQString(button->text());
@@ -311,7 +323,13 @@ void CFormWidget::SetComboEntries(UINT nID, const std::vector<CString>& entries)
     const QSignalBlocker block(combo);
     const QString text = combo->isEditable() ? combo->currentText() : QString();
     combo->clear();
-    for (const CString& entry : entries) combo->addItem(ToQString(entry));
+    for (const CString& entry : entries) {
+        const QString entryText = ToQString(entry);
+        // An entry whose bytes do not convert back keeps them.
+        const bool bLossy = FromQString(entryText) != entry;
+        combo->addItem(entryText);
+        if (bLossy) combo->setItemData(combo->count() - 1, QByteArray(entry, entry.GetLength()), kEntryBytesRole);
+    }
     combo->setCurrentIndex(nSel < combo->count() ? nSel : -1);
     if (combo->isEditable() && nSel < 0) combo->setEditText(text);
 }

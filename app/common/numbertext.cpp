@@ -1,7 +1,10 @@
 #include "app/common/numbertext.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
+#include <QVariant>
 
 #include "platform/qtstring.h"
 #include "platform/cruntime.h"
@@ -26,22 +29,6 @@ char NarrowNumberChar(unsigned char chLead, unsigned char chTrail)
         if (static_cast<unsigned char>(wide.pszWide[0]) == chLead && static_cast<unsigned char>(wide.pszWide[1]) == chTrail)
             return wide.chNarrow;
     return 0;
-}
-
-// A sign, digits with or without separators, and a decimal part: nothing else.
-BOOL IsPlainNumber(const CString& str)
-{
-    int nDigits = 0;
-    int nPoints = 0;
-    for (int i = 0; i < str.GetLength(); ++i) {
-        const char ch = str[i];
-        if (ch >= '0' && ch <= '9') ++nDigits;
-        else if (ch == '.') ++nPoints;
-        else if (ch == ',' && nPoints == 0) continue;
-        else if ((ch == '-' || ch == '+') && i == 0) continue;
-        else return FALSE;
-    }
-    return nDigits > 0 && nPoints <= 1;
 }
 
 } // namespace
@@ -83,6 +70,28 @@ void DeleteComma(CString& str)
 {
     ToHalfWidthNumber(str);
     str.Remove(',');
+}
+
+BOOL IsPlainNumber(const CString& str)
+{
+    int nDigits = 0;
+    int nPoints = 0;
+    for (int i = 0; i < str.GetLength(); ++i) {
+        const char ch = str[i];
+        if (ch >= '0' && ch <= '9') ++nDigits;
+        else if (ch == '.') ++nPoints;
+        else if (ch == ',' && nPoints == 0) continue;
+        else if ((ch == '-' || ch == '+') && i == 0) continue;
+        else return FALSE;
+    }
+    return nDigits > 0 && nPoints <= 1;
+}
+
+CString PlainNumberText(double dValue)
+{
+    // -0 reads as 0.
+    const double dShown = dValue == 0 ? 0.0 : dValue;
+    return CString(QByteArray::number(dShown, 'f', QLocale::FloatingPointShortest).constData());
 }
 
 double CommaStrToDouble(CString str)
@@ -139,14 +148,31 @@ void SetImeOpenStatus(QWidget* pWnd, BOOL bOpen)
     if (pWnd) pWnd->setAttribute(Qt::WA_InputMethodEnabled, bOpen != FALSE);
 }
 
+namespace {
+
+// Set on an edit whose text does not convert back to the bytes it was set
+// from: those bytes, and the text they showed.
+constexpr char kSetBytes[] = "tavSetBytes";
+constexpr char kSetText[] = "tavSetText";
+
+} // namespace
+
 CString GetWindowText(const QLineEdit* pWnd)
 {
-    return FromQString(pWnd->text());
+    const QString text = pWnd->text();
+    const QVariant shown = pWnd->property(kSetText);
+    if (!shown.isValid() || shown.toString() != text) return FromQString(text);
+    const QByteArray bytes = pWnd->property(kSetBytes).toByteArray();
+    return CString(bytes.constData(), int(bytes.size()));
 }
 
 void SetWindowText(QLineEdit* pWnd, const CString& str)
 {
-    pWnd->setText(ToQString(str));
+    const QString text = ToQString(str);
+    const bool bLossy = FromQString(text) != str;
+    pWnd->setProperty(kSetBytes, bLossy ? QVariant(QByteArray(str, str.GetLength())) : QVariant());
+    pWnd->setProperty(kSetText, bLossy ? QVariant(text) : QVariant());
+    pWnd->setText(text);
 }
 
 CString GetWindowTextNoComma(QLineEdit* pWnd)

@@ -18,6 +18,13 @@ void ToHalfWidthNumber(CString& str);
 void InsertComma(CString& str);
 // ToHalfWidthNumber, then every "," removed, in place.
 void DeleteComma(CString& str);
+// A sign, digits with or without separators, and a decimal part: nothing
+// else (no exponent, no spaces).
+BOOL IsPlainNumber(const CString& str);
+// The value as a plain decimal without separators: no exponent, no "+", the
+// fewest digits that read back as the value ("100000" for 1e5, "0.0000001"
+// for 1e-7, "0" for -0).
+CString PlainNumberText(double dValue);
 // The text without separators read as a number; 0 for a non-number.
 double CommaStrToDouble(CString str);
 // "%f" cut (not rounded) at nDecimals places (-1: all six), trailing zeros
@@ -43,6 +50,9 @@ void FormatEditNumber(QLineEdit* pEdit, double dEmpty);
 // Only an empty text (after separator removal) becomes the formatted dEmpty.
 void FormatEditNumberIfEmpty(QLineEdit* pEdit, double dEmpty);
 
-// Code page 932 text of an edit and back.
+// Code page 932 text of an edit and back. Bytes that do not convert to
+// the screen's characters and back unchanged (no code page 932, a character
+// the code page has twice) are read back as they were set while the edit
+// still shows what they showed.
 CString GetWindowText(const QLineEdit* pWnd);
 void SetWindowText(QLineEdit* pWnd, const CString& str);

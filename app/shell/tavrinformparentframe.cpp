@@ -197,6 +197,7 @@ void CTavrinFormParentFrame::MarkEdited()
 BOOL CTavrinFormParentFrame::CancelData()
 {
     if (!m_pView || !m_pDocument) return FALSE;
+    if (m_pView->ChecksBeforeCancel() && !m_pView->CheckData(-1)) return FALSE;
     m_pView->CancelData();
     m_bUserInput = FALSE;
     return TRUE;

@@ -40,8 +40,9 @@ public:
     // TRUE: the view's contents are validated and stored; the window's edited
     // flag is set when a stored value changed.
     virtual BOOL SaveData();
-    // TRUE: the edits are thrown away and the view reloaded from the record,
-    // unchecked: cancel never refuses what was typed.
+    // TRUE: the edits are thrown away and the view reloaded from the record;
+    // a view that checks its input before it drops it keeps the window open
+    // while the input is refused, and reloads nothing.
     virtual BOOL CancelData();
     // Before the project or the program closes: typed values the window has
     // not stored are offered for storing. TRUE: stored (after the window's
@@ -132,6 +133,8 @@ public:
     virtual LRESULT OnViewMessage(UINT, WPARAM) { return 0; }
     // Validates the input; nPage -1: every page, else that page only.
     virtual BOOL CheckData(int) { return TRUE; }
+    // TRUE: cancel validates the input first, like a store.
+    virtual BOOL ChecksBeforeCancel() const { return FALSE; }
     // Writes the screen into the document's records after CheckData; TRUE
     // when a stored value changed.
     virtual BOOL StoreData() { return FALSE; }

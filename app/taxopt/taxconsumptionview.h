@@ -1,5 +1,5 @@
 // The consumption tax window: the rate, the exempt sales and the two values
-// of the simplified method.
+// of the simplified method. Cancel checks the input first.
 #pragma once
 
 #include "app/taxopt/taxformview.h"
@@ -8,4 +8,5 @@
 class CTaxConsumptionView : public CTaxFormView<CTaxConsumptionClass> {
 public:
     CTaxConsumptionView();
+    BOOL ChecksBeforeCancel() const override { return TRUE; }
 };

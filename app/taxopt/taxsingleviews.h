@@ -33,6 +33,8 @@ public:
 class CTaxRealtyGetView : public CTaxFormView<CTaxRealtyGetClass> {
 public:
     CTaxRealtyGetView();
+    // Cancel checks the input first.
+    BOOL ChecksBeforeCancel() const override { return TRUE; }
 };
 
 class CTaxTransferView : public CTaxFormView<CTaxTransferClass> {

@@ -19,6 +19,8 @@ public:
     // The pane shown (a pane not made yet passes); the panes write into the
     // working copy, whose rows and price-fall conditions a store writes.
     BOOL CheckData(int nPage) override;
+    // Cancel checks the pane shown first.
+    BOOL ChecksBeforeCancel() const override { return TRUE; }
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
     CPageTabCtrl* TabCtrl() const { return m_pTab; }

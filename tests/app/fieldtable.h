@@ -4,7 +4,7 @@
 // the message it gives one step outside. One run per window types every row,
 // stores, checks every member and that nothing else of the project moved,
 // reopens the window and reads the controls back, cancels typed values (and
-// refused ones, unchecked), and tries the edges, texts at the byte limit of
+// refused ones, checked first where the window says so), and tries the edges, texts at the byte limit of
 // the project file and whole numbers beyond an int.
 #pragma once
 

@@ -4,6 +4,7 @@
 #include "app/common/formfields.h"
 #include "app/common/numbertext.h"
 #include "formtest.h"
+#include "platform/qtstring.h"
 
 namespace {
 
@@ -66,6 +67,47 @@ TEST(FormKit, LoadAndStoreThroughTheFieldTable)
     EXPECT_EQ(out.nChoice, 2);
     EXPECT_EQ(out.nRadio, 1);
     EXPECT_EQ(out.bCheck, 1);
+}
+
+// Texts whose bytes do not convert to the screen's characters and back (a
+// name another tool wrote in UTF-8, a lone lead byte, a character code page
+// 932 has twice) come back as they were while the control shows them
+// unchanged, in edits and in the entries of a box that can be typed in; a
+// text the user changed is read as shown.
+TEST(FormKit, UntouchedTextsKeepTheirBytes)
+{
+    const CString apszBytes[] = {
+        CString(CP932ToUtf8(CString("計画")).c_str()),
+        CString("A\x81"),
+        CString("\xED\x40"),
+    };
+    for (const CString& bytes : apszBytes) {
+        SCOPED_TRACE(CP932ToUtf8(bytes));
+        SampleForm form;
+        Sample record{bytes};
+        kForm.Load(&form, record);
+        EXPECT_EQ(form.GetDlgItemText(1), bytes);
+        EXPECT_FALSE(kForm.Store(&form, record));
+        EXPECT_EQ(record.strName, bytes);
+        form.SetDlgItemText(1, "名前");
+        EXPECT_TRUE(kForm.Store(&form, record));
+        EXPECT_EQ(record.strName, "名前");
+        auto* edit = qobject_cast<QLineEdit*>(form.GetDlgItem(1));
+        SetWindowText(edit, bytes);
+        edit->setText(edit->text() + "x");
+        EXPECT_EQ(GetWindowText(edit), FromQString(ToQString(bytes)) + "x");
+
+        CFormWidget box;
+        const CFormControl controls[] = {{10, K::ComboEdit, 0, 1, 1, "", 20}};
+        box.CreateControls(controls);
+        box.SetComboEntries(10, {"住宅", bytes});
+        box.SetCurSel(10, 1);
+        EXPECT_EQ(box.GetDlgItemText(10), bytes);
+        box.SetCurSel(10, 0);
+        EXPECT_EQ(box.GetDlgItemText(10), "住宅");
+        box.SetDlgItemText(10, bytes);
+        EXPECT_EQ(box.GetDlgItemText(10), bytes);
+    }
 }
 
 // Values outside a box's list show no selection and are kept on store, not

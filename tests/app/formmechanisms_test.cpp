@@ -343,8 +343,30 @@ TEST(FormMechanisms, LeavingRules)
         // text that is no plain number gets none.
         {100, " 1,234 ", "1,234"},
         {100, "　１、２３４　", "1,234"},
-        {100, "1e10", "1e10"},
         {2, "　１２　", "12"},
+        // A number the field takes, typed with an exponent or a sign, is
+        // shown as the field shows its value (separators in amounts and in
+        // whole numbers of that style, not in counts); one it refuses stays
+        // as typed.
+        {100, "1e5", "100,000"},
+        {100, ".5e1", "5"},
+        {100, "+5", "5"},
+        {100, "-1.5e2", "-150"},
+        {100, "１．２５e３", "1,250"},
+        {100, " +1,234.5 ", "1,234.5"},
+        {100, "1e10", "10,000,000,000"},
+        {100, "1e-7", "0.0000001"},
+        {1, "2.5e1", "25"},
+        {1, "1e3", "1e3"},
+        {1, "-1e-1", "-1e-1"},
+        {2, "+5", "5"},
+        {2, "+51", "+51"},
+        {2, "1e1", "1e1"},
+        {3, "+1234567", "1,234,567"},
+        {3, "+2147483648", "+2,147,483,648"},
+        {101, "+12", "12"},
+        {100, "1e", "1e"},
+        {100, "nan", "nan"},
     };
     for (const auto& c : cases) {
         Leave(&form, c.nID, c.pszTyped);
@@ -354,6 +376,11 @@ TEST(FormMechanisms, LeavingRules)
     Leave(&form, 100, "１，２３４，５６７");
     kForm.Store(&form, record);
     EXPECT_EQ(record.aLines[0].dAmount, 1234567);
+    // What a number in another form shows is what the store keeps.
+    Leave(&form, 100, "1.5e-1");
+    EXPECT_EQ(form.GetDlgItemText(100), "0.15");
+    kForm.Store(&form, record);
+    EXPECT_EQ(record.aLines[0].dAmount, 0.15);
 }
 
 // Texts by id on every kind that shows one; the read-only edit is no tab

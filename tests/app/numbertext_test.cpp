@@ -73,6 +73,34 @@ TEST(NumberText, NumbersToTextAndBack)
     EXPECT_DOUBLE_EQ(CommaStrToDouble("　１、２３４　"), 1234);
 }
 
+// A number typed with an exponent or a sign is shown as a plain decimal of
+// its whole value: no exponent, no "+", no digit lost or made up.
+TEST(NumberText, PlainNumberTexts)
+{
+    const struct {
+        const char* pszTyped;
+        bool bPlain;
+        const char* pszShown;
+    } cases[] = {
+        {"1e5", false, "100000"},
+        {".5e1", false, "5"},
+        {"+5", true, "5"},
+        {"-1.5e2", false, "-150"},
+        {"-1.25e-1", false, "-0.125"},
+        {"1.23456789e2", false, "123.456789"},
+        {"1e-7", false, "0.0000001"},
+        {"2.5E3", false, "2500"},
+        {"-0e0", false, "0"},
+        {"1234.5", true, "1234.5"},
+        {"-1,234", true, "-1234"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsPlainNumber(c.pszTyped), c.bPlain) << c.pszTyped;
+        EXPECT_EQ(PlainNumberText(CommaStrToDouble(c.pszTyped)), c.pszShown) << c.pszTyped;
+    }
+    for (const char* psz : {"", "-", ".", "1.2.3", "1 2", "1e", "１２３あ"}) EXPECT_FALSE(IsPlainNumber(psz)) << psz;
+}
+
 TEST(NumberText, FullWidthDigitsAndDates)
 {
     EXPECT_EQ(NumberToFullWidth(1005), "１００５");

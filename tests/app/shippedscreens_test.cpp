@@ -1,7 +1,9 @@
 // Each project of the Data folder opened in the program: every entry window
 // stored as it opened leaves the records and every figure of the
 // calculation as they were.
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +68,50 @@ std::string BlanksCleared(std::string line)
                                          << ", first differing at offset " << (parted.first - before.begin());
 }
 
+// A text as another tool writes it: its UTF-8 bytes, which are no code page 932.
+void WriteInUtf8(CString& str)
+{
+    str = CString(CP932ToUtf8(str).c_str());
+}
+template <size_t N>
+void WriteInUtf8(CString (&astr)[N])
+{
+    for (CString& str : astr) WriteInUtf8(str);
+}
+
+// Every name and comment of the project's records as UTF-8 bytes (the file
+// names stay: they name files); the project's name is a Japanese one.
+void WriteTextsInUtf8(CDataClassObject& data, COptionClassObject& options)
+{
+    data.m_pDataBasic->strProjectName = "賃貸計画（他社）";
+    WriteInUtf8(data.m_pDataBasic->strProjectName);
+    WriteInUtf8(data.m_pDataBasic->astrSubTitle);
+    for (CDataCostItemClass& item : data.m_pDataCost->m_aCostItem) WriteInUtf8(item.m_strOtherName);
+    for (CDataDepreciationClass& item : data.m_pDataExpense->m_aDepreciation) WriteInUtf8(item.m_strName);
+    for (CDataExpenseMoneyClass& line : data.m_pDataExpenseOther->m_aExpenseMoney) {
+        WriteInUtf8(line.m_strName);
+        WriteInUtf8(line.m_strComment);
+    }
+    for (CDataLoanClass& loan : data.m_pDataSupply->m_aLoan) WriteInUtf8(loan.m_strBankName);
+    WriteInUtf8(data.m_pDataRentalType->m_astrName);
+    for (int i = 0; i < CDataRentalTypeClass::kTermCount; ++i)
+        if (CDataRentalTermClass* term = data.m_pDataRentalType->GetTerm(i)) WriteInUtf8(term->m_strName);
+    for (CDataRentalBasicClass* basic : data.m_apDataRentalBasic) WriteInUtf8(basic->m_strName);
+    for (CDataOtherIncomeClass& income : data.m_pDataProRestOther->m_aOtherIncome) WriteInUtf8(income.m_strName);
+    for (CDataRestOtherMoneyClass& money : data.m_pDataRestOther->m_aRestOtherMoney) WriteInUtf8(money.m_strName);
+    WriteInUtf8(data.m_pDataRestOther->m_astrComment);
+    WriteInUtf8(options.m_pOptionBusinessRate->m_astrExpenseName);
+    WriteInUtf8(options.m_pOptionBusinessRate->m_astrAmortizeName);
+    WriteInUtf8(options.m_pOptionAdvance->m_astrTypeName);
+    WriteInUtf8(options.m_pOptionConsumptionCost->m_astrItemName);
+    WriteInUtf8(options.m_pOptionConsumptionExpense->m_astrCostName);
+    for (COptionConsumptionRentalClass& rental : options.m_pOptionConsumptionIncome->m_aRental)
+        WriteInUtf8(rental.m_strTypeName);
+    WriteInUtf8(options.m_pOptionConsumptionIncome->m_astrIncomeName);
+    WriteInUtf8(options.m_pOptionConsumptionIncome->m_astrTypeName);
+    WriteInUtf8(options.m_pOptionOtherManage->m_astrAmortizeName);
+}
+
 class ShippedScreens : public ScreenTest {
 protected:
     // The shipped file in a document of its own, the basic-conditions window open.
@@ -80,6 +126,24 @@ protected:
         m_frame.OpenBasicConditions(m_pDoc);
         Pump();
         m_boxes.m_texts.clear();
+    }
+    // The sample with its texts in UTF-8, saved and opened again as a file
+    // another tool wrote.
+    void OpenSampleInUtf8()
+    {
+        OpenShipped(ShippedProjects().front());
+        if (HasFatalFailure()) return;
+        WriteTextsInUtf8(m_pDoc->m_objDataClass, m_pDoc->m_objOptionClass);
+        const CString strPath = FromQString(m_dir.filePath(QStringLiteral("utf8.prj")));
+        CFileDataClass file;
+        ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, strPath, &m_pDoc->m_objDataClass,
+                                      &m_pDoc->m_objOptionClass));
+        while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+        Pump();
+        ASSERT_NO_FATAL_FAILURE(OpenProject(strPath));
+        m_boxes.m_texts.clear();
+        const CString strName = m_pDoc->m_objDataClass.m_pDataBasic->strProjectName;
+        ASSERT_NE(strName, Utf8ToCP932(CP932ToUtf8(strName))) << "the name converts without loss";
     }
     // The project's records as the file writer sees them.
     QByteArray Records(const char* pszName)
@@ -184,6 +248,51 @@ TEST_F(ShippedScreens, WindowsStoredUnchangedLeaveNothingToSave)
             EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty()) << "the project stayed open";
             for (const CString& asked : m_boxes.m_texts) ADD_FAILURE() << "asked: " << CP932ToUtf8(asked);
         }
+    }
+    SetFileDialogHandler(previous);
+}
+
+// A project whose names another tool wrote in UTF-8 (bytes that are no code
+// page 932): every window looked at and left with OK, once with 次画面 alone,
+// and once clicked into and left open, leaves the records' bytes as they
+// were read, so the project is not edited and closing it asks nothing.
+TEST_F(ShippedScreens, WindowsLeftUnchangedKeepTextsOfOtherCodes)
+{
+    const FileDialogHandler previous = SetFileDialogHandler([](const CFileDialogRequest& request, CString&) {
+        ADD_FAILURE() << "file dialog: " << CP932ToUtf8(request.strFilter);
+        return FALSE;
+    });
+    enum class Leave { OK, Next, Open };
+    for (const Leave leave : {Leave::OK, Leave::Next, Leave::Open}) {
+        SCOPED_TRACE(leave == Leave::OK ? "OK" : leave == Leave::Next ? "next page" : "left open");
+        ASSERT_NO_FATAL_FAILURE(OpenSampleInUtf8());
+        const QByteArray records = Records("before.prj");
+        for (const WindowFamily family : {WindowFamily::Data, WindowFamily::Tax, WindowFamily::Option}) {
+            for (const CWindowCommand* row = &WindowCommands(family).front(); row; row = NextInFamily(*row)) {
+                if (leave != Leave::Next || row == &WindowCommands(family).front()) Open(row->nID);
+                ASSERT_NE(Active(), nullptr);
+                ASSERT_EQ(Active()->m_nCommandID, int(row->nID));
+                if (leave == Leave::Open) {
+                    // The first edit clicked, as the user looks at it; a
+                    // window of check boxes only is left unclicked.
+                    for (QLineEdit* edit : Active()->GetActiveView()->findChildren<QLineEdit*>()) {
+                        if (!edit->isVisible() || edit->isReadOnly()) continue;
+                        QTest::mouseClick(edit, Qt::LeftButton);
+                        break;
+                    }
+                    continue;
+                }
+                const QByteArray before = Records("window.prj");
+                Toolbar(leave == Leave::Next ? ID_DATA_NEXT : ID_DATA_SAVE);
+                EXPECT_TRUE(SameBytes(before, Records("after.prj"))) << row->nID;
+            }
+        }
+        EXPECT_TRUE(SameBytes(records, Records("after.prj")));
+        EXPECT_FALSE(m_pDoc->IsModified());
+        m_boxes.m_texts.clear();
+        Command(ID_FILE_CLOSE);
+        EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty()) << "the project stayed open";
+        for (const CString& asked : m_boxes.m_texts) ADD_FAILURE() << "asked: " << CP932ToUtf8(asked);
     }
     SetFileDialogHandler(previous);
 }

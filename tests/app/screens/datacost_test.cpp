@@ -291,6 +291,24 @@ TEST_F(DataExpenseTest, CostTakesFullWidthDigitsAndNoNegative)
     EXPECT_EQ(Record().m_objConstructionCost.dAmount, 5);
 }
 
+// A cost typed with an exponent or a sign shows, once left, as the amount
+// it is stored as; a negative one, which the range refuses, stays as typed.
+TEST_F(DataExpenseTest, CostTypedWithAnExponentShowsAsStored)
+{
+    Choose(m_view, IDC_COST_KIND, 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {".5e1", "5"}, {"+5", "5"}, {"-1e2", "-1e2"}, {"1.5E3", "1,500"}, {"1e5", "100,000"},
+    };
+    for (const auto& [pszTyped, pszShown] : cases) {
+        Type(m_view, IDC_COST, pszTyped);
+        EXPECT_EQ(m_view->GetDlgItemText(IDC_COST), pszShown) << pszTyped;
+    }
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
+    EXPECT_EQ(Record().m_objConstructionCost.dAmount, 100000);
+}
+
 // The book value shows only for ratio input with a compression entry; shown,
 // it is an amount: one step outside is refused with the field focused.
 TEST_F(DataExpenseTest, CompressionBookValue)

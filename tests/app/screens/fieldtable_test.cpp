@@ -1,5 +1,7 @@
 // The runs of the window tables (fieldtable.h); the tables instantiate them
 // per window family.
+#include <algorithm>
+
 #include "../fieldtable.h"
 
 // Every row typed and stored: each member holds its value, nothing else of
@@ -62,10 +64,28 @@ TEST_P(FieldTableTest, CancelDropsEveryTypedValue)
     });
 }
 
+// The places (window and tab) whose キャンセル checks the input first, as
+// their store does; every other window cancels unchecked.
+struct CancelCheck {
+    UINT nWindowID;
+    int nTab;
+};
+constexpr CancelCheck kCancelChecksFirst[] = {
+    // 課税標準額: the pane shown. The price-fall pane checks no condition
+    // it hides, and the sample's fall is not considered.
+    {20202, 0},
+    {20202, 1},
+    {20206, -1},  // 消費税
+    {20209, -1},  // 不動産取得税
+};
+
 // A value its field refuses in every number of one place (the window or a
-// tab; not its dialogs, which cancel on their own), then キャンセル: no check runs, no message, the window closes (the
-// project's own window stays open) and the project keeps what it had.
-TEST_P(FieldTableTest, CancelNeverChecks)
+// tab; not its dialogs, which cancel on their own), then キャンセル. A place
+// that checks first shows one prompt and keeps the window open with the
+// refused texts in place; any other gives no message and closes the window
+// (the project's own window stays open). Either way the project keeps what
+// it had.
+TEST_P(FieldTableTest, CancelChecksOnlyWhereTheWindowSaysSo)
 {
     // One step outside its range, else a letter: no number field takes it.
     const auto refused = [this](const FieldRow& row) -> const char* {
@@ -82,18 +102,43 @@ TEST_P(FieldTableTest, CancelNeverChecks)
         ASSERT_NO_FATAL_FAILURE(OpenWindow());
         const QByteArray before = Image();
         m_boxes.m_texts.clear();
+        std::vector<std::pair<const FieldRow*, CString>> typed;
         AtPlace(nTab, 0, false, [&](auto formOf) {
             for (const FieldRow& row : Rows()) {
                 if (row.nTab != nTab || !refused(row)) continue;
-                if (CFormWidget* form = formOf(row.nID)) Enter(form, row, refused(row));
-                else ADD_FAILURE() << "no control for " << Name(row);
+                if (CFormWidget* form = formOf(row.nID)) {
+                    Enter(form, row, refused(row));
+                    typed.push_back({&row, Showing(form, row)});
+                } else {
+                    ADD_FAILURE() << "no control for " << Name(row);
+                }
             }
         });
         ASSERT_NO_FATAL_FAILURE(Toolbar(ID_DATA_CANCEL));
-        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{}) << "tab " << nTab;
-        const bool bProjectWindow = GetParam().nWindowID == ID_DATA_BASIC;
-        EXPECT_EQ(m_pDoc->FindChildFrame(GetParam().nWindowID) != nullptr, bProjectWindow) << "tab " << nTab;
         EXPECT_TRUE(Image() == before) << "tab " << nTab << ": a refused value was stored";
+        const bool bOpen = m_pDoc->FindChildFrame(GetParam().nWindowID) != nullptr;
+        const bool bChecks = std::ranges::any_of(kCancelChecksFirst, [&](const CancelCheck& place) {
+            return place.nWindowID == GetParam().nWindowID && place.nTab == nTab;
+        });
+        if (!bChecks) {
+            EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{}) << "tab " << nTab;
+            EXPECT_EQ(bOpen, GetParam().nWindowID == ID_DATA_BASIC) << "tab " << nTab;
+            continue;
+        }
+        EXPECT_EQ(m_boxes.m_texts.size(), 1u) << "tab " << nTab << ": the first refusal's prompt";
+        ASSERT_TRUE(bOpen) << "tab " << nTab << ": closed though its input was refused";
+        AtPlace(nTab, 0, false, [&](auto formOf) {
+            for (const auto& [row, text] : typed) {
+                if (CFormWidget* form = formOf(row->nID)) {
+                    EXPECT_EQ(CP932ToUtf8(Showing(form, *row)), CP932ToUtf8(text)) << Name(*row) << " reloaded";
+                }
+            }
+        });
+        // The close box leaves what the window holds unwritten.
+        Active()->DestroyWindow();
+        Pump();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Image() == before) << "tab " << nTab << ": the close box stored a refused value";
     }
 }
 

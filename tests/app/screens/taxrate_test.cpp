@@ -205,19 +205,39 @@ TEST_F(TaxRateScreenTest, AreaFactorAboveZero)
     EXPECT_EQ(m_pDoc->GetTaxBusinessPlace()->m_dSquareMeterPerTsubo, 3.0);
 }
 
-// Cancel drops a text no check would take, without a message.
-TEST_F(TaxRateScreenTest, CancelNeverChecks)
+// 消費税 and 不動産取得税 check before they cancel: a letter gets the parse
+// prompt and the window stays with the letter in its edit; valid texts are
+// dropped and the window closes. 登録免許税 cancels unchecked.
+TEST_F(TaxRateScreenTest, CancelChecksFirstWhereTheWindowSaysSo)
 {
+    const double dRate = m_pDoc->GetTaxConsumption()->m_dRate;
     for (UINT nID : {20206u, 20209u}) {
+        SCOPED_TRACE(nID);
         CFormWidget* form = OpenForm(nID);
-        Type(form, 10000, "x");
+        Type(form, 10000, "9");
+        Type(form, 10002, "x");
+        m_boxes.m_texts.clear();
+        Toolbar(ID_DATA_CANCEL);
+        ASSERT_TRUE(IsOpen(nID));
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"数値を入力してください。"});
+        EXPECT_EQ(Text(form, 10000), "9") << "reloaded";
+        EXPECT_EQ(Text(form, 10002), "x") << "reloaded";
+        Type(form, 10002, "5");
         m_boxes.m_texts.clear();
         Toolbar(ID_DATA_CANCEL);
         EXPECT_FALSE(IsOpen(nID));
         EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
     }
-    EXPECT_NE(m_pDoc->GetTaxConsumption()->m_dRate, 0.0);
+    EXPECT_EQ(m_pDoc->GetTaxConsumption()->m_dRate, dRate);
     EXPECT_FALSE(m_pDoc->IsTaxEdited(6));
+    EXPECT_FALSE(m_pDoc->IsTaxEdited(9));
+
+    CFormWidget* form = OpenForm(20208);
+    Type(form, 10000, "x");
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_CANCEL);
+    EXPECT_FALSE(IsOpen(20208));
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
 }
 
 TEST_F(TaxRateScreenTest, PreviousAndNextAtTheEnds)

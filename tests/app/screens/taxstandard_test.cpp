@@ -1,5 +1,5 @@
 // The taxable-standard window: the two burden-level tables, the price-fall
-// conditions, the cancel and the store.
+// conditions, the cancel that checks first and the store.
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -229,21 +229,27 @@ TEST_F(TaxStandardTest, UpperKindAndBoundCarryToTheNextRow)
     EXPECT_EQ(Record().m_aHouseLevel[4].m_nLowerExclusive, 0);
 }
 
-// Cancel never checks the pane: a value it refuses, or one it takes, is
-// dropped without a message and the window closes.
-TEST_F(TaxStandardTest, CancelNeverChecks)
+// Cancel checks the pane shown first: a refused pane keeps the window and
+// its edits; a valid one is dropped and the window closes.
+TEST_F(TaxStandardTest, CancelChecksFirst)
 {
-    for (const char* text : {"x", "0.1", "0.9"}) {
+    for (const char* text : {"x", "0.1"}) {
         SCOPED_TRACE(text);
-        if (!IsOpen()) OpenWindow();
         m_boxes.m_texts.clear();
         Type(Pane(kHouse), Pane::UpperID(3), text);
         Toolbar(ID_DATA_CANCEL);
-        EXPECT_FALSE(IsOpen());
-        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
-        EXPECT_EQ(Record().m_aHouseLevel[3].m_dUpper, 0.8);
-        EXPECT_FALSE(m_pDoc->IsTaxEdited(2));
+        ASSERT_TRUE(IsOpen());
+        EXPECT_EQ(m_boxes.m_texts.size(), 1u);
+        EXPECT_EQ(FocusedId(), Pane::UpperID(3));
+        EXPECT_EQ(Pane(kHouse)->GetDlgItemText(Pane::UpperID(3)), text);
     }
+    Type(Pane(kHouse), Pane::UpperID(3), "0.9");
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_CANCEL);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
+    EXPECT_EQ(Record().m_aHouseLevel[3].m_dUpper, 0.8);
+    EXPECT_FALSE(m_pDoc->IsTaxEdited(2));
 }
 
 // A refused pane keeps its tab; the store writes what the panes checked and
