@@ -82,6 +82,10 @@ CPrintRangeDlg::CPrintRangeDlg(const CPrintDlgTemplate& form, QWidget* pParent)
     CreateControls(kRangeControls);
     m_pPageList = new QListWidget(this);
     m_pPageList->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Hidden under "全てを印刷", the list keeps its place: no other control moves.
+    QSizePolicy policy = m_pPageList->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_pPageList->setSizePolicy(policy);
     SetDlgCtrlID(m_pPageList, IDC_PRINT_PAGES);
     m_pGrid->addWidget(m_pPageList, 2, 1, 1, 5);
     CreateControls(form.extra);

@@ -286,6 +286,46 @@ TEST_F(PrintCommands, StalePrintKindWithoutListPrintsNothing)
     EXPECT_EQ(m_log.calls, std::vector<std::string>{"EndDoc"});
 }
 
+// Choosing "全てを印刷" or "ページ指定して印刷" with a click shows or hides
+// the page list and moves no control: OK stays where the user saw it.
+TEST_F(PrintCommands, RangeChoiceMovesNoControl)
+{
+    m_app.CreateDataPrintItems();
+    m_app.CreateResultPrintItems();
+    const std::function<std::unique_ptr<CPrintRangeDlg>()> dialogs[] = {
+        [] { return std::make_unique<CDataPrintDlg>(); },
+        [this] { return std::make_unique<CResultPrintDlg>(m_pDoc); },
+    };
+    for (const auto& makeDialog : dialogs) {
+        const std::unique_ptr<CPrintRangeDlg> dlg = makeDialog();
+        dlg->m_objPrintSetting = m_pDoc->m_objPrintSetting;
+        dlg->OnInitDialog();
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), kWaitCeilingMs));
+        const auto geometries = [&dlg] {
+            Pump();
+            std::vector<QRect> places;
+            for (const QWidget* control : dlg->findChildren<QWidget*>())
+                if (!dlg->PageList()->isAncestorOf(control) && control != dlg->PageList() && !control->isWindow())
+                    places.push_back(control->geometry());
+            places.push_back(QRect(QPoint(), dlg->size()));
+            return places;
+        };
+        std::vector<QRect> shown[2];
+        QRect ok[2];
+        for (UINT nRadio : {IDC_PRINT_SELECTED, IDC_PRINT_ALL}) {
+            QWidget* radio = dlg->Form()->GetDlgItem(nRadio);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            EXPECT_EQ(dlg->PageList()->isVisible(), nRadio == IDC_PRINT_SELECTED);
+            shown[nRadio - IDC_PRINT_ALL] = geometries();
+            ok[nRadio - IDC_PRINT_ALL] = dlg->Form()->GetDlgItem(IDOK)->geometry();
+        }
+        EXPECT_EQ(ok[0], ok[1]) << dlg->m_nIDTemplate;
+        EXPECT_EQ(shown[0], shown[1]) << dlg->m_nIDTemplate;
+        QTest::mouseClick(dlg->Form()->GetDlgItem(IDCANCEL), Qt::LeftButton);
+    }
+}
+
 // The report print dialog as the user sees it (build/artifacts).
 TEST_F(PrintCommands, PictureReportPrintDialog)
 {
