@@ -116,8 +116,9 @@ void CPrintRangeDlg::DoDataExchange(CDataExchange* pDX)
         DDX_TextInt(pDX, nID, *pn);
     }
     if (pDX->m_bFailed || !pDX->m_bSaveAndValidate) return;
-    // The year is read by the era the dialog shows it in.
-    const long long llYear = (long long)m_nYear + (m_objPrintSetting.nYearFlag == 1 ? m_objPrintSetting.nYearDiff : 0);
+    // The year is read by the era the dialog shows it in; any typed number fits.
+    const long long llYear =
+        static_cast<long long>(m_nYear) + (m_objPrintSetting.nYearFlag == 1 ? m_objPrintSetting.nYearDiff : 0);
     if (const UINT nWrong = WrongDateField(llYear, m_nMonth, m_nDay)) {
         AfxMessageBox(kWrongDate, MB_ICONEXCLAMATION);
         pDX->PrepareEditCtrl(nWrong);

@@ -194,8 +194,8 @@ void CTavrinApp::RestoreFolder()
 
 int CTavrinApp::ExitInstance()
 {
-    // Projects still open when the event loop ended from outside go without
-    // questions, none can be asked now, and before the window they live in.
+    // Projects still open when the event loop ended from outside close without
+    // questions (none can be asked now), before the window they live in goes.
     while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SaveProfile();

@@ -102,7 +102,8 @@ TEST_F(FileDialogFolderTest, SaveAsStartsInTheLastProjectsFolderAndTaxFilesInThe
 // never in the program's folder.
 TEST_F(FileDialogFolderTest, APdfIsAskedForInTheProjectsFolder)
 {
-    for (const char* pszFolder : {"home/Documents", "projects", "pdfs"}) QDir(m_dir.path()).mkpath(QString::fromLatin1(pszFolder));
+    for (const char* pszFolder : {"home/Documents", "projects", "pdfs"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(pszFolder));
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", Folder("home").toLocal8Bit());
     SetCurrentPrinterName(QString()); // a PDF file, whatever printers the machine has

@@ -87,8 +87,8 @@ TEST(ItemBox, PagesScrollByWholeEntries)
     EXPECT_TRUE(cut.empty()) << cut.size() << " of " << bar->maximum() + 1 << " scroll positions cut the top entry";
     // The wheel moves whole entries too.
     bar->setValue(0);
-    QWheelEvent wheel(QPointF(20, 20), page->viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(20, 20), page->viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(page->viewport(), &wheel);
     EXPECT_GT(bar->value(), 0);
     EXPECT_TRUE(topEntryIsWhole());

@@ -132,7 +132,8 @@ TEST(Exit, AnEventLoopEndedFromOutsideClosesTheProjectsFirst)
     ScratchUserFolders folders;
     QTemporaryDir dir;
     const QString sample = dir.filePath(QStringLiteral("TEST.prj"));
-    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(TAVRINAPP_PATH)).absolutePath() + QStringLiteral("/Data/TEST.prj"), sample));
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(TAVRINAPP_PATH)).absolutePath() + QStringLiteral("/Data/TEST.prj"),
+                            sample));
     const std::string path = QFile::encodeName(sample).toStdString();
     std::string name = "tavrinapp";
     char* argv[] = {name.data(), const_cast<char*>(path.c_str()), nullptr};
