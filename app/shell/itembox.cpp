@@ -53,25 +53,37 @@ QIcon ItemIcon(int nTab, const QString& label)
     return QIcon(pixmap);
 }
 
-// A page of the item box: one column of items across its whole width.
+// A page of the item box: one column of items across its whole width, the
+// icon above the label, scrolled by whole items.
 class CItemBoxPage : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
-    int MinimumItemWidth() const { return fontMetrics().horizontalAdvance(QStringLiteral("借入・手元")) + 16; }
+    // An item's cell: as wide as the page within the spacing, so that icon
+    // and label stand in the middle; as tall as the icon and three lines of label.
+    QSize CellSize() const
+    {
+        const int nMinWidth = fontMetrics().horizontalAdvance(QStringLiteral("借入・手元")) + 16;
+        return {std::max(viewport()->width() - 2 * spacing(), nMinWidth), kIconSize + 3 * fontMetrics().height()};
+    }
 
 protected:
+    void initViewItemOption(QStyleOptionViewItem* pOption) const override
+    {
+        QListWidget::initViewItemOption(pOption);
+        pOption->decorationPosition = QStyleOptionViewItem::Top;
+        pOption->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        pOption->showDecorationSelected = false;
+    }
+
     void resizeEvent(QResizeEvent* pEvent) override
     {
         QListWidget::resizeEvent(pEvent);
-        // Items as wide as the page, so that icon and label stand in the middle.
-        const QSize cell(std::max(viewport()->width(), MinimumItemWidth()), gridSize().height());
-        setGridSize(cell);
-        for (int i = 0; i < count(); ++i) item(i)->setSizeHint(cell);
+        for (int i = 0; i < count(); ++i) item(i)->setSizeHint(CellSize());
     }
 };
 
-void AddItem(QListWidget* pPage, int nTab, UINT nLabel, UINT nCommand)
+void AddItem(CItemBoxPage* pPage, int nTab, UINT nLabel, UINT nCommand)
 {
     const QString label = LoadQString(nLabel);
     const QString prompt = LoadQString(nCommand);
@@ -80,12 +92,15 @@ void AddItem(QListWidget* pPage, int nTab, UINT nLabel, UINT nCommand)
     item->setToolTip(prompt.section(QLatin1Char('\n'), 1));
     item->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setSizeHint(pPage->CellSize());
 }
 
 QListWidget* CreatePage(QWidget* pParent, int nTab)
 {
     auto* page = new CItemBoxPage(pParent);
-    page->setViewMode(QListView::IconMode);
+    // A list, not an icon view: only a list scrolls per item.
+    page->setViewMode(QListView::ListMode);
+    page->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     page->setFlow(QListView::TopToBottom);
     page->setWrapping(false);
     page->setMovement(QListView::Static);
@@ -93,8 +108,7 @@ QListWidget* CreatePage(QWidget* pParent, int nTab)
     page->setSelectionMode(QAbstractItemView::SingleSelection);
     page->setIconSize(QSize(kIconSize, kIconSize));
     page->setWordWrap(true);
-    page->setSpacing(4);
-    page->setGridSize(QSize(page->MinimumItemWidth(), kIconSize + 3 * page->fontMetrics().height()));
+    page->setSpacing(2);
     page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The status text of the item under the mouse.
     page->setMouseTracking(true);

@@ -1,6 +1,7 @@
 #include "app/shell/mainframe.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -192,6 +194,7 @@ CMainFrame::CMainFrame()
         UpdateTitle();
         UpdateToolBar();
     });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::OnCommitData, Qt::DirectConnection);
     SetFormFrameHost(this);
     CSplashWnd::ShowSplashScreen(this);
 }
@@ -199,6 +202,9 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     SetFormFrameHost(nullptr);
+    // The windows inside go after this frame's part of the object: what their
+    // teardown signals (activations, captions, tab changes) reaches it no more.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
 QAction* CMainFrame::CommandAction(UINT nID, const QString& text)
@@ -635,7 +641,18 @@ BOOL CMainFrame::OnClose()
         }
         pDoc->OnCloseDocument();
     }
+    m_bClosing = FALSE;
     return TRUE;
+}
+
+void CMainFrame::OnCommitData(QSessionManager& manager)
+{
+    // The desktop ends its session: the projects close as at the program's own
+    // exit while it allows questions; one refused keeps the session.
+    if (!manager.allowsInteraction()) return;
+    const BOOL bClosed = OnClose();
+    manager.release();
+    if (!bClosed) manager.cancel();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
+class QSessionManager;
 class QToolBar;
 
 // Takes a child window of the MDI area off the screen at once and deletes it later.
@@ -82,6 +83,7 @@ public:
     // The panes of the kana, caps, num and scroll locks.
     QLabel* m_apIndicator[4] = {};
     int m_nResultStartYear = 0;
+    // TRUE while OnClose closes the projects it has asked.
     BOOL m_bClosing = FALSE;
 
 protected:
@@ -107,6 +109,7 @@ private:
     void UpdateTitle();
     void OnHelp();
     void OnDocumentClosed();
+    void OnCommitData(QSessionManager& manager);
     // A project of the earlier product, chosen in the import dialog, as a new project.
     void OnImportLegacy();
 

@@ -1,6 +1,7 @@
 #include "app/shell/printdlgs.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +24,7 @@ constexpr UINT IDS_JOIN = 165;
 constexpr UINT IDS_PAGE = 166;
 constexpr UINT IDP_NOTHING_CHOSEN = 16110;
 constexpr int kButtonRow = 30;
+const char kWrongDate[] = "日付が正しくありません。\n実在する年月日を入力してください。";
 
 const CFormControl kRangeControls[] = {
     {0, Label, 1, 0, 1, "印刷範囲"},
@@ -61,6 +63,14 @@ const CGroupPrintForm kTaxPrint = {{324, "税率データ印刷", "現在使用�
 const CGroupPrintForm kOptionPrint = {
     {412, "オプションデータ印刷", "オプションデータの印刷設定を行います。"}, {1, 1, 2, 3, 1}, IDC_PRINT_ALL, 131484, nullptr};
 
+// The field of a print date that is no day of the calendar; 0 for a real date.
+UINT WrongDateField(long long llYear, int nMonth, int nDay)
+{
+    if (nMonth < 1 || nMonth > 12) return IDC_PRINT_MONTH;
+    if (llYear < 1 || llYear > 9999) return IDC_PRINT_YEAR;
+    return QDate::isValid(int(llYear), nMonth, nDay) ? 0 : IDC_PRINT_DAY;
+}
+
 } // namespace
 
 CPrintRangeDlg::CPrintRangeDlg(const CPrintDlgTemplate& form, QWidget* pParent)
@@ -72,6 +82,10 @@ CPrintRangeDlg::CPrintRangeDlg(const CPrintDlgTemplate& form, QWidget* pParent)
     CreateControls(kRangeControls);
     m_pPageList = new QListWidget(this);
     m_pPageList->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Hidden under "全てを印刷", the list keeps its place: no other control moves.
+    QSizePolicy policy = m_pPageList->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_pPageList->setSizePolicy(policy);
     SetDlgCtrlID(m_pPageList, IDC_PRINT_PAGES);
     m_pGrid->addWidget(m_pPageList, 2, 1, 1, 5);
     CreateControls(form.extra);
@@ -100,6 +114,15 @@ void CPrintRangeDlg::DoDataExchange(CDataExchange* pDX)
     for (auto [nID, pn] : {std::pair{IDC_PRINT_YEAR, &m_nYear}, {IDC_PRINT_DAY, &m_nDay}, {IDC_PRINT_MONTH, &m_nMonth}}) {
         if (pDX->m_bFailed) return;
         DDX_TextInt(pDX, nID, *pn);
+    }
+    if (pDX->m_bFailed || !pDX->m_bSaveAndValidate) return;
+    // The year is read by the era the dialog shows it in; any typed number fits.
+    const long long llYear =
+        static_cast<long long>(m_nYear) + (m_objPrintSetting.nYearFlag == 1 ? m_objPrintSetting.nYearDiff : 0);
+    if (const UINT nWrong = WrongDateField(llYear, m_nMonth, m_nDay)) {
+        AfxMessageBox(kWrongDate, MB_ICONEXCLAMATION);
+        pDX->PrepareEditCtrl(nWrong);
+        pDX->Fail();
     }
 }
 

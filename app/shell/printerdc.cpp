@@ -1,8 +1,11 @@
 #include "app/shell/printerdc.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cstdio>
 #include <optional>
 
@@ -35,6 +38,13 @@ std::optional<QString>& ChosenPrinter()
     return name;
 }
 
+// The folder the last PDF file of this run went to.
+QString& LastPdfFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 void ApplyMode(QPrinter& printer, const CPrinterMode& mode)
 {
     printer.setPageSize(PageSizeOfPaper(mode.dmPaperSize));
@@ -65,6 +75,7 @@ std::unique_ptr<CDC> DefaultPrinterDC(const CString& strDocName)
         CString path;
         if (!RunFileDialog(request, path)) return nullptr;
         file = ToQString(path);
+        LastPdfFolder() = QFileInfo(file).absolutePath();
     }
     return std::make_unique<CPrinterDC>(mode, printer, file);
 }
@@ -105,6 +116,15 @@ QString CurrentPrinterName()
 void SetCurrentPrinterName(const QString& strName)
 {
     ChosenPrinter() = strName;
+}
+
+QString PdfFolder(const CString& strProjectPath)
+{
+    const QString project = strProjectPath.IsEmpty() ? QString() : QFileInfo(ToQString(strProjectPath)).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& folder : {project, LastPdfFolder(), documents})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::homePath();
 }
 
 BOOL RunPrinterSetup(CPrinterMode& mode, QWidget* pParent)
@@ -215,7 +235,12 @@ PrinterDCFactory SetPrinterDCFactory(PrinterDCFactory factory)
     return previous;
 }
 
-std::unique_ptr<CDC> CreatePrinterDC(const CString& strDocName)
+std::unique_ptr<CDC> CreatePrinterDC(const CString& strDocName, const CString& strProjectPath)
 {
-    return Factory()(strDocName);
+    // A PDF file is asked for in its folder, as any file dialog in the folder of its file.
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(PdfFolder(strProjectPath));
+    std::unique_ptr<CDC> pDC = Factory()(strDocName);
+    QDir::setCurrent(saved);
+    return pDC;
 }

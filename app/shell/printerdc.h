@@ -60,9 +60,15 @@ private:
     int m_nPages = 0;
 };
 
+// The folder a PDF file of a project is asked for in: the project file's; for
+// a project not saved yet, the folder the last PDF of this run went to, else
+// the user's documents (each only while it exists).
+QString PdfFolder(const CString& strProjectPath);
+
 // Makes the device context of a new job named strDocName: the program's
 // printer, or a PDF file asked for with the save dialog. Null when cancelled.
 using PrinterDCFactory = std::function<std::unique_ptr<CDC>(const CString& strDocName)>;
 // Installs the function that makes it (tests draw on their own); returns the previous one.
 PrinterDCFactory SetPrinterDCFactory(PrinterDCFactory factory);
-std::unique_ptr<CDC> CreatePrinterDC(const CString& strDocName);
+// The save dialog of a PDF file starts in the PdfFolder of strProjectPath.
+std::unique_ptr<CDC> CreatePrinterDC(const CString& strDocName, const CString& strProjectPath = CString());

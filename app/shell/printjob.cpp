@@ -86,7 +86,7 @@ void PrintJob(CTavrinProjectDoc* pDoc)
     CTavrinApp* pApp = GetTavrinApp();
     if (!pApp || !pDoc) return;
     const CString strDocName = JobName(pDoc->GetTitle());
-    std::unique_ptr<CDC> pDC = CreatePrinterDC(strDocName);
+    std::unique_ptr<CDC> pDC = CreatePrinterDC(strDocName, pDoc->GetPathName());
     if (!pDC) return;
     QWidget* pMain = pApp->m_pMainWnd;
     if (pMain) pMain->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <utility>
 
 #include "app/common/formdialog.h"
 #include "app/shell/aboutdlg.h"
@@ -193,9 +194,12 @@ void CTavrinApp::RestoreFolder()
 
 int CTavrinApp::ExitInstance()
 {
+    // Projects still open when the event loop ended from outside close without
+    // questions (none can be asked now), before the window they live in goes.
+    while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SaveProfile();
-    delete m_pMainWnd;
-    m_pMainWnd = nullptr;
+    delete std::exchange(m_pMainWnd, nullptr);
     m_pPrintTestTemplate.reset();
     DeleteDataPrintItems();
     DeleteTaxPrintItems();

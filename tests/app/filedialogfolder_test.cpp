@@ -1,8 +1,11 @@
 // The file dialogs start in the folder of their file (the last project, the
-// tax-rate table), not in the folder the toolkit's dialog visited last.
+// tax-rate table, the project a PDF is printed of), not in the folder the
+// toolkit's dialog visited last.
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "app/shell/printerdc.h"
+#include "app/shell/printjob.h"
 #include "projectdoctest.h"
 
 namespace {
@@ -47,14 +50,19 @@ protected:
         const QString file = m_dir.filePath(QStringLiteral("elsewhere/x.PRJ"));
         QFile(file).open(QIODevice::WriteOnly);
         // Typed as a whole path: the dialog need not have listed the folder yet.
-        WhenFileDialogShown([file](QFileDialog* dlg) {
-            if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(file);
-            QMetaObject::invokeMethod(dlg, "accept");
-        });
+        AnswerNextWith(file);
         CString strPath;
         QDir::setCurrent(m_dir.filePath(QStringLiteral("elsewhere")));
         ASSERT_TRUE(RunFileDialog(OpenProjectRequest(), strPath));
         QDir::setCurrent(m_savedFolder);
+    }
+    // The next file dialog is answered with file, typed as a whole path.
+    void AnswerNextWith(const QString& file)
+    {
+        WhenFileDialogShown([file](QFileDialog* dlg) {
+            if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(file);
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
     }
     // The folder the next file dialog shows when it opens; the dialog is cancelled.
     void RecordNextFolder()
@@ -87,6 +95,37 @@ TEST_F(FileDialogFolderTest, SaveAsStartsInTheLastProjectsFolderAndTaxFilesInThe
     RecordNextFolder();
     doc->OnTaxFileLoad();
     EXPECT_EQ(m_shown, Folder("taxes"));
+}
+
+// A PDF is asked for in the folder of the project printed; for a project not
+// saved yet, in the folder the last PDF went to, else in the user's documents;
+// never in the program's folder.
+TEST_F(FileDialogFolderTest, APdfIsAskedForInTheProjectsFolder)
+{
+    for (const char* pszFolder : {"home/Documents", "projects", "pdfs"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(pszFolder));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", Folder("home").toLocal8Bit());
+    SetCurrentPrinterName(QString()); // a PDF file, whatever printers the machine has
+    const QString project = m_dir.filePath(QStringLiteral("projects/example.PRJ"));
+    ASSERT_TRUE(QFile::copy(ToQString(m_strPath), project));
+    ExampleDoc* saved = OpenExample(FromQString(project));
+    ASSERT_NE(saved, nullptr);
+    auto* fresh = new CTavrinProjectDoc;
+    const auto shownFor = [this](CTavrinProjectDoc* pDoc) {
+        m_shown.clear();
+        RecordNextFolder();
+        PrintJob(pDoc);
+        return m_shown;
+    };
+    EXPECT_EQ(shownFor(fresh), Folder("home/Documents"));
+    EXPECT_EQ(shownFor(saved), Folder("projects"));
+    AnswerNextWith(m_dir.filePath(QStringLiteral("pdfs/report.pdf")));
+    PrintJob(saved);
+    EXPECT_EQ(shownFor(fresh), Folder("pdfs"));
+    EXPECT_EQ(shownFor(saved), Folder("projects"));
+    EXPECT_EQ(QDir::currentPath(), m_savedFolder);
+    qputenv("HOME", savedHome);
 }
 
 TEST_F(FileDialogFolderTest, AMissingFolderGivesTheDataFolder)

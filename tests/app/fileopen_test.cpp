@@ -179,6 +179,7 @@ public:
             FromQString(QDir(ToQString(GetModulePath())).relativeFilePath(ToQString(strPath)));
         m_app.CreateResultPrintItems();
         CResultPrintDlg dlg(doc);
+        dlg.m_objPrintSetting = {0, "", 0, 2024, 4, 1}; // a print date the dialog takes
         dlg.OnInitDialog();
         dlg.SelectRange(IDC_PRINT_ALL);
         dlg.Form()->CheckDlgButton(1287, TRUE);

@@ -267,6 +267,20 @@ TEST_F(MainFrameTest, ClosingTheLastProjectReturnsTheItemBoxToTheFileTab)
     EXPECT_FALSE(m_frame.m_apToolBar[ITEMBOX_FILE]->isHidden());
 }
 
+// A main window destroyed with project windows still in it: their teardown
+// activates the others, which reaches the frame's commands no more.
+TEST_F(MainFrameTest, DestroyedWithProjectWindowsInIt)
+{
+    auto frame = std::make_unique<CMainFrame>();
+    m_app.m_pMainWnd = frame.get();
+    frame->show();
+    for (int i = 0; i < 3; ++i) frame->AddChildFrame(new RecordingFrame(ID_HELP_TOPIC));
+    Pump();
+    ASSERT_EQ(frame->MDIClient()->subWindowList().size(), 3);
+    frame.reset();
+    m_app.m_pMainWnd = &m_frame;
+}
+
 // The main window as a user sees it; under Xvfb the whole screen, splash included.
 TEST_F(MainFrameTest, Screenshot)
 {

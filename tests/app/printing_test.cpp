@@ -286,11 +286,52 @@ TEST_F(PrintCommands, StalePrintKindWithoutListPrintsNothing)
     EXPECT_EQ(m_log.calls, std::vector<std::string>{"EndDoc"});
 }
 
+// Choosing "全てを印刷" or "ページ指定して印刷" with a click shows or hides
+// the page list and moves no control: OK stays where the user saw it.
+TEST_F(PrintCommands, RangeChoiceMovesNoControl)
+{
+    m_app.CreateDataPrintItems();
+    m_app.CreateResultPrintItems();
+    const std::function<std::unique_ptr<CPrintRangeDlg>()> dialogs[] = {
+        [] { return std::make_unique<CDataPrintDlg>(); },
+        [this] { return std::make_unique<CResultPrintDlg>(m_pDoc); },
+    };
+    for (const auto& makeDialog : dialogs) {
+        const std::unique_ptr<CPrintRangeDlg> dlg = makeDialog();
+        dlg->m_objPrintSetting = m_pDoc->m_objPrintSetting;
+        dlg->OnInitDialog();
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), kWaitCeilingMs));
+        const auto geometries = [&dlg] {
+            Pump();
+            std::vector<QRect> places;
+            for (const QWidget* control : dlg->findChildren<QWidget*>())
+                if (!dlg->PageList()->isAncestorOf(control) && control != dlg->PageList() && !control->isWindow())
+                    places.push_back(control->geometry());
+            places.push_back(QRect(QPoint(), dlg->size()));
+            return places;
+        };
+        std::vector<QRect> shown[2];
+        QRect ok[2];
+        for (UINT nRadio : {IDC_PRINT_SELECTED, IDC_PRINT_ALL}) {
+            QWidget* radio = dlg->Form()->GetDlgItem(nRadio);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            EXPECT_EQ(dlg->PageList()->isVisible(), nRadio == IDC_PRINT_SELECTED);
+            shown[nRadio - IDC_PRINT_ALL] = geometries();
+            ok[nRadio - IDC_PRINT_ALL] = dlg->Form()->GetDlgItem(IDOK)->geometry();
+        }
+        EXPECT_EQ(ok[0], ok[1]) << dlg->m_nIDTemplate;
+        EXPECT_EQ(shown[0], shown[1]) << dlg->m_nIDTemplate;
+        QTest::mouseClick(dlg->Form()->GetDlgItem(IDCANCEL), Qt::LeftButton);
+    }
+}
+
 // The report print dialog as the user sees it (build/artifacts).
 TEST_F(PrintCommands, PictureReportPrintDialog)
 {
     m_app.CreateResultPrintItems();
     CResultPrintDlg dlg(m_pDoc);
+    dlg.m_objPrintSetting = m_pDoc->m_objPrintSetting;
     dlg.OnInitDialog();
     dlg.show();
     QApplication::processEvents();
@@ -307,6 +348,7 @@ TEST_F(PrintCommands, YearRangeOutsideTheCalculationIsRefused)
     m_app.CreateResultPrintItems();
     for (const Case& c : cases) {
         CResultPrintDlg dlg(m_pDoc);
+        dlg.m_objPrintSetting = m_pDoc->m_objPrintSetting;
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.Form()->GetDlgItemText(10010), CString("30"));
         dlg.Form()->SetDlgItemText(10009, c.pszFrom);
@@ -326,6 +368,7 @@ TEST_F(PrintCommands, ReportDialogWritesPaperColourCompanyAndCoverPicture)
     m_app.m_nPaperSize = DMPAPER_A4SMALL;
     m_app.m_nColorFlag = 0;
     CResultPrintDlg dlg(m_pDoc);
+    dlg.m_objPrintSetting = m_pDoc->m_objPrintSetting;
     dlg.OnInitDialog();
     EXPECT_TRUE(dlg.Form()->IsDlgButtonChecked(1240)); // A4
     EXPECT_EQ(dlg.PageList()->count(), 16);
@@ -351,6 +394,7 @@ TEST_F(PrintCommands, ReportDialogWritesPaperColourCompanyAndCoverPicture)
     for (int i = 0; i < 16; ++i) EXPECT_EQ(PrintItemAt<CResultPrintItem>(m_app.m_pResultPrintItems, i)->m_bPrint, i == 2);
 
     CResultPrintDlg all(m_pDoc);
+    all.m_objPrintSetting = m_pDoc->m_objPrintSetting;
     all.OnInitDialog();
     all.SelectRange(IDC_PRINT_ALL);
     all.OnOK();
@@ -368,6 +412,7 @@ TEST_F(PrintCommands, CoverPictureNameIsKeptWholeOrRefused)
     for (const char* pszName : {"cover_logo_of_tavrin_028.bmp", "社章ロゴ表紙用図案１２３.bmp"}) {
         ASSERT_EQ(CString(pszName).GetLength(), 28);
         CResultPrintDlg dlg(m_pDoc);
+        dlg.m_objPrintSetting = m_pDoc->m_objPrintSetting;
         dlg.OnInitDialog();
         dlg.Form()->SetDlgItemText(1021, pszName);
         dlg.SelectRange(IDC_PRINT_ALL);
@@ -382,6 +427,7 @@ TEST_F(PrintCommands, CoverPictureNameIsKeptWholeOrRefused)
     const CString strName = "社章ロゴ表紙用図案１２A.bmp";
     ASSERT_EQ(strName.GetLength(), 27);
     CResultPrintDlg dlg(m_pDoc);
+    dlg.m_objPrintSetting = m_pDoc->m_objPrintSetting;
     dlg.OnInitDialog();
     dlg.Form()->SetDlgItemText(1021, strName);
     auto* company = qobject_cast<QLineEdit*>(dlg.Form()->GetDlgItem(1019));
@@ -436,6 +482,61 @@ TEST_F(PrintCommands, CopiesOutsideOneToNinetyNineStayInTheDialog)
         dlg.OnOK();
         EXPECT_NE(dlg.GetResult(), IDOK) << psz;
         EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{pszMessage}) << psz;
+    }
+}
+
+// A print date that is no day of the calendar, read in the dialog's era, is
+// refused in the input-data and report dialogs, which stay open with the
+// wrong field in focus; a real one, 29 February of a leap year too, is taken.
+TEST_F(PrintCommands, PrintDateMustBeADayOfTheCalendar)
+{
+    m_app.CreateDataPrintItems();
+    m_app.CreateResultPrintItems();
+    const std::function<std::unique_ptr<CPrintRangeDlg>()> dialogs[] = {
+        [] { return std::make_unique<CDataPrintDlg>(); },
+        [this] { return std::make_unique<CResultPrintDlg>(m_pDoc); },
+    };
+    const char* const pszWrong = "日付が正しくありません。\n実在する年月日を入力してください。";
+    const struct {
+        int nYearFlag; // 1: the year in 令和
+        const char *pszYear, *pszMonth, *pszDay;
+        UINT nWrong; // the field in focus, 0 for a date taken
+    } cases[] = {
+        {1, "8", "13", "32", IDC_PRINT_MONTH},
+        {1, "8", "0", "1", IDC_PRINT_MONTH},
+        {1, "8", "4", "31", IDC_PRINT_DAY},
+        {1, "8", "4", "0", IDC_PRINT_DAY},
+        {1, "7", "2", "29", IDC_PRINT_DAY}, // 2025
+        {1, "6", "2", "29", 0},             // 2024
+        {1, "8", "12", "31", 0},
+        {1, "-2018", "1", "1", IDC_PRINT_YEAR},
+        {1, "2147483647", "1", "1", IDC_PRINT_YEAR},
+        {0, "1900", "2", "29", IDC_PRINT_DAY},
+        {0, "2000", "2", "29", 0},
+        {0, "2026", "6", "31", IDC_PRINT_DAY},
+    };
+    for (const auto& makeDialog : dialogs) {
+        for (const auto& c : cases) {
+            const std::unique_ptr<CPrintRangeDlg> dlg = makeDialog();
+            dlg->m_objPrintSetting = {c.nYearFlag, "令和", 2018, 2026, 4, 1};
+            dlg->OnInitDialog();
+            dlg->SelectRange(IDC_PRINT_ALL);
+            dlg->show();
+            dlg->Form()->SetDlgItemText(IDC_PRINT_YEAR, c.pszYear);
+            dlg->Form()->SetDlgItemText(IDC_PRINT_MONTH, c.pszMonth);
+            dlg->Form()->SetDlgItemText(IDC_PRINT_DAY, c.pszDay);
+            m_boxes.m_texts.clear();
+            dlg->OnOK();
+            const std::string date = std::string(c.pszYear) + "/" + c.pszMonth + "/" + c.pszDay;
+            if (c.nWrong == 0) {
+                EXPECT_EQ(dlg->GetResult(), IDOK) << date;
+                EXPECT_TRUE(m_boxes.m_texts.empty()) << date;
+                continue;
+            }
+            EXPECT_NE(dlg->GetResult(), IDOK) << date;
+            EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{pszWrong}) << date;
+            EXPECT_EQ(dlg->focusWidget(), dlg->Form()->GetDlgItem(c.nWrong)) << date;
+        }
     }
 }
 

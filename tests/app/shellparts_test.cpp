@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -48,6 +50,48 @@ TEST(ItemBox, ItemsGiveTheirCommandsWithTheirStatusText)
     Pump();
     for (int row : {5, 4}) QTest::mouseClick(data->viewport(), Qt::LeftButton, {}, data->visualItemRect(data->item(row)).center());
     EXPECT_EQ(clicked, (std::vector<UINT>{ID_DATA_BASIC + 5, ID_DATA_BASIC + 4}));
+}
+
+// A page scrolls by whole entries: scrolled to its last entry, or to any
+// place its scroll bar takes, the entry at the top is shown whole.
+TEST(ItemBox, PagesScrollByWholeEntries)
+{
+    CItemBoxBar box(nullptr);
+    box.resize(160, 420);
+    box.show();
+    box.SelectTab(ITEMBOX_TAX);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWaitCeilingMs));
+    Pump();
+    QListWidget* page = box.GetPage(ITEMBOX_TAX);
+    // The first entry reaching into the page starts in it.
+    const auto topEntryIsWhole = [page] {
+        for (int i = 0; i < page->count(); ++i) {
+            const QRect rect = page->visualItemRect(page->item(i));
+            if (rect.bottom() >= 0) return rect.top() >= 0;
+        }
+        return false;
+    };
+    box.SelectItem(page->count() - 1);
+    Pump();
+    ASSERT_GT(page->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(topEntryIsWhole());
+    SaveArtifact(box.grab().toImage(), "shell_itembox_tax_last");
+    EXPECT_TRUE(page->item(page->count() - 1)->isSelected());
+    EXPECT_TRUE(page->viewport()->rect().contains(page->visualItemRect(page->item(page->count() - 1))));
+    QScrollBar* bar = page->verticalScrollBar();
+    std::vector<int> cut;
+    for (int value = bar->minimum(); value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        if (!topEntryIsWhole()) cut.push_back(value);
+    }
+    EXPECT_TRUE(cut.empty()) << cut.size() << " of " << bar->maximum() + 1 << " scroll positions cut the top entry";
+    // The wheel moves whole entries too.
+    bar->setValue(0);
+    QWheelEvent wheel(QPointF(20, 20), page->viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page->viewport(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(topEntryIsWhole());
 }
 
 TEST(CalcProgress, TheDonePartIsYellowAndTheRestWhite)

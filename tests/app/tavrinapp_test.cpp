@@ -7,14 +7,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include "app/shell/commandids.h"
 #include "app/shell/mainframe.h"
 #include "app/shell/splashwnd.h"
 #include "app/shell/tavrinapp.h"
+#include "app/shell/tavrinprojectdoc.h"
 #include "platform/qtstring.h"
 #include "platform/savejournal.h"
 #include "shelltest.h"
@@ -118,6 +121,41 @@ TEST(StartUp, RemovesTheTemporaryOfASaveAKillCutShort)
     EXPECT_TRUE(QDir(folders.ConfigDir() + QStringLiteral("/tavrin/saving")).isEmpty());
     app.ExitInstance();
     SetSaveJournalFolder(std::string());
+}
+
+// The event loop ended from outside (a desktop ending the session) with a
+// project's data, tax-rate and report windows open, by exit or by quit (which
+// closes the windows first): the projects close before the main window goes,
+// and the exit reaches no half-destroyed window.
+TEST(Exit, AnEventLoopEndedFromOutsideClosesTheProjectsFirst)
+{
+    ScratchUserFolders folders;
+    QTemporaryDir dir;
+    const QString sample = dir.filePath(QStringLiteral("TEST.prj"));
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(TAVRINAPP_PATH)).absolutePath() + QStringLiteral("/Data/TEST.prj"),
+                            sample));
+    const std::string path = QFile::encodeName(sample).toStdString();
+    std::string name = "tavrinapp";
+    char* argv[] = {name.data(), const_cast<char*>(path.c_str()), nullptr};
+    for (void (*pfnEnd)() : {+[] { QCoreApplication::exit(0); }, +[] { QCoreApplication::quit(); }}) {
+        ScriptedMessageBoxes boxes;
+        CSplashWnd::EnableSplashScreen(FALSE);
+        CTavrinApp app;
+        ASSERT_TRUE(app.InitInstance(2, argv));
+        CSplashWnd::EnableSplashScreen(TRUE);
+        ASSERT_EQ(CTavrinProjectDoc::Documents().size(), 1);
+        const CTavrinProjectDoc* doc = CTavrinProjectDoc::Documents().first();
+        ASSERT_TRUE(WaitFor([&] { return doc->m_nCalcResult != 0; }));
+        for (UINT nID : {ID_DATA_BASIC + 3, ID_TAX_MUNICIPAL, ID_RESULT_BASIC1 + 7, ID_DATA_RENTAL_BASIC})
+            EXPECT_TRUE(app.m_pMainWnd->SendCommand(nID)) << nID;
+        Pump();
+        EXPECT_EQ(app.m_pMainWnd->MDIClient()->subWindowList().size(), 5);
+        QTimer::singleShot(0, pfnEnd);
+        EXPECT_EQ(QApplication::exec(), 0);
+        app.ExitInstance();
+        EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+        EXPECT_TRUE(boxes.m_texts.empty());
+    }
 }
 
 TEST(Splash, GoesOnAKeyOrAfterItsTimeAndNotAtAllWhenSwitchedOff)
