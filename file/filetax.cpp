@@ -1,9 +1,6 @@
 #include "file/filetax.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
-#include <initializer_list>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -90,34 +87,44 @@ CString MagicOf(const BYTE* pHeader)
     return str.GetLength() < kHeaderSize - kMagicOffset ? str : CString();
 }
 
-bool NonNegative(std::initializer_list<double> values)
+// fn(table, record) for each record a tax-rate window edits, in window order.
+template <class Fn>
+void ForEachWindowRecord(const CTaxClassObject& t, Fn fn)
 {
-    return std::all_of(values.begin(), values.end(), [](double d) { return std::isfinite(d) && d >= 0.0; });
-}
-
-bool Positive(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double d) { return std::isfinite(d) && d > 0.0; });
+    fn(kTaxMunicipalFields, t.m_pTaxMunicipal);
+    fn(kTaxCityPlanFields, t.m_pTaxCityPlan);
+    fn(kTaxBusinessFields, t.m_pTaxBusiness);
+    fn(kTaxBusinessPlaceFields, t.m_pTaxBusinessPlace);
+    fn(kTaxDepreciationFields, t.m_pTaxDepreciation);
+    fn(kTaxConsumptionFields, t.m_pTaxConsumption);
+    fn(kTaxLandPriceFields, t.m_pTaxLandPrice);
+    fn(kTaxLicenseFields, t.m_pTaxLicense);
+    fn(kTaxRealtyGetFields, t.m_pTaxRealtyGet);
+    fn(kTaxCorporationFields, t.m_pTaxCorporation);
+    fn(kTaxResidentCorporationFields, t.m_pTaxResidentCorporation);
+    fn(kTaxTransferFields, t.m_pTaxTransfer);
 }
 
 } // namespace
 
 bool IsUsableTaxTable(const CTaxClassObject& t)
 {
-    const CTaxMunicipalClass* m = t.m_pTaxMunicipal;
-    const CTaxCityPlanClass* c = t.m_pTaxCityPlan;
-    const CTaxConsumptionClass* v = t.m_pTaxConsumption;
-    const CTaxLicenseClass* l = t.m_pTaxLicense;
-    const CTaxRealtyGetClass* r = t.m_pTaxRealtyGet;
-    const CTaxBusinessClass* b = t.m_pTaxBusiness;
-    const CTaxResidentCorporationClass* p = t.m_pTaxResidentCorporation;
-    if (!m || !c || !v || !l || !r || !b || !p) return false;
-    return Positive({m->m_dHouseLandDenominator, m->m_dNewHouseDenominator, c->m_dHouseLandDenominator}) &&
-           NonNegative({m->m_dLandRate, m->m_dBuildingRate, m->m_dHouseLandNumerator, m->m_dNewHouseNumerator,
-                        c->m_dLandRate, c->m_dBuildingRate, c->m_dHouseLandNumerator, v->m_dRate, v->m_dMarginRate,
-                        l->m_dLandRate, l->m_dBuildingRate, l->m_dMortgageRate, r->m_dLandRate, r->m_dLandHouseRate,
-                        r->m_dBuildingRate, r->m_dBuildingHouseRate, b->m_dPersonalRate, b->m_dAddedValueRate,
-                        b->m_dCapitalRate, p->m_dPrefecturalRate, p->m_dVillageRate});
+    const std::vector<CTaxClass*> records = t.Records();
+    if (std::find(records.begin(), records.end(), nullptr) != records.end()) return false;
+    bool bBlank = true;
+    ForEachWindowRecord(t, [&bBlank](const auto& table, const auto* pRecord) {
+        for (const auto& f : table.fields) bBlank = bBlank && f.pfnValue(*pRecord) == 0;
+    });
+    return !bBlank;
+}
+
+std::optional<CTaxFault> FindTaxFault(const CTaxClassObject& t)
+{
+    std::optional<CTaxFault> fault;
+    ForEachWindowRecord(t, [&fault](const auto& table, const auto* pRecord) {
+        if (!fault && pRecord) fault = FindTaxFault(table, *pRecord);
+    });
+    return fault;
 }
 
 CFileTaxClass::CFileTaxClass()
@@ -309,6 +316,10 @@ BOOL CFileTaxClass::WriteTax()
     WriteFileText(m_abyHeader + kMagicOffset, kHeaderSize - kMagicOffset, LoadModuleString(kModule, kIdsMagic03));
     for (int nStep = 0; nStep <= kLastStep; ++nStep)
         if (!ConvertClassToFile(nStep)) return FALSE;
+    if (!HoldsFiniteFigures()) {
+        m_nError = 0;
+        return FALSE;
+    }
     return SaveFileSafely(m_strFileName, [this](CFile& file) {
         CProjectWriteStream stream(file);
         stream.Transfer(m_abyHeader, kHeaderSize);
@@ -362,13 +373,14 @@ BOOL CFileTaxClass::ReadTaxBytes(const BYTE* pBytes, size_t nSize)
     if (nSize < sizeof header) return FALSE;
     // The whole image is read and checked before any record changes.
     CProjectReadStream stream(pBytes + kHeaderSize, nSize - kHeaderSize, bCurrent ? 3 : 97);
-    if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsUsableFigures()) return FALSE;
+    if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsFiniteFigures()) return FALSE;
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
     return TRUE;
 }
 
-// Loaded first into a scratch table, so that a damaged file changes no record.
-bool CFileTaxClass::HoldsUsableFigures()
+// The image loaded into a scratch table: a damaged file changes no record,
+// and a table that cannot be written back is not written.
+bool CFileTaxClass::HoldsFiniteFigures()
 {
     CTaxClassObject scratch;
     if (!scratch.CreateData()) return false;
@@ -376,7 +388,7 @@ bool CFileTaxClass::HoldsUsableFigures()
     const int nNonFinite = NonFiniteLoads();
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
     m_pTaxClassObject = pTable;
-    return NonFiniteLoads() == nNonFinite && IsUsableTaxTable(scratch);
+    return NonFiniteLoads() == nNonFinite;
 }
 
 // ---- Conversion steps -----------------------------------------------------------

@@ -3,17 +3,23 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "file/fileclass.h"
 #include "file/filefield.h"
 #include "platform/cstring.h"
+#include "tax/taxranges.h"
 
 class CTaxClassObject;
 class CProjectStream;
 
-// Whether the calculation can use the table: rates and ratios finite and not
-// negative, the special-case fractions with a positive denominator.
+// Whether the table is one at all: every record there, and not the blank
+// table of a holder that no table was read into (every figure of the
+// windows 0).
 bool IsUsableTaxTable(const CTaxClassObject& table);
+// The first figure of the table outside its range, in window order; none
+// when the calculation can use every figure the windows edit.
+std::optional<CTaxFault> FindTaxFault(const CTaxClassObject& table);
 
 class CFileTaxClass : public CFileClass {
 public:
@@ -38,7 +44,8 @@ public:
     BOOL ReadTax();
     // The same from the bytes of a whole file already in memory.
     BOOL ReadTaxBytes(const BYTE* pBytes, size_t nSize);
-    // Saves through a temporary file, so a failure keeps the old file.
+    // Saves through a temporary file, so a failure keeps the old file. A
+    // table holding a figure that is no finite number is not saved.
     BOOL WriteTax(CString strPath, CTaxClassObject* pTax);
     BOOL WriteTax(CString strPath);
     BOOL WriteTax();
@@ -50,9 +57,8 @@ public:
 
     BOOL ConvertClassToFile(int nStep);
     BOOL ConvertFileToClass(int nStep);
-    // Every double of the image read is a finite number, and the table it
-    // gives is one the calculation can use.
-    bool HoldsUsableFigures();
+    // Every double of the image is a finite number.
+    bool HoldsFiniteFigures();
 
     BOOL CreateBusinessBurdenLevel();
     BOOL CreateHouseBurdenLevel();

@@ -194,7 +194,8 @@ BOOL CheckFields(CFormWidget* pForm, std::span<const CFieldDesc> fields)
         } else if (field.kind == FieldKind::Number) {
             double dValue = 0;
             DDX_TextNumber(&dx, field.nID, dValue);
-            if (!dx.m_bFailed && hasRange(field)) DDV_DoubleRange(&dx, dValue, field.dMin, field.dMax);
+            if (!dx.m_bFailed && hasRange(field) && !(field.bOrZero && dValue == 0))
+                DDV_DoubleRange(&dx, dValue, field.dMin, field.dMax);
         } else if (field.kind == FieldKind::Integer) {
             // The record holds an int: beyond it the int's range is the field's.
             int nValue = 0;

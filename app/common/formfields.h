@@ -51,6 +51,8 @@ struct CFieldDesc {
     int nMaxChars = 0;
     double dMin = 0;
     double dMax = 0;
+    // 0 is taken as well as the range (a value that turns the field's rule off).
+    bool bOrZero = false;
     NumberStyle style = NumberStyle::Comma;
     double dEmpty = 0;
     UINT nLastID = 0;

@@ -116,7 +116,7 @@ private:
 void CTavrinProjectDoc::OnReverseCalc()
 {
     // A window that refuses its values stops the calculation in front, with its message.
-    if (IsCalculating() || !SaveOpenForms() || !CheckContractPeriods()) return;
+    if (IsCalculating() || !SaveOpenForms() || !CheckContractPeriods() || !CheckTaxRates()) return;
     CReverseCalcValues& v = Remembered();
     const CTavrinApp* pApp = GetTavrinApp();
     CReverseCalcDlg dlg(pApp ? pApp->m_pMainWnd : nullptr);

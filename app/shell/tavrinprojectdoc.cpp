@@ -639,6 +639,7 @@ BOOL CTavrinProjectDoc::RunCalcStep(int nStep)
 int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
 {
     bCancelled = FALSE;
+    // No table was read (every file failed).
     if (!IsUsableTaxTable(m_objTaxClass)) {
         m_objCalc.m_nMessageID = int(kIdsTaxFileFailed);
         return 0;
@@ -679,7 +680,7 @@ int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
 void CTavrinProjectDoc::OnCalcStart()
 {
     // A window that refuses its values stops the calculation in front, with its message.
-    if (IsCalculating() || !SaveOpenForms() || !CheckContractPeriods()) return;
+    if (IsCalculating() || !SaveOpenForms() || !CheckContractPeriods() || !CheckTaxRates()) return;
     BOOL bCancelled = FALSE;
     m_nCalcResult = RunCalculation(bCancelled);
     if (bCancelled) return;

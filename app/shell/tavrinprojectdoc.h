@@ -166,6 +166,10 @@ public:
     void OnCalcStart();
     // FALSE, after the message, when a rental category in use has no contract period.
     BOOL CheckContractPeriods();
+    // FALSE, after a message naming the tax-rate window, the field and the
+    // value, when a figure of the tax-rate table is out of its range
+    // (projectdoctaxrates.cpp).
+    BOOL CheckTaxRates();
     BOOL IsCalculating() const { return m_pProgressDlg != nullptr; }
     // Goal seek over the whole calculation (reversecalc.cpp).
     void OnReverseCalc();

@@ -9,10 +9,12 @@ using K = FormControlKind;
 using R = CTaxBusinessPlaceClass;
 
 constexpr UINT IDC_FACTOR = 10003;
+constexpr UINT kIdsZeroFactor = 10020;
 
+// A factor out of range gets the window's own message, as 0 does.
 const CFormRow<R> kRows[] = {
     {20000, K::Title, 0, 0, 2, "坪・㎡変換のための係数を設定します。"},
-    {1, "１坪あたりの面積換算係数：", TaxNumber(IDC_FACTOR, NumberStyle::Comma), Member<&R::m_dSquareMeterPerTsubo>, "㎡"},
+    TaxRow<kTaxBusinessPlaceFields, IDC_FACTOR>(1, NumberStyle::Comma, "㎡", 0, kIdsZeroFactor),
 };
 const CRecordForm<R> kForm(kRows);
 
@@ -26,7 +28,7 @@ CTaxBusinessPlaceView::CTaxBusinessPlaceView()
 BOOL CTaxBusinessPlaceView::CheckRules()
 {
     if (CommaStrToDouble(GetDlgItemText(IDC_FACTOR)) > 0) return TRUE;
-    AfxMessageBox(10020, MB_ICONSTOP);
+    AfxMessageBox(kIdsZeroFactor, MB_ICONSTOP);
     GotoDlgCtrl(IDC_FACTOR);
     return FALSE;
 }

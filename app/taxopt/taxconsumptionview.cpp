@@ -5,14 +5,15 @@ namespace {
 using K = FormControlKind;
 using S = NumberStyle;
 using R = CTaxConsumptionClass;
+constexpr const auto& kCo = kTaxConsumptionFields;
 
 const CFormRow<R> kRows[] = {
     {20000, K::Title, 0, 0, 2, "消費税の税率について設定します。"},
-    {1, "税率：", TaxNumber(10000, S::Plain), Member<&R::m_dRate>, "％"},
-    {2, "免税売上高：", TaxNumber(10001, S::Comma), Member<&R::m_dExemptSales>, "千円"},
-    {20300, K::Group, 3, 0, 2, "簡易課税方式について"},
-    {0, "適用可能課税売上高：", TaxNumber(10002, S::Comma), Member<&R::m_dSimpleSalesLimit>, "千円以下"},
-    {1, "みなしマージン率：", TaxNumber(10003, S::Comma), Member<&R::m_dMarginRate>, "％"},
+    TaxRow<kCo, 10000>(1, S::Plain, "％"),
+    TaxRow<kCo, 10001>(2, S::Comma, "千円"),
+    {20300, K::Group, 3, 0, 2, TaxGroupText(kCo, 20300)},
+    TaxRow<kCo, 10002>(0, S::Comma, "千円以下"),
+    TaxRow<kCo, 10003>(1, S::Comma, "％"),
     {0, K::GroupEnd},
 };
 const CRecordForm<R> kForm(kRows);

@@ -7,33 +7,28 @@ namespace {
 using K = FormControlKind;
 using S = NumberStyle;
 using R = CTaxCorporationClass;
+constexpr const auto& kCp = kTaxCorporationFields;
 
 constexpr UINT IDC_CAPITAL = 10000;
 constexpr UINT IDC_INCOME = 10001;
 
-// Tier t, value v of the record.
-template <int t, int v>
-CFieldRef Tier(R& record, int nRow)
-{
-    return Path<&R::m_adCapitalStep, t, v>(record, nRow);
-}
-
+// The column heads label the fields under them.
 const CFormRow<R> kRows[] = {
     {20000, K::Title, 0, 0, 4, "法人税の税率について設定します。"},
-    {0, K::Label, 1, 0, 1, "資本金"},
-    {0, K::Label, 1, 1, 1, "課税所得"},
-    {0, K::Label, 1, 2, 1, "税率"},
-    {{2, 0}, "", TaxNumber(IDC_CAPITAL, S::Comma), Tier<0, 2>, "千円以下"},
-    {{2, 1}, "", TaxNumber(IDC_INCOME, S::Comma), Tier<0, 5>, "千円以下"},
-    {{2, 2}, "", TaxNumber(10002, S::Plain), Tier<0, 0>, "％"},
+    {0, K::Label, 1, 0, 1, TaxLabel(kCp, IDC_CAPITAL)},
+    {0, K::Label, 1, 1, 1, TaxLabel(kCp, IDC_INCOME)},
+    {0, K::Label, 1, 2, 1, TaxLabel(kCp, 10002)},
+    TaxCell<kCp, IDC_CAPITAL>({2, 0}, S::Comma, "千円以下"),
+    TaxCell<kCp, IDC_INCOME>({2, 1}, S::Comma, "千円以下"),
+    TaxCell<kCp, 10002>({2, 2}, S::Plain, "％"),
     {10003, K::ReadOnly, 3, 0, 1, "", kFieldWidth},
     {0, K::Unit, 3, 0, 1, "千円以下"},
     {10004, K::ReadOnly, 3, 1, 1, "", kFieldWidth},
     {0, K::Unit, 3, 1, 1, "千円超　"},
-    {{3, 2}, "", TaxNumber(10005, S::Plain), Tier<1, 0>, "％"},
+    TaxCell<kCp, 10005>({3, 2}, S::Plain, "％"),
     {10006, K::ReadOnly, 4, 0, 1, "", kFieldWidth},
     {0, K::Unit, 4, 0, 1, "千円超～"},
-    {{4, 2}, "", TaxNumber(10007, S::Plain), Tier<2, 0>, "％"},
+    TaxCell<kCp, 10007>({4, 2}, S::Plain, "％"),
 };
 const CRecordForm<R> kForm(kRows);
 const CTaxMirror kMirrors[] = {{IDC_CAPITAL, 10003}, {IDC_CAPITAL, 10006}, {IDC_INCOME, 10004}};

@@ -7,6 +7,12 @@ BOOL ConfirmTaxFraction(CFormWidget* pForm, UINT nNumeratorID, UINT nDenominator
 {
     const double dNumerator = CommaStrToDouble(pForm->GetDlgItemText(nNumeratorID));
     const double dDenominator = CommaStrToDouble(pForm->GetDlgItemText(nDenominatorID));
+    if (const CTaxRange range = NumeratorRange(dDenominator); !range.Holds(dNumerator)) {
+        CDataExchange dx(pForm, TRUE);
+        dx.PrepareEditCtrl(nNumeratorID);
+        DDV_DoubleRange(&dx, dNumerator, range.dMin, range.dMax);
+        return FALSE;
+    }
     if (dNumerator != 0 && dDenominator != 0) return TRUE;
     if (AfxMessageBox(nMessageID, MB_YESNO | MB_ICONSTOP) == IDYES) return TRUE;
     pForm->GotoDlgCtrl(dNumerator != 0 ? nDenominatorID : nNumeratorID);

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
+#include <variant>
 
 #include "app/common/recordformview.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxparentframe.h"
+#include "tax/taxranges.h"
 
 // Leaving edit nEditID copies its text to the control nMirrorID.
 struct CTaxMirror {
@@ -15,8 +18,9 @@ struct CTaxMirror {
     UINT nMirrorID;
 };
 
-// Asks message nMessageID (Yes/No) when the fraction of the two edits has a
-// zero part; No puts the focus on the zero part and returns FALSE.
+// A numerator over its denominator gets the range prompt; then message
+// nMessageID (Yes/No) is asked when the fraction of the two edits has a zero
+// part, and No puts the focus on the zero part. FALSE keeps the window.
 BOOL ConfirmTaxFraction(CFormWidget* pForm, UINT nNumeratorID, UINT nDenominatorID, UINT nMessageID);
 
 template <class Record>
@@ -53,13 +57,45 @@ private:
     const CScreen m_screen;
 };
 
-// Field descriptions of the tax-rate tables: a number or a whole number,
-// its kill-focus style and its range (none when dMin == dMax).
-constexpr CFieldDesc TaxNumber(UINT nID, NumberStyle style, double dMin = 0, double dMax = 0)
+// A field that shows what another edit holds: a number without a range.
+constexpr CFieldDesc TaxNumber(UINT nID, NumberStyle style)
 {
-    return {.nID = nID, .kind = FieldKind::Number, .dMin = dMin, .dMax = dMax, .style = style};
+    return {.nID = nID, .kind = FieldKind::Number, .style = style};
 }
-constexpr CFieldDesc TaxInteger(UINT nID, NumberStyle style, double dMin = 0, double dMax = 0)
+
+// The fields of the tax-rate windows, from the entries of the range table
+// (tax/taxranges.h): edit, kind, range and member; the rows also take the
+// entry's label. nMessageID: the window's own message for a value out of range.
+template <class R>
+constexpr CFieldDesc TaxDesc(const CTaxField<R>& f, NumberStyle style, double dEmpty = 0, UINT nMessageID = 0)
 {
-    return {.nID = nID, .kind = FieldKind::Integer, .dMin = dMin, .dMax = dMax, .style = style};
+    return {.nID = f.nID, .kind = f.bWhole ? FieldKind::Integer : FieldKind::Number, .dMin = f.range.dMin,
+            .dMax = f.range.dMax, .bOrZero = f.range.bOrZero, .style = style, .dEmpty = dEmpty,
+            .nMessageID = nMessageID};
+}
+template <const auto& kTable, UINT nID>
+CFieldRef TaxBind(typename std::remove_cvref_t<decltype(kTable)>::Record& record, int)
+{
+    constexpr auto pfnRef = TaxFieldOf(kTable, nID).pfnRef;
+    return std::visit([](auto* p) { return CFieldRef(p); }, pfnRef(record));
+}
+// A field row with the entry's label before the edit.
+template <const auto& kTable, UINT nID, class R = typename std::remove_cvref_t<decltype(kTable)>::Record>
+CFormRow<R> TaxRow(CFieldCell cell, NumberStyle style, const char* pszUnit = "", double dEmpty = 0,
+                   UINT nMessageID = 0)
+{
+    constexpr const CTaxField<R>& f = TaxFieldOf(kTable, nID);
+    return {cell, f.pszLabel, TaxDesc(f, style, dEmpty, nMessageID), &TaxBind<kTable, nID>, pszUnit};
+}
+// A field row whose label the window shows elsewhere (a column head, a row's first cell).
+template <const auto& kTable, UINT nID, class R = typename std::remove_cvref_t<decltype(kTable)>::Record>
+CFormRow<R> TaxCell(CFieldCell cell, NumberStyle style, const char* pszUnit = "")
+{
+    return {cell, "", TaxDesc(TaxFieldOf(kTable, nID), style), &TaxBind<kTable, nID>, pszUnit};
+}
+// A field of a window whose controls are made apart from its fields.
+template <const auto& kTable, UINT nID, class R = typename std::remove_cvref_t<decltype(kTable)>::Record>
+CFormField<R> TaxFormField(NumberStyle style)
+{
+    return {TaxDesc(TaxFieldOf(kTable, nID), style), &TaxBind<kTable, nID>};
 }

@@ -8,6 +8,7 @@
 #include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxbracketpane.h"
+#include "tax/taxranges.h"
 
 namespace {
 
@@ -24,15 +25,16 @@ const CFormControl kViewControls[] = {
     {IDC_TAB, K::Tab, 1, 0, 1, "道府県民税\n市町村民税\n法人－住民税"},
 };
 
+constexpr const auto& kRc = kTaxResidentCorporationFields;
 const CFormControl kCorporationControls[] = {
     {0, K::Unit, 0, 0, 2, "法人の住民税の税率のついて設定します。"},
-    {20300, K::Group, 1, 0, 1, "道府県民税について"},
-    {0, K::Label, 0, 0, 1, "税率："},
+    {20300, K::Group, 1, 0, 1, TaxGroupText(kRc, 20300)},
+    {0, K::Label, 0, 0, 1, TaxLabel(kRc, IDC_PREFECTURAL_RATE)},
     {IDC_PREFECTURAL_RATE, K::Number, 0, 1, 1, "", 8},
     {0, K::Unit, 0, 1, 1, "％"},
     {0, K::GroupEnd},
-    {20301, K::Group, 1, 1, 1, "市町村民税について"},
-    {0, K::Label, 0, 0, 1, "税率："},
+    {20301, K::Group, 1, 1, 1, TaxGroupText(kRc, 20301)},
+    {0, K::Label, 0, 0, 1, TaxLabel(kRc, IDC_VILLAGE_RATE)},
     {IDC_VILLAGE_RATE, K::Number, 0, 1, 1, "", 8},
     {0, K::Unit, 0, 1, 1, "％"},
     {0, K::GroupEnd},
@@ -75,15 +77,19 @@ void CTaxResidentCorporationPane::SetPageData()
     SetDlgItemText(IDC_VILLAGE_RATE, FormatNumber(-1, m_objRecord.m_dVillageRate, TRUE));
 }
 
+// Both rates in their ranges, or the first out of range gets the prompt.
 BOOL CTaxResidentCorporationPane::CheckPage()
 {
-    double dPrefectural = 0, dVillage = 0;
+    CTaxResidentCorporationClass checked = m_objRecord;
     CDataExchange dx(this, TRUE);
-    DDX_TextNumber(&dx, IDC_PREFECTURAL_RATE, dPrefectural);
-    if (!dx.m_bFailed) DDX_TextNumber(&dx, IDC_VILLAGE_RATE, dVillage);
-    if (dx.m_bFailed) return FALSE;
-    m_objRecord.m_dPrefecturalRate = dPrefectural;
-    m_objRecord.m_dVillageRate = dVillage;
+    for (const CTaxField<CTaxResidentCorporationClass>& f : kRc.fields) {
+        double dValue = 0;
+        DDX_TextNumber(&dx, f.nID, dValue);
+        if (!dx.m_bFailed) DDV_DoubleRange(&dx, dValue, f.range.dMin, f.range.dMax);
+        if (dx.m_bFailed) return FALSE;
+        *std::get<double*>(f.pfnRef(checked)) = dValue;
+    }
+    m_objRecord = checked;
     return TRUE;
 }
 

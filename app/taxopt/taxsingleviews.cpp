@@ -6,20 +6,21 @@ using K = FormControlKind;
 using S = NumberStyle;
 
 // Fixed-asset tax.
+constexpr const auto& kMu = kTaxMunicipalFields;
 using RM = CTaxMunicipalClass;
 const CFormRow<RM> kMunicipalRows[] = {
     {20000, K::Title, 0, 0, 2, "固定資産税の税率について設定します。"},
-    {20300, K::Group, 1, 0, 2, "土地について"},
-    {0, "税率：", TaxNumber(10000, S::Count), Member<&RM::m_dLandRate>, "％"},
-    {1, "住宅用地の特例：　分子：", TaxNumber(10002, S::Count), Member<&RM::m_dHouseLandNumerator>},
-    {2, "分母：", TaxNumber(10003, S::Count), Member<&RM::m_dHouseLandDenominator>},
+    {20300, K::Group, 1, 0, 2, TaxGroupText(kMu, 20300)},
+    TaxRow<kMu, 10000>(0, S::Count, "％"),
+    TaxRow<kMu, 10002>(1, S::Count),
+    TaxRow<kMu, 10003>(2, S::Count),
     {0, K::GroupEnd},
-    {20301, K::Group, 2, 0, 2, "建物について"},
-    {0, "税率：", TaxNumber(10005, S::Count), Member<&RM::m_dBuildingRate>, "％"},
-    {1, "新築住宅の特例：　分子：", TaxNumber(10007, S::Count), Member<&RM::m_dNewHouseNumerator>},
-    {2, "分母：", TaxNumber(10008, S::Count), Member<&RM::m_dNewHouseDenominator>},
-    {3, "新築中高層耐火住宅　年数：", TaxInteger(10009, S::Count), Member<&RM::m_nFireproofHouseYear>, "年"},
-    {4, "新築住宅－年数：", TaxInteger(10010, S::Count), Member<&RM::m_nNewHouseYear>, "年"},
+    {20301, K::Group, 2, 0, 2, TaxGroupText(kMu, 20301)},
+    TaxRow<kMu, 10005>(0, S::Count, "％"),
+    TaxRow<kMu, 10007>(1, S::Count),
+    TaxRow<kMu, 10008>(2, S::Count),
+    TaxRow<kMu, 10009>(3, S::Count, "年"),
+    TaxRow<kMu, 10010>(4, S::Count, "年"),
     {0, K::GroupEnd},
 };
 const CRecordForm<RM> kMunicipalForm(kMunicipalRows);
@@ -29,20 +30,21 @@ const CRecordForm<RM> kMunicipalForm(kMunicipalRows);
 constexpr UINT IDC_LIFE_YEAR = 10000;
 constexpr UINT IDC_LIFE_YEAR_OVER = 10005;
 
+constexpr const auto& kDe = kTaxDepreciationFields;
 using RD = CTaxDepreciationClass;
 const CFormRow<RD> kDepreciationRows[] = {
     {20000, K::Title, 0, 0, 2, "減価償却について設定します。"},
-    {20300, K::Group, 1, 0, 2, "割増償却について"},
-    {0, "耐用年数：", TaxInteger(IDC_LIFE_YEAR, S::Count, 0, 100), Member<&RD::m_nLifeYear>, "年 未満"},
-    {{0, 3}, "倍率：", TaxNumber(10001, S::Comma), Member<&RD::m_dShortLifeRatio>, "倍"},
-    {0, K::Label, 1, 0, 1, "耐用年数："},
+    {20300, K::Group, 1, 0, 2, TaxGroupText(kDe, 20300)},
+    TaxRow<kDe, IDC_LIFE_YEAR>(0, S::Count, "年 未満"),
+    TaxRow<kDe, 10001>({0, 3}, S::Comma, "倍"),
+    {0, K::Label, 1, 0, 1, TaxLabel(kDe, IDC_LIFE_YEAR)},
     {IDC_LIFE_YEAR_OVER, K::ReadOnly, 1, 1, 1, "", kFieldWidth},
     {0, K::Unit, 1, 1, 1, "年 以上"},
-    {{1, 3}, "倍率：", TaxNumber(10002, S::Comma), Member<&RD::m_dLongLifeRatio>, "倍"},
-    {2, "割増償却期間：", TaxInteger(10003, S::Count, 0, 100), Member<&RD::m_nExtraYear>, "年"},
+    TaxRow<kDe, 10002>({1, 3}, S::Comma, "倍"),
+    TaxRow<kDe, 10003>(2, S::Count, "年"),
     {0, K::GroupEnd},
-    {20301, K::Group, 2, 0, 2, "残存簿価について"},
-    {0, "最終残存簿価比率：", TaxNumber(10004, S::Count, 0, 100), Member<&RD::m_dResidualRatio>, "％"},
+    {20301, K::Group, 2, 0, 2, TaxGroupText(kDe, 20301)},
+    TaxRow<kDe, 10004>(0, S::Count, "％"),
     {0, K::GroupEnd},
 };
 const UINT kDepreciationChecks[] = {IDC_LIFE_YEAR, 10003, 10004, 10001, 10002};
@@ -50,48 +52,51 @@ const CRecordForm<RD> kDepreciationForm(kDepreciationRows, kDepreciationChecks);
 const CTaxMirror kDepreciationMirrors[] = {{IDC_LIFE_YEAR, IDC_LIFE_YEAR_OVER}};
 
 // Registration and licence tax.
+constexpr const auto& kLi = kTaxLicenseFields;
 using RL = CTaxLicenseClass;
 const CFormRow<RL> kLicenseRows[] = {
     {20000, K::Title, 0, 0, 2, "登録免許税の税率について設定します。"},
-    {20300, K::Group, 1, 0, 2, "土地について"},
-    {0, "税率：", TaxNumber(10000, S::Comma), Member<&RL::m_dLandRate>, "％"},
-    {1, "課税標準額：　固定資産税評価額の", TaxNumber(10001, S::Count, 0, 100), Member<&RL::m_dStandardRatio>, "％"},
+    {20300, K::Group, 1, 0, 2, TaxGroupText(kLi, 20300)},
+    TaxRow<kLi, 10000>(0, S::Comma, "％"),
+    TaxRow<kLi, 10001>(1, S::Count, "％"),
     {0, K::GroupEnd},
-    {20301, K::Group, 2, 0, 2, "建物について"},
-    {0, "税率：", TaxNumber(10002, S::Count), Member<&RL::m_dBuildingRate>, "％"},
+    {20301, K::Group, 2, 0, 2, TaxGroupText(kLi, 20301)},
+    TaxRow<kLi, 10002>(0, S::Count, "％"),
     {0, K::GroupEnd},
-    {20302, K::Group, 3, 0, 2, "抵当権設定登記料について"},
-    {0, "税率：", TaxNumber(10003, S::Count), Member<&RL::m_dMortgageRate>, "％"},
+    {20302, K::Group, 3, 0, 2, TaxGroupText(kLi, 20302)},
+    TaxRow<kLi, 10003>(0, S::Count, "％"),
     {0, K::GroupEnd},
 };
 const CRecordForm<RL> kLicenseForm(kLicenseRows);
 
 // Real property acquisition tax.
+constexpr const auto& kRe = kTaxRealtyGetFields;
 using RR = CTaxRealtyGetClass;
 const CFormRow<RR> kRealtyGetRows[] = {
     {20000, K::Title, 0, 0, 2, "不動産取得税の税率について設定します。"},
-    {20300, K::Group, 1, 0, 2, "土地について"},
-    {0, "税率：", TaxNumber(10000, S::Count), Member<&RR::m_dLandRate>, "％"},
-    {1, "住宅部分の税率：", TaxNumber(10002, S::Count), Member<&RR::m_dLandHouseRate>, "％"},
-    {2, "課税標準額：　固定資産税評価額の", TaxNumber(10003, S::Count, 0, 100), Member<&RR::m_dStandardRatio>, "％"},
+    {20300, K::Group, 1, 0, 2, TaxGroupText(kRe, 20300)},
+    TaxRow<kRe, 10000>(0, S::Count, "％"),
+    TaxRow<kRe, 10002>(1, S::Count, "％"),
+    TaxRow<kRe, 10003>(2, S::Count, "％"),
     {0, K::GroupEnd},
-    {20301, K::Group, 2, 0, 2, "建物について"},
-    {0, "税率：", TaxNumber(10004, S::Count), Member<&RR::m_dBuildingRate>, "％"},
-    {1, "住宅部分の税率：", TaxNumber(10006, S::Count), Member<&RR::m_dBuildingHouseRate>, "％"},
-    {2, "新築住宅特例　減額：", TaxNumber(10008, S::Comma), Member<&RR::m_dNewHouseReduction>, "千円"},
+    {20301, K::Group, 2, 0, 2, TaxGroupText(kRe, 20301)},
+    TaxRow<kRe, 10004>(0, S::Count, "％"),
+    TaxRow<kRe, 10006>(1, S::Count, "％"),
+    TaxRow<kRe, 10008>(2, S::Comma, "千円"),
     {0, K::GroupEnd},
 };
 const CRecordForm<RR> kRealtyGetForm(kRealtyGetRows);
 
 // Loss carry-forward.
+constexpr const auto& kTr = kTaxTransferFields;
 using RT = CTaxTransferClass;
 const CFormRow<RT> kTransferRows[] = {
     {20000, K::Title, 0, 0, 2, "繰越欠損について設定します。"},
-    {20301, K::Group, 1, 0, 2, "個人について"},
-    {0, "繰越欠損できる年数：", TaxInteger(10001, S::Count, 0, 100), Member<&RT::m_nPersonalYear>, "年"},
+    {20301, K::Group, 1, 0, 2, TaxGroupText(kTr, 20301)},
+    TaxRow<kTr, 10001>(0, S::Count, "年"),
     {0, K::GroupEnd},
-    {20300, K::Group, 2, 0, 2, "法人について"},
-    {0, "繰越欠損できる年数：", TaxInteger(10000, S::Count, 0, 100), Member<&RT::m_nCorporateYear>, "年"},
+    {20300, K::Group, 2, 0, 2, TaxGroupText(kTr, 20300)},
+    TaxRow<kTr, 10000>(0, S::Count, "年"),
     {0, K::GroupEnd},
 };
 const CRecordForm<RT> kTransferForm(kTransferRows);

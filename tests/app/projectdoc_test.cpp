@@ -4,6 +4,7 @@
 #include "projectdoctest.h"
 
 #include <cerrno>
+#include <limits>
 
 #include "file/filetax.h"
 #include "platform/fileerror.h"
@@ -429,19 +430,26 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{expected});
 }
 
-// A table the calculation cannot use is refused by name and reason; the
-// project then calculates on the shipped standard table, and a later refused
-// table leaves the one in use.
+// A table the reader refuses (a figure that is no number) is refused by name
+// and reason; the project then calculates on the shipped standard table, and
+// a later refused table leaves the one in use.
 TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
 {
     CTaxClassObject table;
     ASSERT_TRUE(table.CreateData());
     CFileTaxClass tax;
     ASSERT_TRUE(tax.ReadTax(ShippedFile("標準税率.tax"), &table));
-    table.m_pTaxMunicipal->m_dHouseLandDenominator = 0;
     table.m_pTaxConsumption->m_dRate = 8.0;
-    const CString strBad = Path("zero.tax");
+    const CString strBad = Path("nan.tax");
     ASSERT_TRUE(tax.WriteTax(strBad, &table));
+    {
+        // The fixed-asset tax's residential-land denominator, after the header.
+        QFile file(ToQString(strBad));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const double dNaN = std::numeric_limits<double>::quiet_NaN();
+        ASSERT_TRUE(file.seek(384 + 20));
+        ASSERT_EQ(file.write(reinterpret_cast<const char*>(&dNaN), sizeof dNaN), qint64(sizeof dNaN));
+    }
     m_app.m_strTaxFileName = Path("none.tax");
     m_example.m_data.m_pDataBasic->astrFileName[0] = strBad;
     CFileDataClass file;

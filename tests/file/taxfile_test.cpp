@@ -20,6 +20,7 @@
 #include "tax/taxpersonal.h"
 #include "tax/taxstandardmoney.h"
 #include "tests/file/projectfiles.h"
+#include "tests/result/sampleprojects.h"
 
 namespace {
 
@@ -330,23 +331,33 @@ TEST_F(TaxFile, NonFiniteFiguresAreRefused)
     EXPECT_EQ(m_nMessages, 0);
 }
 
-// A table the calculation cannot use is refused like a damaged one: a
-// special-case fraction over 0, a negative rate.
-TEST_F(TaxFile, FiguresTheCalculationCannotUseAreRefused)
+// A figure out of its range is the calculation's to refuse, not the
+// reader's: a table the program wrote reads back whole, a zero denominator
+// (the fraction counts as 1) included.
+TEST_F(TaxFile, FiguresOutOfRangeReadBackWhole)
 {
-    ASSERT_TRUE(Read(ProjectFixture("v03.tax")));
-    EXPECT_TRUE(IsUsableTaxTable(m_tax));
     const struct {
         const char* pszField;
         std::function<void(CTaxClassObject&)> spoil;
+        bool bInRange;
     } cases[] = {
-        {"house-land denominator 0", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dHouseLandDenominator = 0; }},
-        {"new-house denominator 0", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dNewHouseDenominator = 0; }},
-        {"city-planning denominator 0", [](CTaxClassObject& t) { t.m_pTaxCityPlan->m_dHouseLandDenominator = 0; }},
-        {"negative denominator", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dHouseLandDenominator = -6; }},
-        {"negative land rate", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dLandRate = -1.4; }},
-        {"negative consumption rate", [](CTaxClassObject& t) { t.m_pTaxConsumption->m_dRate = -10; }},
-        {"negative prefectural rate", [](CTaxClassObject& t) { t.m_pTaxResidentCorporation->m_dPrefecturalRate = -1; }},
+        {"house-land denominator 0", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dHouseLandDenominator = 0; }, true},
+        {"new-house denominator 0", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dNewHouseDenominator = 0; }, true},
+        {"city-planning denominator 0", [](CTaxClassObject& t) { t.m_pTaxCityPlan->m_dHouseLandDenominator = 0; },
+         true},
+        {"denominator 1e-300", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dHouseLandDenominator = 1e-300; }, false},
+        {"negative denominator", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dHouseLandDenominator = -6; }, false},
+        {"fraction 6/1",
+         [](CTaxClassObject& t) {
+             t.m_pTaxMunicipal->m_dHouseLandNumerator = 6;
+             t.m_pTaxMunicipal->m_dHouseLandDenominator = 1;
+         },
+         false},
+        {"land rate 140 %", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dLandRate = 140; }, false},
+        {"negative consumption rate", [](CTaxClassObject& t) { t.m_pTaxConsumption->m_dRate = -10; }, false},
+        {"negative prefectural rate", [](CTaxClassObject& t) { t.m_pTaxResidentCorporation->m_dPrefecturalRate = -1; },
+         false},
+        {"rate 1e308", [](CTaxClassObject& t) { t.m_pTaxLicense->m_dMortgageRate = 1e308; }, false},
     };
     for (const auto& c : cases) {
         CTaxClassObject spoilt;
@@ -354,11 +365,67 @@ TEST_F(TaxFile, FiguresTheCalculationCannotUseAreRefused)
         CFileTaxClass file;
         ASSERT_TRUE(file.ReadTax(ProjectFixture("v03.tax").c_str(), &spoilt));
         c.spoil(spoilt);
-        EXPECT_FALSE(IsUsableTaxTable(spoilt)) << c.pszField;
+        EXPECT_TRUE(IsUsableTaxTable(spoilt)) << c.pszField;
+        EXPECT_EQ(!FindTaxFault(spoilt), c.bInRange) << c.pszField;
         ASSERT_TRUE(file.WriteTax(m_path.c_str(), &spoilt)) << c.pszField;
-        ExpectRefused(ReadFileBytes(m_path), c.pszField);
+        EXPECT_TRUE(Read(m_path)) << c.pszField;
+        EXPECT_EQ(ImageOf(m_tax), ImageOf(spoilt)) << c.pszField;
     }
     EXPECT_EQ(m_nMessages, 0);
+}
+
+// A figure that is no finite number is not saved: the save fails and the
+// old file stays, with no temporary left.
+TEST_F(TaxFile, NonFiniteFiguresAreNotSaved)
+{
+    WriteFileBytes(m_path, "old table");
+    const struct {
+        const char* pszField;
+        std::function<double&(CTaxClassObject&)> field;
+    } fields[] = {
+        {"municipal land rate", [](CTaxClassObject& t) -> double& { return t.m_pTaxMunicipal->m_dLandRate; }},
+        {"a burden-level rate",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxStandardMoney->m_aBusinessLevel[6].m_dRate; }},
+        {"income bracket 20's deduction",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxIncome->m_aStep[19].m_dDeduction; }},
+    };
+    const double kNonFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()};
+    for (const auto& f : fields) {
+        for (const double d : kNonFinite) {
+            CTaxClassObject table;
+            ASSERT_TRUE(table.CreateData());
+            CFileTaxClass file;
+            ASSERT_TRUE(file.ReadTax(ProjectFixture("v03.tax").c_str(), &table));
+            f.field(table) = d;
+            EXPECT_FALSE(file.WriteTax(m_path.c_str(), &table)) << f.pszField << " " << d;
+            EXPECT_FALSE(file.Failure().bReported) << f.pszField << " " << d;
+            EXPECT_EQ(ReadFileBytes(m_path), "old table") << f.pszField << " " << d;
+            EXPECT_FALSE(std::filesystem::exists(m_path + ".~tav")) << f.pszField << " " << d;
+        }
+    }
+    EXPECT_EQ(m_nMessages, 0);
+}
+
+// Every table the program ships or the tests use holds its figures in range.
+TEST_F(TaxFile, ShippedAndTestTablesAreInRange)
+{
+    const std::string kTables[] = {TAV_SOURCE_DIR "/res/Data/標準税率.tax", ProjectFixture("v03.tax"),
+                                   ProjectFixture("v97.tax")};
+    for (const std::string& path : kTables) {
+        ASSERT_TRUE(Read(path)) << path;
+        EXPECT_TRUE(IsUsableTaxTable(m_tax)) << path;
+        const std::optional<CTaxFault> fault = FindTaxFault(m_tax);
+        EXPECT_FALSE(fault) << path << ": " << (fault ? fault->pszLabel : "") << " " << (fault ? fault->dValue : 0);
+    }
+    CTaxClassObject sample;
+    ASSERT_TRUE(sample.CreateData());
+    SetTaxTable(sample);
+    EXPECT_FALSE(FindTaxFault(sample));
+    // A holder nothing was read into is no table.
+    CTaxClassObject blank;
+    ASSERT_TRUE(blank.CreateData());
+    EXPECT_FALSE(IsUsableTaxTable(blank));
 }
 
 // Random damage never crashes; a refused file leaves the records alone.

@@ -44,8 +44,66 @@ using Pd = CTaxPriceDropClass;
 
 constexpr const char* kWholeRange = "0 から 100 までの整数を入力してください。";
 constexpr const char* kRatioRange = "0 から 100 までの数値を入力してください。";
+constexpr const char* kTimesRange = "0 から 10 までの数値を入力してください。";
+constexpr const char* kDenominatorBelow = "1 以上の数値を入力してください。";
 constexpr const char* kZeroFactor = "１坪あたりの面積変換係数が 0になっています。この係数が 0の場合、"
                                     "変換計算時にエラーが起こる可能性がありますので、0より大きい数値を入力してください。";
+
+// A rate or ratio in percent: 0 to 100.
+FieldRow Percent(FieldRow row)
+{
+    row.pszLowest = "0";
+    row.pszHighest = "100";
+    row.pszBelow = "-0.1";
+    row.pszAbove = "100.1";
+    row.pszRangeMessage = kRatioRange;
+    return row;
+}
+// An amount of the tax-rate table in thousand yen: 0 and up, no top.
+FieldRow TaxAmount(FieldRow row)
+{
+    row.pszLowest = "0";
+    row.pszBelow = "-0.1";
+    row.pszRangeMessage = kNotNegative;
+    return row;
+}
+// A number of years: 0 to 100.
+FieldRow Years(FieldRow row)
+{
+    row.pszLowest = "0";
+    row.pszHighest = "100";
+    row.pszBelow = "-1";
+    row.pszAbove = "101";
+    row.pszRangeMessage = kWholeRange;
+    row.bWhole = true;
+    return row;
+}
+// A depreciation multiplier: 0 to 10.
+FieldRow Times(FieldRow row)
+{
+    row.pszLowest = "0";
+    row.pszHighest = "10";
+    row.pszBelow = "-0.1";
+    row.pszAbove = "10.1";
+    row.pszRangeMessage = kTimesRange;
+    return row;
+}
+// A special-case fraction: the numerator never negative (0 asks for
+// consent; over its denominator it is refused, see taxrate_test), the
+// denominator 1 or more (0 asks for consent).
+FieldRow Numerator(FieldRow row)
+{
+    row.pszBelow = "-1";
+    row.pszRangeMessage = kNotNegative;
+    return row;
+}
+FieldRow Denominator(FieldRow row)
+{
+    row.pszLowest = "1";
+    row.pszBelow = "0.5";
+    row.pszRangeMessage = kDenominatorBelow;
+    return row;
+}
 
 // Names of the generated rows' members, kept for the rows' lifetime.
 const char* Keep(std::string str)
@@ -55,80 +113,80 @@ const char* Keep(std::string str)
 }
 
 const FieldRow kMunicipal[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dLandRate>, .pszMember = "m_dLandRate",
-     .pszValue = "1.65", .dStored = 1.65},
-    {.nID = 10002, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dHouseLandNumerator>,
-     .pszMember = "m_dHouseLandNumerator", .pszValue = "2", .dStored = 2},
-    {.nID = 10003, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dHouseLandDenominator>,
-     .pszMember = "m_dHouseLandDenominator", .pszValue = "7", .dStored = 7},
-    {.nID = 10005, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dBuildingRate>, .pszMember = "m_dBuildingRate",
-     .pszValue = "1.85", .dStored = 1.85},
-    {.nID = 10007, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dNewHouseNumerator>,
-     .pszMember = "m_dNewHouseNumerator", .pszValue = "3", .dStored = 3},
-    {.nID = 10008, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dNewHouseDenominator>,
-     .pszMember = "m_dNewHouseDenominator", .pszValue = "5", .dStored = 5},
-    {.nID = 10009, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_nFireproofHouseYear>,
-     .pszMember = "m_nFireproofHouseYear", .pszValue = "6", .dStored = 6, .bWhole = true},
-    {.nID = 10010, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_nNewHouseYear>, .pszMember = "m_nNewHouseYear",
-     .pszValue = "4", .dStored = 4, .bWhole = true},
+    Percent({.nID = 10000, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dLandRate>, .pszMember = "m_dLandRate",
+             .pszValue = "1.65", .dStored = 1.65}),
+    Numerator({.nID = 10002, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dHouseLandNumerator>,
+               .pszMember = "m_dHouseLandNumerator", .pszValue = "2", .dStored = 2}),
+    Denominator({.nID = 10003, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dHouseLandDenominator>,
+                 .pszMember = "m_dHouseLandDenominator", .pszValue = "7", .dStored = 7}),
+    Percent({.nID = 10005, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dBuildingRate>,
+             .pszMember = "m_dBuildingRate", .pszValue = "1.85", .dStored = 1.85}),
+    Numerator({.nID = 10007, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dNewHouseNumerator>,
+               .pszMember = "m_dNewHouseNumerator", .pszValue = "3", .dStored = 3}),
+    Denominator({.nID = 10008, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_dNewHouseDenominator>,
+                 .pszMember = "m_dNewHouseDenominator", .pszValue = "5", .dStored = 5}),
+    Years({.nID = 10009, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_nFireproofHouseYear>,
+           .pszMember = "m_nFireproofHouseYear", .pszValue = "6", .dStored = 6, .bWhole = true}),
+    Years({.nID = 10010, .member = DocMember<&D::GetTaxMunicipal, &Mu::m_nNewHouseYear>, .pszMember = "m_nNewHouseYear",
+           .pszValue = "4", .dStored = 4, .bWhole = true}),
 };
 
 const FieldRow kCityPlan[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dLandRate>, .pszMember = "m_dLandRate",
-     .pszValue = "0.25", .dStored = 0.25},
-    {.nID = 10002, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dHouseLandNumerator>,
-     .pszMember = "m_dHouseLandNumerator", .pszValue = "5", .dStored = 5},
-    {.nID = 10003, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dHouseLandDenominator>,
-     .pszMember = "m_dHouseLandDenominator", .pszValue = "11", .dStored = 11},
-    {.nID = 10005, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dBuildingRate>, .pszMember = "m_dBuildingRate",
-     .pszValue = "0.35", .dStored = 0.35},
+    Percent({.nID = 10000, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dLandRate>, .pszMember = "m_dLandRate",
+             .pszValue = "0.25", .dStored = 0.25}),
+    Numerator({.nID = 10002, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dHouseLandNumerator>,
+               .pszMember = "m_dHouseLandNumerator", .pszValue = "5", .dStored = 5}),
+    Denominator({.nID = 10003, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dHouseLandDenominator>,
+                 .pszMember = "m_dHouseLandDenominator", .pszValue = "11", .dStored = 11}),
+    Percent({.nID = 10005, .member = DocMember<&D::GetTaxCityPlan, &Ci::m_dBuildingRate>,
+             .pszMember = "m_dBuildingRate", .pszValue = "0.35", .dStored = 0.35}),
 };
 
 const FieldRow kBusiness[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dPersonalRate>, .pszMember = "m_dPersonalRate",
-     .pszValue = "4.5", .dStored = 4.5},
-    {.nID = 10001, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dPersonalDeduction>,
-     .pszMember = "m_dPersonalDeduction", .pszValue = "2,750", .dStored = 2750},
-    {.nID = 10003, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 0, &Ex::m_dUpper>,
-     .pszMember = "m_aIncomeStep[0].m_dUpper", .pszValue = "3,500", .dStored = 3500},
-    {.nID = 10004, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 0, &Ex::m_dValue>,
-     .pszMember = "m_aIncomeStep[0].m_dValue", .pszValue = "3.75", .dStored = 3.75},
+    Percent({.nID = 10000, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dPersonalRate>,
+             .pszMember = "m_dPersonalRate", .pszValue = "4.5", .dStored = 4.5}),
+    TaxAmount({.nID = 10001, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dPersonalDeduction>,
+               .pszMember = "m_dPersonalDeduction", .pszValue = "2,750", .dStored = 2750}),
+    TaxAmount({.nID = 10003, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 0, &Ex::m_dUpper>,
+               .pszMember = "m_aIncomeStep[0].m_dUpper", .pszValue = "3,500", .dStored = 3500}),
+    Percent({.nID = 10004, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 0, &Ex::m_dValue>,
+             .pszMember = "m_aIncomeStep[0].m_dValue", .pszValue = "3.75", .dStored = 3.75}),
     {.nID = 10005, .input = Input::Shown, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 1, &Ex::m_dLower>,
      .pszMember = "m_aIncomeStep[1].m_dLower", .pszValue = "3,500", .dStored = 3500},
-    {.nID = 10006, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 1, &Ex::m_dUpper>,
-     .pszMember = "m_aIncomeStep[1].m_dUpper", .pszValue = "7,200", .dStored = 7200},
-    {.nID = 10007, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 1, &Ex::m_dValue>,
-     .pszMember = "m_aIncomeStep[1].m_dValue", .pszValue = "5.25", .dStored = 5.25},
+    TaxAmount({.nID = 10006, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 1, &Ex::m_dUpper>,
+               .pszMember = "m_aIncomeStep[1].m_dUpper", .pszValue = "7,200", .dStored = 7200}),
+    Percent({.nID = 10007, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 1, &Ex::m_dValue>,
+             .pszMember = "m_aIncomeStep[1].m_dValue", .pszValue = "5.25", .dStored = 5.25}),
     {.nID = 10008, .input = Input::Shown, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 2, &Ex::m_dLower>,
      .pszMember = "m_aIncomeStep[2].m_dLower", .pszValue = "7,200", .dStored = 7200},
-    {.nID = 10009, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 2, &Ex::m_dValue>,
-     .pszMember = "m_aIncomeStep[2].m_dValue", .pszValue = "6.85", .dStored = 6.85},
-    {.nID = 10010, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dScaleRatio>, .pszMember = "m_dScaleRatio",
-     .pszValue = "37.5", .dStored = 37.5},
-    {.nID = 10011, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dAddedValueRate>, .pszMember = "m_dAddedValueRate",
-     .pszValue = "0.55", .dStored = 0.55},
-    {.nID = 10012, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dSalaryDeductionRatio>,
-     .pszMember = "m_dSalaryDeductionRatio", .pszValue = "65.5", .dStored = 65.5},
-    {.nID = 10013, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dCapitalRate>, .pszMember = "m_dCapitalRate",
-     .pszValue = "0.35", .dStored = 0.35},
-    {.nID = 10015, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 0, &Ex::m_dUpper>,
-     .pszMember = "m_aCapitalStep[0].m_dUpper", .pszValue = "1,200,000", .dStored = 1200000},
-    {.nID = 10016, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 0, &Ex::m_dValue>,
-     .pszMember = "m_aCapitalStep[0].m_dValue", .pszValue = "95.5", .dStored = 95.5},
+    Percent({.nID = 10009, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aIncomeStep, 2, &Ex::m_dValue>,
+             .pszMember = "m_aIncomeStep[2].m_dValue", .pszValue = "6.85", .dStored = 6.85}),
+    Percent({.nID = 10010, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dScaleRatio>, .pszMember = "m_dScaleRatio",
+             .pszValue = "37.5", .dStored = 37.5}),
+    Percent({.nID = 10011, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dAddedValueRate>,
+             .pszMember = "m_dAddedValueRate", .pszValue = "0.55", .dStored = 0.55}),
+    Percent({.nID = 10012, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dSalaryDeductionRatio>,
+             .pszMember = "m_dSalaryDeductionRatio", .pszValue = "65.5", .dStored = 65.5}),
+    Percent({.nID = 10013, .member = DocMember<&D::GetTaxBusiness, &Bu::m_dCapitalRate>, .pszMember = "m_dCapitalRate",
+             .pszValue = "0.35", .dStored = 0.35}),
+    TaxAmount({.nID = 10015, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 0, &Ex::m_dUpper>,
+               .pszMember = "m_aCapitalStep[0].m_dUpper", .pszValue = "1,200,000", .dStored = 1200000}),
+    Percent({.nID = 10016, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 0, &Ex::m_dValue>,
+             .pszMember = "m_aCapitalStep[0].m_dValue", .pszValue = "95.5", .dStored = 95.5}),
     {.nID = 10017, .input = Input::Shown, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 1, &Ex::m_dLower>,
      .pszMember = "m_aCapitalStep[1].m_dLower", .pszValue = "1,200,000", .dStored = 1200000},
-    {.nID = 10018, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 1, &Ex::m_dUpper>,
-     .pszMember = "m_aCapitalStep[1].m_dUpper", .pszValue = "2,400,000", .dStored = 2400000},
-    {.nID = 10019, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 1, &Ex::m_dValue>,
-     .pszMember = "m_aCapitalStep[1].m_dValue", .pszValue = "1.25", .dStored = 1.25},
+    TaxAmount({.nID = 10018, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 1, &Ex::m_dUpper>,
+               .pszMember = "m_aCapitalStep[1].m_dUpper", .pszValue = "2,400,000", .dStored = 2400000}),
+    Percent({.nID = 10019, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 1, &Ex::m_dValue>,
+             .pszMember = "m_aCapitalStep[1].m_dValue", .pszValue = "1.25", .dStored = 1.25}),
     {.nID = 10020, .input = Input::Shown, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 2, &Ex::m_dLower>,
      .pszMember = "m_aCapitalStep[2].m_dLower", .pszValue = "2,400,000", .dStored = 2400000},
-    {.nID = 10021, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 2, &Ex::m_dUpper>,
-     .pszMember = "m_aCapitalStep[2].m_dUpper", .pszValue = "4,800,000", .dStored = 4800000},
-    {.nID = 10022, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 2, &Ex::m_dValue>,
-     .pszMember = "m_aCapitalStep[2].m_dValue", .pszValue = "0.75", .dStored = 0.75},
-    {.nID = 10023, .member = DocMember<&D::GetTaxBusiness, &Bu::m_nDeferYear>, .pszMember = "m_nDeferYear",
-     .pszValue = "3", .dStored = 3, .bWhole = true},
+    TaxAmount({.nID = 10021, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 2, &Ex::m_dUpper>,
+               .pszMember = "m_aCapitalStep[2].m_dUpper", .pszValue = "4,800,000", .dStored = 4800000}),
+    Percent({.nID = 10022, .member = DocMember<&D::GetTaxBusiness, &Bu::m_aCapitalStep, 2, &Ex::m_dValue>,
+             .pszMember = "m_aCapitalStep[2].m_dValue", .pszValue = "0.75", .dStored = 0.75}),
+    Years({.nID = 10023, .member = DocMember<&D::GetTaxBusiness, &Bu::m_nDeferYear>, .pszMember = "m_nDeferYear",
+           .pszValue = "3", .dStored = 3, .bWhole = true}),
 };
 
 // Storing the factor converts the outline's areas in the unit not entered.
@@ -142,10 +200,10 @@ const FieldRow kDepreciation[] = {
     {.nID = 10000, .member = DocMember<&D::GetTaxDepreciation, &De::m_nLifeYear>, .pszMember = "m_nLifeYear",
      .pszValue = "25", .dStored = 25, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-1", .pszAbove = "101",
      .pszRangeMessage = kWholeRange, .bWhole = true},
-    {.nID = 10001, .member = DocMember<&D::GetTaxDepreciation, &De::m_dShortLifeRatio>,
-     .pszMember = "m_dShortLifeRatio", .pszValue = "1.75", .dStored = 1.75},
-    {.nID = 10002, .member = DocMember<&D::GetTaxDepreciation, &De::m_dLongLifeRatio>, .pszMember = "m_dLongLifeRatio",
-     .pszValue = "1.35", .dStored = 1.35},
+    Times({.nID = 10001, .member = DocMember<&D::GetTaxDepreciation, &De::m_dShortLifeRatio>,
+           .pszMember = "m_dShortLifeRatio", .pszValue = "1.75", .dStored = 1.75}),
+    Times({.nID = 10002, .member = DocMember<&D::GetTaxDepreciation, &De::m_dLongLifeRatio>,
+           .pszMember = "m_dLongLifeRatio", .pszValue = "1.35", .dStored = 1.35}),
     {.nID = 10003, .member = DocMember<&D::GetTaxDepreciation, &De::m_nExtraYear>, .pszMember = "m_nExtraYear",
      .pszValue = "4", .dStored = 4, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-1", .pszAbove = "101",
      .pszRangeMessage = kWholeRange, .bWhole = true},
@@ -156,84 +214,84 @@ const FieldRow kDepreciation[] = {
 };
 
 const FieldRow kConsumption[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxConsumption, &Co::m_dRate>, .pszMember = "m_dRate",
-     .pszValue = "7.5", .dStored = 7.5},
-    {.nID = 10001, .member = DocMember<&D::GetTaxConsumption, &Co::m_dExemptSales>, .pszMember = "m_dExemptSales",
-     .pszValue = "12,500", .dStored = 12500},
-    {.nID = 10002, .member = DocMember<&D::GetTaxConsumption, &Co::m_dSimpleSalesLimit>,
-     .pszMember = "m_dSimpleSalesLimit", .pszValue = "55,000", .dStored = 55000},
-    {.nID = 10003, .member = DocMember<&D::GetTaxConsumption, &Co::m_dMarginRate>, .pszMember = "m_dMarginRate",
-     .pszValue = "62.5", .dStored = 62.5},
+    Percent({.nID = 10000, .member = DocMember<&D::GetTaxConsumption, &Co::m_dRate>, .pszMember = "m_dRate",
+             .pszValue = "7.5", .dStored = 7.5}),
+    TaxAmount({.nID = 10001, .member = DocMember<&D::GetTaxConsumption, &Co::m_dExemptSales>,
+               .pszMember = "m_dExemptSales", .pszValue = "12,500", .dStored = 12500}),
+    TaxAmount({.nID = 10002, .member = DocMember<&D::GetTaxConsumption, &Co::m_dSimpleSalesLimit>,
+               .pszMember = "m_dSimpleSalesLimit", .pszValue = "55,000", .dStored = 55000}),
+    Percent({.nID = 10003, .member = DocMember<&D::GetTaxConsumption, &Co::m_dMarginRate>, .pszMember = "m_dMarginRate",
+             .pszValue = "62.5", .dStored = 62.5}),
 };
 
 const FieldRow kLandPrice[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxLandPrice, &La::m_dRate>, .pszMember = "m_dRate",
-     .pszValue = "0.25", .dStored = 0.25},
-    {.nID = 10001, .member = DocMember<&D::GetTaxLandPrice, &La::m_dPersonalDeduction>,
-     .pszMember = "m_dPersonalDeduction", .pszValue = "16,500", .dStored = 16500},
-    {.nID = 10002, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 0, &Ex::m_dUpper>,
-     .pszMember = "m_aCapitalStep[0].m_dUpper", .pszValue = "120,000", .dStored = 120000},
-    {.nID = 10003, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 0, &Ex::m_dValue>,
-     .pszMember = "m_aCapitalStep[0].m_dValue", .pszValue = "1,650", .dStored = 1650},
+    Percent({.nID = 10000, .member = DocMember<&D::GetTaxLandPrice, &La::m_dRate>, .pszMember = "m_dRate",
+             .pszValue = "0.25", .dStored = 0.25}),
+    TaxAmount({.nID = 10001, .member = DocMember<&D::GetTaxLandPrice, &La::m_dPersonalDeduction>,
+               .pszMember = "m_dPersonalDeduction", .pszValue = "16,500", .dStored = 16500}),
+    TaxAmount({.nID = 10002, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 0, &Ex::m_dUpper>,
+               .pszMember = "m_aCapitalStep[0].m_dUpper", .pszValue = "120,000", .dStored = 120000}),
+    TaxAmount({.nID = 10003, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 0, &Ex::m_dValue>,
+               .pszMember = "m_aCapitalStep[0].m_dValue", .pszValue = "1,650", .dStored = 1650}),
     {.nID = 10004, .input = Input::Shown, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 1, &Ex::m_dLower>,
      .pszMember = "m_aCapitalStep[1].m_dLower", .pszValue = "120,000", .dStored = 120000},
-    {.nID = 10005, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 1, &Ex::m_dUpper>,
-     .pszMember = "m_aCapitalStep[1].m_dUpper", .pszValue = "1,200,000", .dStored = 1200000},
-    {.nID = 10006, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 1, &Ex::m_dValue>,
-     .pszMember = "m_aCapitalStep[1].m_dValue", .pszValue = "2,750", .dStored = 2750},
+    TaxAmount({.nID = 10005, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 1, &Ex::m_dUpper>,
+               .pszMember = "m_aCapitalStep[1].m_dUpper", .pszValue = "1,200,000", .dStored = 1200000}),
+    TaxAmount({.nID = 10006, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 1, &Ex::m_dValue>,
+               .pszMember = "m_aCapitalStep[1].m_dValue", .pszValue = "2,750", .dStored = 2750}),
     {.nID = 10007, .input = Input::Shown, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 2, &Ex::m_dLower>,
      .pszMember = "m_aCapitalStep[2].m_dLower", .pszValue = "1,200,000", .dStored = 1200000},
-    {.nID = 10009, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 2, &Ex::m_dValue>,
-     .pszMember = "m_aCapitalStep[2].m_dValue", .pszValue = "3,850", .dStored = 3850},
+    TaxAmount({.nID = 10009, .member = DocMember<&D::GetTaxLandPrice, &La::m_aCapitalStep, 2, &Ex::m_dValue>,
+               .pszMember = "m_aCapitalStep[2].m_dValue", .pszValue = "3,850", .dStored = 3850}),
 };
 
 const FieldRow kLicense[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxLicense, &Li::m_dLandRate>, .pszMember = "m_dLandRate",
-     .pszValue = "1.75", .dStored = 1.75},
+    Percent({.nID = 10000, .member = DocMember<&D::GetTaxLicense, &Li::m_dLandRate>, .pszMember = "m_dLandRate",
+             .pszValue = "1.75", .dStored = 1.75}),
     {.nID = 10001, .member = DocMember<&D::GetTaxLicense, &Li::m_dStandardRatio>, .pszMember = "m_dStandardRatio",
      .pszValue = "66.5", .dStored = 66.5, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
      .pszAbove = "100.1", .pszRangeMessage = kRatioRange},
-    {.nID = 10002, .member = DocMember<&D::GetTaxLicense, &Li::m_dBuildingRate>, .pszMember = "m_dBuildingRate",
-     .pszValue = "2.25", .dStored = 2.25},
-    {.nID = 10003, .member = DocMember<&D::GetTaxLicense, &Li::m_dMortgageRate>, .pszMember = "m_dMortgageRate",
-     .pszValue = "0.45", .dStored = 0.45},
+    Percent({.nID = 10002, .member = DocMember<&D::GetTaxLicense, &Li::m_dBuildingRate>, .pszMember = "m_dBuildingRate",
+             .pszValue = "2.25", .dStored = 2.25}),
+    Percent({.nID = 10003, .member = DocMember<&D::GetTaxLicense, &Li::m_dMortgageRate>, .pszMember = "m_dMortgageRate",
+             .pszValue = "0.45", .dStored = 0.45}),
 };
 
 const FieldRow kRealtyGet[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dLandRate>, .pszMember = "m_dLandRate",
-     .pszValue = "3.5", .dStored = 3.5},
-    {.nID = 10002, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dLandHouseRate>, .pszMember = "m_dLandHouseRate",
-     .pszValue = "2.5", .dStored = 2.5},
+    Percent({.nID = 10000, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dLandRate>, .pszMember = "m_dLandRate",
+             .pszValue = "3.5", .dStored = 3.5}),
+    Percent({.nID = 10002, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dLandHouseRate>,
+             .pszMember = "m_dLandHouseRate", .pszValue = "2.5", .dStored = 2.5}),
     // A fraction is taken: the message asks for a number, not a whole one.
     {.nID = 10003, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dStandardRatio>, .pszMember = "m_dStandardRatio",
      .pszValue = "45.5", .dStored = 45.5, .pszLowest = "0", .pszHighest = "100", .pszBelow = "-0.1",
      .pszAbove = "100.1", .pszRangeMessage = kRatioRange},
-    {.nID = 10004, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dBuildingRate>, .pszMember = "m_dBuildingRate",
-     .pszValue = "3.25", .dStored = 3.25},
-    {.nID = 10006, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dBuildingHouseRate>,
-     .pszMember = "m_dBuildingHouseRate", .pszValue = "2.75", .dStored = 2.75},
-    {.nID = 10008, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dNewHouseReduction>,
-     .pszMember = "m_dNewHouseReduction", .pszValue = "1,250", .dStored = 1250},
+    Percent({.nID = 10004, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dBuildingRate>,
+             .pszMember = "m_dBuildingRate", .pszValue = "3.25", .dStored = 3.25}),
+    Percent({.nID = 10006, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dBuildingHouseRate>,
+             .pszMember = "m_dBuildingHouseRate", .pszValue = "2.75", .dStored = 2.75}),
+    TaxAmount({.nID = 10008, .member = DocMember<&D::GetTaxRealtyGet, &Re::m_dNewHouseReduction>,
+               .pszMember = "m_dNewHouseReduction", .pszValue = "1,250", .dStored = 1250}),
 };
 
 // The capital limit C and the income limit I set every bound of the three tiers.
 const FieldRow kCorporation[] = {
-    {.nID = 10000, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 0, 2>,
-     .pszMember = "m_adCapitalStep[0][2]", .pszValue = "120,000", .dStored = 120000},
+    TaxAmount({.nID = 10000, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 0, 2>,
+               .pszMember = "m_adCapitalStep[0][2]", .pszValue = "120,000", .dStored = 120000}),
     {.nID = 10003, .input = Input::Shown, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 1, 2>,
      .pszMember = "m_adCapitalStep[1][2]", .pszValue = "120,000", .dStored = 120000},
     {.nID = 10006, .input = Input::Shown, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 2, 1>,
      .pszMember = "m_adCapitalStep[2][1]", .pszValue = "120,000", .dStored = 120000},
-    {.nID = 10001, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 0, 5>,
-     .pszMember = "m_adCapitalStep[0][5]", .pszValue = "9,500", .dStored = 9500},
+    TaxAmount({.nID = 10001, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 0, 5>,
+               .pszMember = "m_adCapitalStep[0][5]", .pszValue = "9,500", .dStored = 9500}),
     {.nID = 10004, .input = Input::Shown, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 1, 4>,
      .pszMember = "m_adCapitalStep[1][4]", .pszValue = "9,500", .dStored = 9500},
-    {.nID = 10002, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 0, 0>,
-     .pszMember = "m_adCapitalStep[0][0]", .pszValue = "16.5", .dStored = 16.5},
-    {.nID = 10005, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 1, 0>,
-     .pszMember = "m_adCapitalStep[1][0]", .pszValue = "24.5", .dStored = 24.5},
-    {.nID = 10007, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 2, 0>,
-     .pszMember = "m_adCapitalStep[2][0]", .pszValue = "27.5", .dStored = 27.5},
+    Percent({.nID = 10002, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 0, 0>,
+             .pszMember = "m_adCapitalStep[0][0]", .pszValue = "16.5", .dStored = 16.5}),
+    Percent({.nID = 10005, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 1, 0>,
+             .pszMember = "m_adCapitalStep[1][0]", .pszValue = "24.5", .dStored = 24.5}),
+    Percent({.nID = 10007, .member = DocMember<&D::GetTaxCorporation, &Cp::m_adCapitalStep, 2, 0>,
+             .pszMember = "m_adCapitalStep[2][0]", .pszValue = "27.5", .dStored = 27.5}),
 };
 
 const FieldRow kTransfer[] = {
@@ -341,10 +399,10 @@ const std::vector<FieldRow> kResidence = Join({
     Reduction<2, 1>(0, "12.5", "2,250", "5"),
     Brackets<&D::GetTaxVillage, &Vi::m_aStep>("municipal m_aStep", 1, kVillageRows),
     {
-        {.nID = 10000, .nTab = 2, .member = DocMember<&D::GetTaxResidentCorporation, &Rc::m_dPrefecturalRate>,
-         .pszMember = "m_dPrefecturalRate", .pszValue = "5.5", .dStored = 5.5},
-        {.nID = 10001, .nTab = 2, .member = DocMember<&D::GetTaxResidentCorporation, &Rc::m_dVillageRate>,
-         .pszMember = "m_dVillageRate", .pszValue = "13.5", .dStored = 13.5},
+        Percent({.nID = 10000, .nTab = 2, .member = DocMember<&D::GetTaxResidentCorporation, &Rc::m_dPrefecturalRate>,
+                 .pszMember = "m_dPrefecturalRate", .pszValue = "5.5", .dStored = 5.5}),
+        Percent({.nID = 10001, .nTab = 2, .member = DocMember<&D::GetTaxResidentCorporation, &Rc::m_dVillageRate>,
+                 .pszMember = "m_dVillageRate", .pszValue = "13.5", .dStored = 13.5}),
     },
 });
 

@@ -2,9 +2,16 @@
 // bounds, derived tiers, the area factor and the stores.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <functional>
+#include <limits>
+
+#include "app/common/classobject.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxparentframe.h"
+#include "file/filetax.h"
 #include "platform/resource.h"
+#include "result/calc/tavcalc.h"
 #include "result/calc/yearbalance.h"
 #include "tests/app/screentest.h"
 #include "tax/taxbusiness.h"
@@ -68,7 +75,9 @@ const RangeCase kRanges[] = {
     {20205, 10004, "100.5", false}, {20205, 10000, "1.5", false}, {20208, 10001, "100", true},
     {20208, 10001, "101", false}, {20209, 10003, "-0.1", false}, {20209, 10003, "0", true},
     {20213, 10000, "-1", false},  {20213, 10001, "100", true},  {20213, 10001, "101", false},
-    {20206, 10000, "abc", false}, {20203, 10004, "-5", true},   {20203, 10010, "150", true},
+    {20206, 10000, "abc", false}, {20203, 10004, "-5", false},  {20203, 10010, "150", false},
+    {20203, 10010, "100", true},  {20200, 10003, "0.5", false}, {20200, 10003, "1", true},
+    {20205, 10001, "10", true},   {20205, 10001, "10.01", false},
 };
 
 TEST_F(TaxRateScreenTest, RangesOfTheFields)
@@ -87,6 +96,125 @@ TEST_F(TaxRateScreenTest, RangesOfTheFields)
             Toolbar(ID_DATA_CANCEL);
             Pump();
         }
+    }
+}
+
+// A value out of its range is refused at its field with the range prompt:
+// a negative rate, a numerator over its denominator, a denominator between
+// 0 and 1. The window stays and the record keeps what it had.
+TEST_F(TaxRateScreenTest, OutOfRangeGetsTheRangePromptAtTheField)
+{
+    const struct {
+        UINT nWindow;
+        UINT nID;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {20203, 10000, "-5", "0 から 100 までの数値を入力してください。"},
+        {20200, 10002, "7", "0 から 6 までの数値を入力してください。"},  // the sample's 1/6
+        {20200, 10003, "0.5", "1 以上の数値を入力してください。"},
+        {20201, 10002, "3.5", "0 から 3 までの数値を入力してください。"}, // the sample's 1/3
+    };
+    const CTaxBusinessClass business = *m_pDoc->GetTaxBusiness();
+    const CTaxMunicipalClass municipal = *m_pDoc->GetTaxMunicipal();
+    const CTaxCityPlanClass cityPlan = *m_pDoc->GetTaxCityPlan();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nWindow) + "/" + std::to_string(c.nID) + " " + c.text);
+        CFormWidget* form = OpenForm(c.nWindow);
+        ASSERT_NE(form, nullptr);
+        m_boxes.m_texts.clear();
+        Type(form, c.nID, c.text);
+        Toolbar(ID_DATA_SAVE);
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{c.message});
+        EXPECT_EQ(FocusedId(), c.nID);
+        EXPECT_TRUE(IsOpen(c.nWindow));
+        Toolbar(ID_DATA_CANCEL);
+        Pump();
+    }
+    EXPECT_EQ(m_pDoc->GetTaxBusiness()->m_dPersonalRate, business.m_dPersonalRate);
+    EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dHouseLandNumerator, municipal.m_dHouseLandNumerator);
+    EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dHouseLandDenominator, municipal.m_dHouseLandDenominator);
+    EXPECT_EQ(m_pDoc->GetTaxCityPlan()->m_dHouseLandNumerator, cityPlan.m_dHouseLandNumerator);
+}
+
+// A residential-land denominator of 0, stored after the question, makes the
+// fraction count as 1, and the calculation runs on it. The sample's land is
+// assessed at 72,000 thousand yen every year and is all residential land
+// (75 % housing use of a mid- and high-rise fire-resistant house), the land
+// rate is 1.4 %:
+//   fraction 1/6:        72,000 x 1/6 x 1.4 % =   168
+//   fraction 0 (as 1):   72,000 x 1   x 1.4 % = 1,008
+TEST_F(TaxRateScreenTest, ZeroDenominatorCalculatesWithTheFractionAsOne)
+{
+    Calculate();
+    ASSERT_DOUBLE_EQ(m_pDoc->m_objCalc.GetYearRecord(1)->m_dLandFixedAssetTax, 168.0);
+    CFormWidget* form = OpenForm(20200);
+    Type(form, 10003, "0");
+    m_boxes.m_answers.push_back(IDYES);
+    Toolbar(ID_DATA_SAVE);
+    ASSERT_FALSE(IsOpen(20200));
+    ASSERT_EQ(m_pDoc->GetTaxMunicipal()->m_dHouseLandDenominator, 0.0);
+    m_boxes.m_texts.clear();
+    Calculate();
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    for (int nYear = 1; nYear <= 3; ++nYear)
+        EXPECT_DOUBLE_EQ(m_pDoc->m_objCalc.GetYearRecord(nYear)->m_dLandFixedAssetTax, 1008.0) << nYear;
+}
+
+// A table file holding a figure out of its range opens; the calculation
+// does not run and names the window, the field and the value (never a file
+// that failed to load).
+TEST_F(TaxRateScreenTest, CalculationRefusesAFigureOutOfRangeByWindowFieldAndValue)
+{
+    const auto message = [](const char* pszWindow, const char* pszField, const char* pszValue, const char* pszRange) {
+        return CString(pszWindow) + " の「" + pszField + "」に、計算に使えない値 " + pszValue +
+               " が設定されています。" + pszRange + "\n" + pszWindow +
+               " の画面で設定し直してから、計算処理を行ってください。";
+    };
+    const char* kPercent = "0 から 100 までの数値を入力してください。";
+    const struct {
+        const char* pszCase;
+        std::function<void(CTaxClassObject&)> spoil;
+        CString expected;
+    } cases[] = {
+        {"land rate 140 %", [](CTaxClassObject& t) { t.m_pTaxMunicipal->m_dLandRate = 140; },
+         message("税率－固定資産税", "土地について　税率：", "140", kPercent)},
+        {"fraction 6/1",
+         [](CTaxClassObject& t) {
+             t.m_pTaxMunicipal->m_dHouseLandNumerator = 6;
+             t.m_pTaxMunicipal->m_dHouseLandDenominator = 1;
+         },
+         message("税率－固定資産税", "土地について　住宅用地の特例：　分子：", "6",
+                 "0 から 1 までの数値を入力してください。")},
+        {"denominator 1e-300", [](CTaxClassObject& t) { t.m_pTaxCityPlan->m_dHouseLandDenominator = 1e-300; },
+         message("税率－都市計画税", "土地について　分母：", "1e-300", "1 以上の数値を入力してください。")},
+        {"business rate -5", [](CTaxClassObject& t) { t.m_pTaxBusiness->m_dPersonalRate = -5; },
+         message("税率－事業税", "個人事業税について　税率：", "-5", kPercent)},
+        {"corporation rate 1e308", [](CTaxClassObject& t) { t.m_pTaxCorporation->m_adCapitalStep[1][0] = 1e308; },
+         message("税率－法人税", "税率（2番目）", "1e+308", kPercent)},
+        {"acquisition standard ratio 101 %",
+         [](CTaxClassObject& t) { t.m_pTaxRealtyGet->m_dStandardRatio = 101; },
+         message("税率－不動産取得税", "土地について　課税標準額：　固定資産税評価額の", "101", kPercent)},
+        {"loss years 150", [](CTaxClassObject& t) { t.m_pTaxTransfer->m_nCorporateYear = 150; },
+         message("税率－繰越欠損", "法人について　繰越欠損できる年数：", "150",
+                 "0 から 100 までの整数を入力してください。")},
+    };
+    QTemporaryDir dir;
+    const CString strPath = FromQString(dir.filePath("table.tax"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        CTaxClassObject table;
+        ASSERT_TRUE(table.CreateData());
+        CFileTaxClass file;
+        ASSERT_TRUE(file.ReadTax(m_app.m_strTaxFileName, &table));
+        c.spoil(table);
+        ASSERT_TRUE(file.WriteTax(strPath, &table));
+        ASSERT_TRUE(m_pDoc->LoadTaxFile(strPath));
+        m_boxes.m_texts.clear();
+        m_pDoc->m_nCalcResult = 5;
+        m_pDoc->OnCalcStart();
+        EXPECT_EQ(m_pDoc->m_nCalcResult, 5); // not run
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{c.expected});
     }
 }
 

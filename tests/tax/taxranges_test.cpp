@@ -1,0 +1,118 @@
+// The one table of what a tax-rate figure may hold: its edges, the
+// special-case fractions, and the fault a record out of range reports.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "tax/taxranges.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(TaxRanges, EdgesOfEveryKind)
+{
+    const struct {
+        const char* pszRange;
+        CTaxRange range;
+        double dValue;
+        bool bHolds;
+    } cases[] = {
+        {"percent", kTaxPercent, 0, true},
+        {"percent", kTaxPercent, 100, true},
+        {"percent", kTaxPercent, 100.000001, false},
+        {"percent", kTaxPercent, 140, false},
+        {"percent", kTaxPercent, -0.000001, false},
+        {"percent", kTaxPercent, -5, false},
+        {"percent", kTaxPercent, 1e308, false},
+        {"amount", kTaxAmount, 0, true},
+        {"amount", kTaxAmount, 1e9, true}, // the shipped top capital bracket
+        {"amount", kTaxAmount, -0.1, false},
+        {"years", kTaxYears, 100, true},
+        {"years", kTaxYears, 101, false},
+        {"times", kTaxTimes, 10, true},
+        {"times", kTaxTimes, 10.01, false},
+        {"denominator", kTaxDenominator, 0, true}, // the fraction counts as 1
+        {"denominator", kTaxDenominator, 1e-300, false},
+        {"denominator", kTaxDenominator, 0.5, false},
+        {"denominator", kTaxDenominator, 0.999999, false},
+        {"denominator", kTaxDenominator, 1, true},
+        {"denominator", kTaxDenominator, 6, true},
+        {"denominator", kTaxDenominator, -6, false},
+        {"area factor", kTaxAreaFactor, 0, true},
+        {"area factor", kTaxAreaFactor, -3.3, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.range.Holds(c.dValue), c.bHolds) << c.pszRange << " " << c.dValue;
+    for (const CTaxRange& range : {kTaxPercent, kTaxAmount, kTaxYears, kTaxTimes, kTaxDenominator, kTaxAreaFactor})
+        for (const double d : {kNaN, kInf, -kInf}) EXPECT_FALSE(range.Holds(d)) << d;
+}
+
+// A numerator goes up to its denominator; over 0 or out of its own range
+// the denominator leaves it any value from 0.
+TEST(TaxRanges, NumeratorUpToItsDenominator)
+{
+    const struct {
+        double dNumerator;
+        double dDenominator;
+        bool bHolds;
+    } cases[] = {
+        {1, 6, true}, {6, 6, true},   {6.000001, 6, false}, {6, 1, false},  {1, 1, true},
+        {0, 6, true}, {-1, 6, false}, {7, 0, true},         {7, 0.5, true}, {-1, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumeratorRange(c.dDenominator).Holds(c.dNumerator), c.bHolds)
+            << c.dNumerator << "/" << c.dDenominator;
+}
+
+// The first figure out of range, named by its window, group and label; a
+// label its group shows more than once gets its place.
+TEST(TaxRanges, FaultNamesTheWindowAndTheField)
+{
+    CTaxMunicipalClass municipal;
+    municipal.m_dLandRate = 1.4;
+    municipal.m_dHouseLandNumerator = 1;
+    municipal.m_dHouseLandDenominator = 0;
+    municipal.m_dBuildingRate = 1.4;
+    municipal.m_dNewHouseNumerator = 1;
+    municipal.m_dNewHouseDenominator = 2;
+    EXPECT_FALSE(FindTaxFault(kTaxMunicipalFields, municipal));
+    municipal.m_dNewHouseDenominator = 0.5;
+    municipal.m_nNewHouseYear = -1;
+    std::optional<CTaxFault> fault = FindTaxFault(kTaxMunicipalFields, municipal);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->nWindow, 0);
+    EXPECT_EQ(std::string(fault->pszGroup), "建物について");
+    EXPECT_EQ(std::string(fault->pszLabel), "分母：");
+    EXPECT_EQ(fault->nPlace, 0);
+    EXPECT_EQ(fault->dValue, 0.5);
+    EXPECT_EQ(fault->range.dMin, 1);
+    EXPECT_FALSE(fault->bWhole);
+    municipal.m_dNewHouseDenominator = 2;
+    fault = FindTaxFault(kTaxMunicipalFields, municipal);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::string(fault->pszLabel), "新築住宅－年数：");
+    EXPECT_TRUE(fault->bWhole);
+
+    CTaxBusinessClass business;
+    business.m_aCapitalStep[1].m_dValue = 101;
+    fault = FindTaxFault(kTaxBusinessFields, business);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->nWindow, 3);
+    EXPECT_EQ(std::string(fault->pszGroup), "外形標準課税について");
+    EXPECT_EQ(std::string(fault->pszLabel), "比率：");
+    EXPECT_EQ(fault->nPlace, 2);
+    EXPECT_EQ(fault->range.dMax, 100);
+
+    CTaxCorporationClass corporation;
+    corporation.m_adCapitalStep[2][0] = -1;
+    corporation.m_adCapitalStep[2][1] = -1; // bounds no window shows are not checked
+    fault = FindTaxFault(kTaxCorporationFields, corporation);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::string(fault->pszGroup), "");
+    EXPECT_EQ(std::string(fault->pszLabel), "税率");
+    EXPECT_EQ(fault->nPlace, 3);
+}
+
+} // namespace
