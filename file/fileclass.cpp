@@ -4,25 +4,33 @@
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "platform/readfile.h"
+#include "platform/resource.h"
+
+CString CFileFailure::Message(const char* pszFailed, const CString& strPath) const
+{
+    return strReason.IsEmpty() ? FileErrorMessage(pszFailed, strPath, nError)
+                               : FileReasonMessage(pszFailed, strPath, strReason);
+}
 
 BOOL CFileClass::RefuseRead(UINT nID)
 {
-    AfxMessageBox(nID, MB_OK);
-    m_bReported = TRUE;
+    m_strRefusal = LoadText(nID);
+    if (!m_bQuiet) AfxMessageBox(m_strRefusal, MB_OK);
+    m_bReported = !m_bQuiet;
     return FALSE;
 }
 
 BOOL CFileClass::LoadWhole(const CString& strPath, long long nMaxBytes, std::vector<BYTE>& bytes)
 {
     const FileRefusal eRefusal = LoadFileBytes(strPath, nMaxBytes, bytes, &m_nError);
-    m_bReported = ReportRefusal(eRefusal, strPath);
+    m_bReported = !m_bQuiet && ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
 }
 
 BOOL CFileClass::CheckReadable(const CString& strPath, long long nMaxBytes)
 {
     const FileRefusal eRefusal = CheckFileToRead(CFile::SystemFileName(strPath), nMaxBytes, &m_nError);
-    m_bReported = ReportRefusal(eRefusal, strPath);
+    m_bReported = !m_bQuiet && ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
 }
 
@@ -36,5 +44,5 @@ BOOL CFileClass::OpenToRead(CFile& file, const CString& strPath)
 
 CString CFileClass::FailureMessage(const char* pszFailed, const CString& strPath) const
 {
-    return FileErrorMessage(pszFailed, strPath, m_nError);
+    return Failure().Message(pszFailed, strPath);
 }

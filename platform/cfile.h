@@ -72,8 +72,12 @@ public:
     const CString& GetFilePath() const { return m_strFileName; }
 
     // The name the system takes for a file name of code page 932 bytes:
-    // UTF-8 with "/" for "\".
+    // UTF-8 with "/" for "\"; empty when the name holds bytes that are no
+    // code page 932 character, so that it names no file.
     static std::string SystemFileName(const char* pszFileName);
+    // FALSE for such a name: opening, looking at, renaming or removing the
+    // file fails with EILSEQ.
+    static BOOL HasSystemName(const char* pszFileName);
 
     static BOOL GetStatus(const char* pszFileName, CFileStatus& rStatus);
     static void Remove(const char* pszFileName);

@@ -50,6 +50,8 @@ constexpr UINT kIdsAskCalculate = 16002;
 constexpr UINT kIdsNoContractYears = 10022;
 constexpr UINT kIdsFirstProgress = 7000;
 constexpr UINT kIdrProjectType = 129;
+const char kTaxFileInstead[] = "代わりに次の税率ファイルを使います。";
+const char kNoTaxFile[] = "使える税率ファイルがないため、収支計算はできません。";
 
 // The outline's areas in the order they are converted, from tsubo and from square metres.
 using AreaConvert = void (CDataOutlineClass::*)(double);
@@ -83,6 +85,13 @@ template <size_t n>
 bool AnySet(const BOOL (&abFlags)[n])
 {
     return std::find(std::begin(abFlags), std::end(abFlags), TRUE) != std::end(abFlags);
+}
+
+// Which tax-rate file failed and why, and the one used instead (none when empty).
+CString TaxFileFailedMessage(const CString& strPath, const CFileFailure& failure, const CString& strUsed)
+{
+    const CString strFailed = failure.Message(LoadText(kIdsTaxFileFailed), strPath);
+    return strFailed + "\n" + (strUsed.IsEmpty() ? CString(kNoTaxFile) : kTaxFileInstead + ("\n" + strUsed));
 }
 
 // The wait cursor while an object of this type lives.
@@ -329,8 +338,9 @@ BOOL CTavrinProjectDoc::ImportLegacy(CFileSXClass& reader)
 BOOL CTavrinProjectDoc::ReadProjectFile(const CString& strPath)
 {
     CFileDataClass file;
+    file.LeaveMessagesToCaller();
     if (!file.ReadProject(strPath, &m_objDataClass, &m_objOptionClass)) {
-        if (!file.HasReported()) AfxMessageBox(file.FailureMessage(kFileReadFailed, strPath), MB_OK | MB_ICONSTOP);
+        AfxMessageBox(file.FailureMessage(kFileReadFailed, strPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     CDataBasicClass* basic = GetDataBasic();
@@ -352,19 +362,24 @@ CString CTavrinProjectDoc::ShippedTaxFileName()
 
 BOOL CTavrinProjectDoc::ReadTaxFile(CString strPath)
 {
-    const CString strDefault = DefaultTaxFileName();
-    if (strPath.IsEmpty()) strPath = strDefault;
+    if (strPath.IsEmpty()) strPath = DefaultTaxFileName();
     CFileFailure failure;
-    if (LoadTaxFile(strPath, &failure) || (strPath != strDefault && LoadTaxFile(strDefault))) return TRUE;
-    AfxMessageBox(FileErrorMessage(LoadText(kIdsTaxFileFailed), strPath, failure.nError), MB_OK);
-    // The calculation never runs on a table that is no table.
-    if (!IsUsableTaxTable(m_objTaxClass)) LoadTaxFile(ShippedTaxFileName());
-    return FALSE;
+    if (LoadTaxFile(strPath, &failure)) return TRUE;
+    // Never calculated on another table without a word, nor on no table.
+    CString strUsed;
+    for (const CString& strOther : {DefaultTaxFileName(), ShippedTaxFileName()}) {
+        if (strOther == strPath || !LoadTaxFile(strOther)) continue;
+        strUsed = strOther;
+        break;
+    }
+    AfxMessageBox(TaxFileFailedMessage(strPath, failure, strUsed), MB_OK);
+    return !strUsed.IsEmpty();
 }
 
 BOOL CTavrinProjectDoc::LoadTaxFile(const CString& strPath, CFileFailure* pFailure)
 {
     CFileTaxClass file;
+    file.LeaveMessagesToCaller();
     const BOOL bRead = file.ReadTax(strPath, &m_objTaxClass);
     if (pFailure) *pFailure = file.Failure();
     return bRead;
@@ -492,7 +507,7 @@ BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
     if (!ChooseFile(0, request, strPath)) return FALSE;
     CFileFailure failure;
     if (!transfer(strPath, failure)) {
-        if (!failure.bReported) AfxMessageBox(FileErrorMessage(pszFailed, strPath, failure.nError), MB_OK | MB_ICONSTOP);
+        if (!failure.bReported) AfxMessageBox(failure.Message(pszFailed, strPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     UseTaxFile(strPath);

@@ -122,14 +122,16 @@ public:
     virtual BOOL OnSaveDocument(const CString& strPath);
     BOOL ReadProjectFile(const CString& strPath);
     static CString DefaultTaxFileName();
-    // The tax-rate table of the project: TRUE when the whole table was read or
-    // written; a failed load leaves the table in use as it was. An empty path
-    // means the application's default table, which is also tried when the
-    // named one cannot be read. When neither can, the user is told which file
-    // failed and why, and a project without a table yet takes the shipped one.
+    // The tax-rate table of a project that has none yet: TRUE when a whole
+    // table was read. An empty path means the application's default table.
+    // When the named one cannot be read, the default table is used, else the
+    // shipped one, and one message tells which file failed, why, and which
+    // table is used instead (or that none is).
     BOOL ReadTaxFile(CString strPath);
+    // TRUE when the whole table was written.
     BOOL WriteTaxFile(CString strPath, CFileFailure* pFailure = nullptr);
-    // Reads one tax-rate file into the table; *pFailure tells why it failed.
+    // Reads one tax-rate file into the table; *pFailure tells why it failed
+    // (a failed load leaves the table as it was), and no message is shown.
     virtual BOOL LoadTaxFile(const CString& strPath, CFileFailure* pFailure = nullptr);
     // The standard table in the program's Data folder.
     static CString ShippedTaxFileName();
@@ -307,7 +309,7 @@ private:
     static BOOL ChooseFile(int nFolder, const CFileDialogRequest& request, CString& strPath);
     // Reads or writes the table with the file the user chose; FALSE when
     // cancelled, or when that failed: after the message pszFailed with the
-    // reason unless the transfer reported the failure itself.
+    // file and the reason unless the transfer reported the failure itself.
     BOOL TransferTaxFile(const CFileDialogRequest& request,
                          const std::function<BOOL(const CString&, CFileFailure& failure)>& transfer,
                          const char* pszFailed);

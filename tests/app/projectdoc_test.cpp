@@ -4,6 +4,7 @@
 #include "projectdoctest.h"
 
 #include <cerrno>
+#include <limits>
 
 #include "file/filetax.h"
 #include "platform/fileerror.h"
@@ -68,7 +69,8 @@ TEST_F(ProjectDocTest, FailedWriteKeepsTheOldFileAndTheEditedFlags)
         EXPECT_EQ(FileBytes(ToQString(m_strPath)), before) << nFault;
         EXPECT_TRUE(doc->IsModified());
         ASSERT_EQ(m_boxes.m_shown.size(), 1u);
-        EXPECT_EQ(m_boxes.m_texts[0], FileErrorMessage(kFileWriteFailed, m_strPath, ENOSPC));
+        EXPECT_EQ(m_boxes.m_texts[0],
+                  "ファイルに保存できませんでした。\n" + m_strPath + "\nディスクの空き容量が不足しています。");
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1); // no temporary left
     EXPECT_TRUE(doc->OnFileSave());
@@ -398,12 +400,15 @@ public:
     std::vector<CString> m_tried;
 };
 
-// The message of a tax-rate table that cannot be read: which file and why.
-CString TaxTableFailed(const CString& strPath, int nError)
+// The one message of a project's tax-rate table that cannot be read: which
+// file, why, and the table used instead (none when strUsed is empty).
+CString TaxTableFailed(const CString& strPath, const char* pszReason, const CString& strUsed)
 {
     CString text;
     text.LoadString(13006);
-    return FileErrorMessage(text, strPath, nError);
+    text += "\n" + strPath + "\n" + pszReason + "\n";
+    return text + (strUsed.IsEmpty() ? CString("使える税率ファイルがないため、収支計算はできません。")
+                                     : "代わりに次の税率ファイルを使います。\n" + strUsed);
 }
 
 TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
@@ -417,7 +422,7 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     EXPECT_EQ(doc.m_tried,
               (std::vector<CString>{"古い税率.tax", "標準税率.tax", CTavrinProjectDoc::ShippedTaxFileName()}));
     ASSERT_EQ(m_boxes.m_texts.size(), 2u); // the failure, then the calculation question
-    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed("古い税率.tax", ENOENT));
+    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed("古い税率.tax", "ファイルが見つかりません。", CString()));
     EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], CString("古い税率.tax")); // the project keeps its own
 
     // Without any table the calculation does not run.
@@ -429,7 +434,7 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{expected});
 }
 
-// A table the calculation cannot use is refused by name and reason; the
+// A table with a figure that is no number is refused by name and reason; the
 // project then calculates on the shipped standard table, and a later refused
 // table leaves the one in use.
 TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
@@ -438,9 +443,9 @@ TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
     ASSERT_TRUE(table.CreateData());
     CFileTaxClass tax;
     ASSERT_TRUE(tax.ReadTax(ShippedFile("標準税率.tax"), &table));
-    table.m_pTaxMunicipal->m_dHouseLandDenominator = 0;
+    table.m_pTaxMunicipal->m_dLandRate = std::numeric_limits<double>::quiet_NaN();
     table.m_pTaxConsumption->m_dRate = 8.0;
-    const CString strBad = Path("zero.tax");
+    const CString strBad = Path("damaged.tax");
     ASSERT_TRUE(tax.WriteTax(strBad, &table));
     m_app.m_strTaxFileName = Path("none.tax");
     m_example.m_data.m_pDataBasic->astrFileName[0] = strBad;
@@ -451,7 +456,8 @@ TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
     m_boxes.m_answers = {IDOK, IDNO};
     ASSERT_TRUE(doc.OnOpenDocument(m_strPath));
     ASSERT_EQ(m_boxes.m_texts.size(), 2u);
-    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed(strBad, 0));
+    EXPECT_EQ(m_boxes.m_texts[0],
+              TaxTableFailed(strBad, "ファイルの内容が正しくありません。", CTavrinProjectDoc::ShippedTaxFileName()));
     EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, 10.0);
     EXPECT_GT(doc.m_objTaxClass.m_pTaxMunicipal->m_dHouseLandDenominator, 0.0);
     m_boxes.m_texts.clear();
@@ -461,8 +467,74 @@ TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
 
     m_strDialogPath = strBad;
     doc.OnTaxFileLoad();
-    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{FileErrorMessage(kFileReadFailed, strBad, 0)});
+    EXPECT_EQ(m_boxes.m_texts,
+              std::vector<CString>{"ファイルを読み込めませんでした。\n" + strBad + "\nファイルの内容が正しくありません。"});
     EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, 10.0);
+}
+
+} // namespace
+
+namespace {
+
+// The project's table cannot be read, whatever the reason: one message names
+// it, the reason and the table the project is calculated on instead, the
+// default table or, when that fails too, the shipped one; the project keeps
+// naming its own table.
+TEST_F(ProjectDocTest, DamagedTaxTableIsNamedWithTheReasonAndTheTableUsedInstead)
+{
+    const QByteArray shipped = FileBytes(ToQString(ShippedFile("標準税率.tax")));
+    CTaxClassObject table;
+    ASSERT_TRUE(table.CreateData());
+    CFileTaxClass tax;
+    ASSERT_TRUE(tax.ReadTax(ShippedFile("標準税率.tax"), &table));
+    table.m_pTaxConsumption->m_dRate = 8.0;
+    const CString strDefault = Path("default.tax");
+    ASSERT_TRUE(tax.WriteTax(strDefault, &table));
+    table.m_pTaxMunicipal->m_dLandRate = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(tax.WriteTax(Path("nan.tax"), &table));
+    QFile cut(ToQString(Path("cut.tax")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(shipped.left(shipped.size() / 2));
+    cut.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.tax"), ToQString(Path("loop.tax"))));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.tax")));
+
+    const struct {
+        const char* pszFile;
+        const char* pszReason;
+        const char* pszDefault; // the application's default table
+        bool bShipped;          // the shipped table used instead
+    } cases[] = {
+        {"nan.tax", "ファイルの内容が正しくありません。", "default.tax", false},
+        {"cut.tax", "ファイルの内容が正しくありません。", "default.tax", false},
+        {"loop.tax", "リンクが循環しています。", "default.tax", false},
+        {"example.PRJ", "指定されたファイルはタヴリンの税率ファイルではありません。", "default.tax", false},
+        {"folder.tax", "フォルダです。ファイルを指定してください。", "default.tax", false},
+        {"missing.tax", "ファイルが見つかりません。", "default.tax", false},
+        // Neither table can be read: still one message.
+        {"folder.tax", "フォルダです。ファイルを指定してください。", "example.PRJ", true},
+        {"nan.tax", "ファイルの内容が正しくありません。", "cut.tax", true},
+        // The project names the default table itself.
+        {"loop.tax", "リンクが循環しています。", "loop.tax", true},
+    };
+    for (const auto& c : cases) {
+        const CString strBad = Path(c.pszFile);
+        m_app.m_strTaxFileName = Path(c.pszDefault);
+        const CString strUsed = c.bShipped ? CTavrinProjectDoc::ShippedTaxFileName() : m_app.m_strTaxFileName;
+        const CString strProject = Path("names.PRJ");
+        m_example.m_data.m_pDataBasic->astrFileName[0] = strBad;
+        CFileDataClass file;
+        ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, strProject, &m_example.m_data, &m_example.m_option));
+        m_boxes.m_texts.clear();
+        m_boxes.m_answers = {IDOK, IDNO};
+        CTavrinProjectDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(strProject)) << c.pszFile;
+        ASSERT_EQ(m_boxes.m_texts.size(), 2u) << c.pszFile; // the failure, then the calculation question
+        EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed(strBad, c.pszReason, strUsed)) << c.pszFile << " " << c.pszDefault;
+        EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, c.bShipped ? 10.0 : 8.0) << c.pszFile;
+        EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], strBad);
+        EXPECT_FALSE(doc.IsModified());
+    }
 }
 
 } // namespace

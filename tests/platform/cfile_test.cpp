@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <cstdio>
 #include <iterator>
 #include <filesystem>
@@ -138,5 +143,38 @@ TEST(CFile, NamesAreConvertedForTheSystem)
     EXPECT_TRUE(std::filesystem::exists(system.string() + ".bak"));
     CFile::Remove(name + ".bak");
     EXPECT_FALSE(std::filesystem::exists(system.string() + ".bak"));
+    std::filesystem::remove_all(folder);
+}
+
+// A name with bytes that are no code page 932 character names no file of
+// the system: every way to it fails with EILSEQ, and nothing is made.
+TEST(CFile, NameWithoutASystemFormIsRefused)
+{
+    const std::filesystem::path folder = TempPath("cfile_foreign");
+    std::filesystem::create_directories(folder);
+    const CString name = CString(folder.string().c_str()) + "/Caf\xFF.prj";
+    EXPECT_TRUE(CFile::SystemFileName(name).empty());
+    EXPECT_FALSE(CFile::HasSystemName(name));
+    EXPECT_TRUE(CFile::HasSystemName(CString(folder.string().c_str()) + "/表.prj"));
+    for (const UINT nFlags : {UINT(CFile::modeRead), UINT(CFile::modeCreate | CFile::modeWrite)}) {
+        CFile file;
+        CFileException e;
+        EXPECT_FALSE(file.Open(name, nFlags, &e));
+        EXPECT_EQ(e.m_lOsError, EILSEQ);
+        EXPECT_EQ(e.m_cause, CFileException::badPath);
+    }
+    CFileStatus status;
+    EXPECT_FALSE(CFile::GetStatus(name, status));
+    for (const auto& act : {std::function<void()>([&] { CFile::Remove(name); }),
+                            std::function<void()>([&] { CFile::Rename(name, name + ".bak"); })}) {
+        try {
+            act();
+            ADD_FAILURE() << "no exception";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_lOsError, EILSEQ);
+            e->Delete();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::filesystem::remove_all(folder);
 }
