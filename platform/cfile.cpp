@@ -232,6 +232,19 @@ BOOL CFile::GetStatus(const char* pszFileName, CFileStatus& rStatus)
     return TRUE;
 }
 
+BOOL CFile::GetStamp(const char* pszFileName, CFileStamp& rStamp)
+{
+    struct stat st;
+    std::string system;
+    if (!pszFileName || !SystemName(pszFileName, system) || ::stat(system.c_str(), &st) != 0) return FALSE;
+    rStamp.nDevice = (unsigned long long)st.st_dev;
+    rStamp.nInode = (unsigned long long)st.st_ino;
+    rStamp.nSize = (long long)st.st_size;
+    rStamp.nModifiedSeconds = (long long)st.st_mtim.tv_sec;
+    rStamp.nModifiedNanoseconds = (long)st.st_mtim.tv_nsec;
+    return TRUE;
+}
+
 void CFile::Remove(const char* pszFileName)
 {
     std::string system;

@@ -32,6 +32,17 @@ struct CFileStatus {
     char m_szFullName[4096] = {};
 };
 
+// What tells one state of a file on the disk from another: the file its
+// name leads to, its size and its modification time to the nanosecond.
+struct CFileStamp {
+    unsigned long long nDevice = 0;
+    unsigned long long nInode = 0;
+    long long nSize = 0;
+    long long nModifiedSeconds = 0;
+    long nModifiedNanoseconds = 0;
+    bool operator==(const CFileStamp&) const = default;
+};
+
 class CFile : public CObject {
 public:
     enum OpenFlags {
@@ -80,6 +91,8 @@ public:
     static BOOL HasSystemName(const char* pszFileName);
 
     static BOOL GetStatus(const char* pszFileName, CFileStatus& rStatus);
+    // FALSE when the file cannot be looked at (it is missing, for one).
+    static BOOL GetStamp(const char* pszFileName, CFileStamp& rStamp);
     static void Remove(const char* pszFileName);
     static void Rename(const char* pszOldName, const char* pszNewName);
 

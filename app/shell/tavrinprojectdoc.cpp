@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 
 #include "app/common/numbertext.h"
 #include "app/shell/calcprogressdlg.h"
@@ -52,6 +53,9 @@ constexpr UINT kIdsFirstProgress = 7000;
 constexpr UINT kIdrProjectType = 129;
 const char kTaxFileInstead[] = "代わりに次の税率ファイルを使います。";
 const char kNoTaxFile[] = "使える税率ファイルがないため、収支計算はできません。";
+const char kChangedOnDisk[] = "このファイルは、開いた後または保存した後に、ほかのプログラムやほかのユーザーによって"
+                              "変更されています。上書き保存しますか？\n"
+                              "[はい] ほかで変更された内容は失われます。\n[いいえ] 保存しません。";
 
 // The outline's areas in the order they are converted, from tsubo and from square metres.
 using AreaConvert = void (CDataOutlineClass::*)(double);
@@ -92,6 +96,14 @@ CString TaxFileFailedMessage(const CString& strPath, const CFileFailure& failure
 {
     const CString strFailed = failure.Message(LoadText(kIdsTaxFileFailed), strPath);
     return strFailed + "\n" + (strUsed.IsEmpty() ? CString(kNoTaxFile) : kTaxFileInstead + ("\n" + strUsed));
+}
+
+// The state of a file on the disk; none when it cannot be looked at.
+std::optional<CFileStamp> FileStamp(const CString& strPath)
+{
+    CFileStamp stamp;
+    if (!CFile::GetStamp(strPath, stamp)) return std::nullopt;
+    return stamp;
 }
 
 // The wait cursor while an object of this type lives.
@@ -277,12 +289,15 @@ BOOL CTavrinProjectDoc::IsModified() const
 
 BOOL CTavrinProjectDoc::OnOpenDocument(const CString& strPath)
 {
+    // Taken before the read, so that a change while it reads counts as one.
+    const std::optional<CFileStamp> stamp = FileStamp(strPath);
     {
         WaitCursor wait;
         if (!ReadProjectFile(strPath)) return FALSE;
     }
     m_nOpenMode = 2;
     m_strPathName = strPath;
+    m_fileStamp = stamp;
     SetTitle(FromQString(QFileInfo(ToQString(strPath)).fileName()));
     OfferCalculation();
     return TRUE;
@@ -446,7 +461,17 @@ BOOL CTavrinProjectDoc::OnFileSave()
 BOOL CTavrinProjectDoc::SaveCurrent()
 {
     if (m_nOpenMode == 1 || m_strPathName.IsEmpty()) return OnFileSaveAs();
-    return SaveStoredTaxRates() && OnSaveDocument(m_strPathName);
+    if (!ConfirmOverwrite() || !SaveStoredTaxRates() || !OnSaveDocument(m_strPathName)) return FALSE;
+    m_fileStamp = FileStamp(m_strPathName);
+    return TRUE;
+}
+
+BOOL CTavrinProjectDoc::ConfirmOverwrite() const
+{
+    CFileStamp now;
+    // A file removed meanwhile is written anew.
+    if (!m_fileStamp || !CFile::GetStamp(m_strPathName, now) || now == *m_fileStamp) return TRUE;
+    return AfxMessageBox(m_strPathName + "\n" + kChangedOnDisk, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 BOOL CTavrinProjectDoc::OnFileSaveAs()
@@ -463,6 +488,7 @@ BOOL CTavrinProjectDoc::OnFileSaveAs()
     if (m_nOpenMode == 1) SetTitle(FromQString(info.fileName()));
     m_nOpenMode = 2;
     m_strPathName = strPath;
+    m_fileStamp = FileStamp(strPath);
     if (pApp) pApp->AddToRecentFileList(strPath);
     return TRUE;
 }

@@ -3,13 +3,18 @@
 #include "platform/recorddc.h"
 #include "projectdoctest.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 
 #include "file/filetax.h"
 #include "platform/fileerror.h"
 #include "tax/taxconsumption.h"
 #include "tax/taxmunicipal.h"
+#include "tests/support/tempfile.h"
 
 namespace {
 
@@ -535,6 +540,143 @@ TEST_F(ProjectDocTest, DamagedTaxTableIsNamedWithTheReasonAndTheTableUsedInstead
         EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], strBad);
         EXPECT_FALSE(doc.IsModified());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The question before a save over the project's file that another program changed.
+CString ChangedOnDisk(const CString& strPath)
+{
+    return strPath + "\nこのファイルは、開いた後または保存した後に、ほかのプログラムやほかのユーザーによって"
+                     "変更されています。上書き保存しますか？\n[はい] ほかで変更された内容は失われます。\n"
+                     "[いいえ] 保存しません。";
+}
+
+timespec ModifiedTime(const std::string& strFile)
+{
+    struct stat st = {};
+    ::stat(strFile.c_str(), &st);
+    return st.st_mtim;
+}
+
+void SetModifiedTime(const std::string& strFile, timespec time)
+{
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, strFile.c_str(), times, 0), 0);
+}
+
+// The file's bytes with the last one changed.
+std::string Altered(const std::string& strFile)
+{
+    std::string bytes = ReadBytes(strFile);
+    bytes.back() = char(bytes.back() ^ 1);
+    return bytes;
+}
+
+// Ways another program changes the project's file.
+const struct {
+    const char* pszName;
+    void (*change)(const std::string& strFile);
+} kChanges[] = {
+    {"written longer", [](const std::string& f) { WriteBytes(f, ReadBytes(f) + "more"); }},
+    {"replaced by a file of the same size and time",
+     [](const std::string& f) {
+         WriteBytes(f + ".new", Altered(f));
+         SetModifiedTime(f + ".new", ModifiedTime(f));
+         std::filesystem::rename(f + ".new", f);
+     }},
+    {"rewritten in place, its time a nanosecond off",
+     [](const std::string& f) {
+         timespec time = ModifiedTime(f);
+         time.tv_nsec = time.tv_nsec == 0 ? 1 : time.tv_nsec - 1;
+         WriteBytes(f, Altered(f));
+         SetModifiedTime(f, time);
+     }},
+};
+
+// 上書き保存, and the save of the close question, ask before writing over a
+// project file another program changed: no keeps that file and the project
+// edited, yes writes, and the file is then the project's again.
+TEST_F(ProjectDocTest, ProjectChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    const std::string strFile = CFile::SystemFileName(m_strPath);
+    const QByteArray original = FileBytes(ToQString(m_strPath));
+    for (const auto& change : kChanges) {
+        for (const bool bClosing : {false, true}) {
+            SCOPED_TRACE(std::string(change.pszName) + (bClosing ? ", closing" : ", saving"));
+            WriteBytes(strFile, original.toStdString());
+            ExampleDoc* doc = OpenExample(m_strPath);
+            ASSERT_NE(doc, nullptr);
+            doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+            change.change(strFile);
+            const std::string theirs = ReadBytes(strFile);
+            const auto save = [&](int nAnswer) {
+                m_boxes.m_texts.clear();
+                m_boxes.m_types.clear();
+                m_boxes.m_answers = {nAnswer};
+                if (bClosing) m_boxes.m_answers.push_front(IDYES); // to the close question
+                const BOOL bSaved = bClosing ? doc->SaveModified() : doc->OnFileSave();
+                EXPECT_EQ(m_boxes.m_texts.size(), bClosing ? 2u : 1u);
+                if (m_boxes.m_texts.size() != (bClosing ? 2u : 1u)) return bSaved;
+                EXPECT_EQ(m_boxes.m_texts.back(), ChangedOnDisk(m_strPath));
+                EXPECT_EQ(m_boxes.m_types.back(), UINT(MB_YESNO | MB_ICONEXCLAMATION));
+                return bSaved;
+            };
+            EXPECT_FALSE(save(IDNO));
+            EXPECT_TRUE(ReadBytes(strFile) == theirs); // not written over
+            EXPECT_TRUE(doc->IsModified());
+
+            EXPECT_TRUE(save(IDYES));
+            EXPECT_FALSE(ReadBytes(strFile) == theirs); // written over
+            EXPECT_FALSE(doc->IsModified());
+            CProjectInMemory reread;
+            CFileDataClass file;
+            EXPECT_TRUE(file.ReadProject(m_strPath, &reread.m_data, &reread.m_option));
+
+            doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+            m_boxes.m_texts.clear();
+            EXPECT_TRUE(doc->OnFileSave());
+            EXPECT_TRUE(m_boxes.m_texts.empty());
+            delete doc;
+        }
+    }
+}
+
+// Only the project's own file changed elsewhere asks: a file as the project
+// left it, or removed meanwhile, is saved at once; after Save As the new file
+// is the one looked at.
+TEST_F(ProjectDocTest, SaveAsksOnlyWhenTheProjectsOwnFileChangedElsewhere)
+{
+    ExampleDoc* doc = OpenExample(m_strPath);
+    ASSERT_NE(doc, nullptr);
+    m_boxes.m_texts.clear();
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+
+    ASSERT_TRUE(QFile::remove(ToQString(m_strPath)));
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    EXPECT_TRUE(QFile::exists(ToQString(m_strPath)));
+
+    const CString strCopy = Path("copy.PRJ");
+    m_strDialogPath = strCopy;
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    WriteBytes(CFile::SystemFileName(m_strPath), "changed elsewhere");
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+
+    WriteBytes(CFile::SystemFileName(strCopy), "changed elsewhere");
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    m_boxes.m_answers = {IDNO};
+    EXPECT_FALSE(doc->OnFileSave());
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{ChangedOnDisk(strCopy)});
+    EXPECT_EQ(ReadBytes(CFile::SystemFileName(strCopy)), "changed elsewhere");
+    EXPECT_EQ(ReadBytes(CFile::SystemFileName(m_strPath)), "changed elsewhere");
 }
 
 } // namespace

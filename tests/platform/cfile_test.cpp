@@ -165,6 +165,8 @@ TEST(CFile, NameWithoutASystemFormIsRefused)
     }
     CFileStatus status;
     EXPECT_FALSE(CFile::GetStatus(name, status));
+    CFileStamp stamp;
+    EXPECT_FALSE(CFile::GetStamp(name, stamp));
     for (const auto& act : {std::function<void()>([&] { CFile::Remove(name); }),
                             std::function<void()>([&] { CFile::Rename(name, name + ".bak"); })}) {
         try {
@@ -177,4 +179,38 @@ TEST(CFile, NameWithoutASystemFormIsRefused)
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     std::filesystem::remove_all(folder);
+}
+
+// The stamp of a file tells another file under its name, another size and
+// another modification time, to the nanosecond.
+TEST(CFile, StampTellsEveryChangeOfTheFile)
+{
+    const std::string path = TempPath("tav_cfile_stamp.bin");
+    WriteBytes(path, "DATA");
+    CFileStamp first;
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), first));
+    CFileStamp again;
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), again));
+    EXPECT_TRUE(again == first);
+    EXPECT_EQ(first.nSize, 4);
+
+    const timespec times[2] = {{first.nModifiedSeconds, first.nModifiedNanoseconds ^ 1},
+                               {first.nModifiedSeconds, first.nModifiedNanoseconds ^ 1}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), again));
+    EXPECT_FALSE(again == first);
+    EXPECT_EQ(again.nInode, first.nInode);
+
+    WriteBytes(path + ".new", "DATA");
+    const timespec same[2] = {{first.nModifiedSeconds, first.nModifiedNanoseconds},
+                              {first.nModifiedSeconds, first.nModifiedNanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (path + ".new").c_str(), same, 0), 0);
+    std::filesystem::rename(path + ".new", path);
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), again));
+    EXPECT_EQ(again.nSize, first.nSize);
+    EXPECT_EQ(again.nModifiedNanoseconds, first.nModifiedNanoseconds);
+    EXPECT_FALSE(again == first);
+
+    std::remove(path.c_str());
+    EXPECT_FALSE(CFile::GetStamp(path.c_str(), again));
 }
