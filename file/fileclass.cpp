@@ -4,11 +4,19 @@
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "platform/readfile.h"
+#include "platform/resource.h"
+
+CString CFileFailure::Message(const char* pszFailed, const CString& strPath) const
+{
+    return strReason.IsEmpty() ? FileErrorMessage(pszFailed, strPath, nError)
+                               : FileReasonMessage(pszFailed, strPath, strReason);
+}
 
 BOOL CFileClass::RefuseRead(UINT nID)
 {
-    AfxMessageBox(nID, MB_OK);
-    m_bReported = TRUE;
+    m_strRefusal = LoadText(nID);
+    if (!m_bQuiet) AfxMessageBox(m_strRefusal, MB_OK);
+    m_bReported = !m_bQuiet;
     return FALSE;
 }
 
@@ -16,7 +24,7 @@ BOOL CFileClass::LoadWhole(const CString& strPath, long long nMaxBytes, std::vec
 {
     m_strFailedPath = strPath;
     const FileRefusal eRefusal = LoadFileBytes(strPath, nMaxBytes, bytes, &m_nError);
-    m_bReported = ReportRefusal(eRefusal, strPath);
+    m_bReported = !m_bQuiet && ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
 }
 
@@ -24,7 +32,7 @@ BOOL CFileClass::CheckReadable(const CString& strPath, long long nMaxBytes)
 {
     m_strFailedPath = strPath;
     const FileRefusal eRefusal = CheckFileToRead(CFile::SystemFileName(strPath), nMaxBytes, &m_nError);
-    m_bReported = ReportRefusal(eRefusal, strPath);
+    m_bReported = !m_bQuiet && ReportRefusal(eRefusal, strPath);
     return eRefusal == FileRefusal::none;
 }
 
@@ -39,5 +47,5 @@ BOOL CFileClass::OpenToRead(CFile& file, const CString& strPath)
 
 CString CFileClass::FailureMessage(const char* pszFailed, const CString& strPath) const
 {
-    return FileErrorMessage(pszFailed, strPath, m_nError);
+    return Failure().Message(pszFailed, strPath);
 }

@@ -8,10 +8,15 @@
 #include "platform/cstring.h"
 
 // Why a read or write failed: the reader's own message was shown, or the
-// system's error code (0 for a file that is no valid file of its kind).
+// system's error code (0 for a file that is no valid file of its kind), or
+// the reader's own reason when it refused a file of another kind.
 struct CFileFailure {
     BOOL bReported = FALSE;
     int nError = 0;
+    CString strReason;
+
+    // pszFailed, the file's name and the reason, one to a line.
+    CString Message(const char* pszFailed, const CString& strPath) const;
 };
 
 class CFileClass {
@@ -21,10 +26,13 @@ public:
     virtual BOOL CreateData() { return FALSE; }
     virtual void DestroyData() {}
 
+    // The reader shows no message of its own: the caller tells the user
+    // with FailureMessage, which names the file.
+    void LeaveMessagesToCaller() { m_bQuiet = TRUE; }
     // TRUE when the last read failed with a message of its own, so the
     // caller adds none.
     BOOL HasReported() const { return m_bReported; }
-    CFileFailure Failure() const { return {m_bReported, m_nError}; }
+    CFileFailure Failure() const { return {m_bReported, m_nError, m_strRefusal}; }
     // pszFailed, the file's name and why the last read or write failed.
     CString FailureMessage(const char* pszFailed, const CString& strPath) const;
     // The file the last check or open below concerned: on failure, the one
@@ -32,7 +40,8 @@ public:
     const CString& FailedPath() const { return m_strFailedPath; }
 
 protected:
-    // Shows the library's message nID; FALSE for the read.
+    // The library's message nID is why the read failed; shown unless the
+    // caller tells the user. FALSE for the read.
     BOOL RefuseRead(UINT nID);
     // The whole of a file the reader may open: a plain file of at most
     // nMaxBytes. A folder, special file or larger file is reported.
@@ -43,6 +52,9 @@ protected:
     BOOL OpenToRead(CFile& file, const CString& strPath);
 
     BOOL m_bReported = FALSE;
+    BOOL m_bQuiet = FALSE;
+    // The library's message of a refused read.
+    CString m_strRefusal;
     // The system's error code of the last failed read or write; 0 when the
     // file was read but is no valid file of its kind.
     int m_nError = 0;

@@ -23,7 +23,8 @@ int CauseOf(int nErrno)
     switch (nErrno) {
     case ENOENT: return CFileException::fileNotFound;
     case ENOTDIR:
-    case ENAMETOOLONG: return CFileException::badPath;
+    case ENAMETOOLONG:
+    case EILSEQ: return CFileException::badPath;
     case EMFILE:
     case ENFILE: return CFileException::tooManyOpenFiles;
     case EACCES:
@@ -40,6 +41,19 @@ int CauseOf(int nErrno)
 
 int s_nFaultCountdown = 0;
 
+// The exception for a name the system cannot take.
+CFileException* NoSystemName(const char* pszFileName)
+{
+    return new CFileException(CauseOf(EILSEQ), EILSEQ, pszFileName);
+}
+
+// The system's name of a file; FALSE for a name the system cannot take.
+bool SystemName(const char* pszFileName, std::string& name)
+{
+    name = CFile::SystemFileName(pszFileName);
+    return !name.empty() || !pszFileName || !*pszFileName;
+}
+
 } // namespace
 
 std::string CFile::SystemFileName(const char* pszFileName)
@@ -47,9 +61,17 @@ std::string CFile::SystemFileName(const char* pszFileName)
     if (!pszFileName) return std::string();
     // A trail byte may be 0x5C; UTF-8 bytes never are, so the separators are
     // replaced after the conversion.
-    std::string name = CP932ToUtf8(pszFileName, std::strlen(pszFileName));
+    size_t nReplaced = 0;
+    std::string name = CP932ToUtf8(pszFileName, std::strlen(pszFileName), &nReplaced);
+    if (nReplaced > 0) return std::string();
     std::replace(name.begin(), name.end(), '\\', '/');
     return name;
+}
+
+BOOL CFile::HasSystemName(const char* pszFileName)
+{
+    std::string name;
+    return SystemName(pszFileName, name);
 }
 
 void CFile::InjectFault(int nOperation)
@@ -85,9 +107,10 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
     flags &= ~O_TRUNC;
     // An open reports running out of memory as a failure, never by throwing.
     std::string name;
+    bool bSystemName = false;
     CString strFileName;
     try {
-        name = SystemFileName(pszFileName);
+        bSystemName = SystemName(pszFileName, name);
         strFileName = pszFileName;
     } catch (const std::bad_alloc&) {
         if (pError) *pError = CFileException(CauseOf(ENOMEM), ENOMEM, nullptr);
@@ -96,7 +119,7 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
     // A reader never waits on a pipe, and reads plain files only.
     const bool bReading = (flags & (O_WRONLY | O_RDWR)) == 0;
     if (bReading) flags |= O_NONBLOCK | O_NOCTTY;
-    int fd = ::open(name.c_str(), flags, 0644);
+    int fd = bSystemName ? ::open(name.c_str(), flags, 0644) : -1;
     auto fail = [&](int err) {
         if (fd >= 0) ::close(fd);
         if (pError) {
@@ -105,7 +128,7 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
         }
         return FALSE;
     };
-    if (fd < 0) return fail(errno);
+    if (fd < 0) return fail(bSystemName ? errno : EILSEQ);
     if (bReading) {
         struct stat st;
         if (::fstat(fd, &st) != 0) return fail(errno);
@@ -198,25 +221,43 @@ void CFile::Throw(int nCause) const
 BOOL CFile::GetStatus(const char* pszFileName, CFileStatus& rStatus)
 {
     struct stat st;
-    if (!pszFileName || ::stat(SystemFileName(pszFileName).c_str(), &st) != 0) return FALSE;
+    std::string system;
+    if (!pszFileName || !SystemName(pszFileName, system) || ::stat(system.c_str(), &st) != 0) return FALSE;
     rStatus.m_mtime = st.st_mtime;
     rStatus.m_size = st.st_size;
     rStatus.m_attribute = S_ISDIR(st.st_mode) ? 0x10 : 0;
     char full[PATH_MAX];
-    const std::string system = SystemFileName(pszFileName);
     const char* name = ::realpath(system.c_str(), full) ? full : pszFileName;
     std::snprintf(rStatus.m_szFullName, sizeof rStatus.m_szFullName, "%s", name);
     return TRUE;
 }
 
+BOOL CFile::GetStamp(const char* pszFileName, CFileStamp& rStamp)
+{
+    struct stat st;
+    std::string system;
+    if (!pszFileName || !SystemName(pszFileName, system) || ::stat(system.c_str(), &st) != 0) return FALSE;
+    rStamp.nDevice = (unsigned long long)st.st_dev;
+    rStamp.nInode = (unsigned long long)st.st_ino;
+    rStamp.nSize = (long long)st.st_size;
+    rStamp.nModifiedSeconds = (long long)st.st_mtim.tv_sec;
+    rStamp.nModifiedNanoseconds = (long)st.st_mtim.tv_nsec;
+    return TRUE;
+}
+
 void CFile::Remove(const char* pszFileName)
 {
-    if (std::remove(SystemFileName(pszFileName).c_str()) != 0)
+    std::string system;
+    if (!SystemName(pszFileName, system)) throw NoSystemName(pszFileName);
+    if (std::remove(system.c_str()) != 0)
         throw new CFileException(CauseOf(errno), errno, pszFileName);
 }
 
 void CFile::Rename(const char* pszOldName, const char* pszNewName)
 {
-    if (std::rename(SystemFileName(pszOldName).c_str(), SystemFileName(pszNewName).c_str()) != 0)
+    std::string strOld, strNew;
+    if (!SystemName(pszOldName, strOld)) throw NoSystemName(pszOldName);
+    if (!SystemName(pszNewName, strNew)) throw NoSystemName(pszNewName);
+    if (std::rename(strOld.c_str(), strNew.c_str()) != 0)
         throw new CFileException(CauseOf(errno), errno, pszOldName);
 }

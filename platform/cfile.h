@@ -32,6 +32,17 @@ struct CFileStatus {
     char m_szFullName[4096] = {};
 };
 
+// What tells one state of a file on the disk from another: the file its
+// name leads to, its size and its modification time to the nanosecond.
+struct CFileStamp {
+    unsigned long long nDevice = 0;
+    unsigned long long nInode = 0;
+    long long nSize = 0;
+    long long nModifiedSeconds = 0;
+    long nModifiedNanoseconds = 0;
+    bool operator==(const CFileStamp&) const = default;
+};
+
 class CFile : public CObject {
 public:
     enum OpenFlags {
@@ -72,10 +83,16 @@ public:
     const CString& GetFilePath() const { return m_strFileName; }
 
     // The name the system takes for a file name of code page 932 bytes:
-    // UTF-8 with "/" for "\".
+    // UTF-8 with "/" for "\"; empty when the name holds bytes that are no
+    // code page 932 character, so that it names no file.
     static std::string SystemFileName(const char* pszFileName);
+    // FALSE for such a name: opening, looking at, renaming or removing the
+    // file fails with EILSEQ.
+    static BOOL HasSystemName(const char* pszFileName);
 
     static BOOL GetStatus(const char* pszFileName, CFileStatus& rStatus);
+    // FALSE when the file cannot be looked at (it is missing, for one).
+    static BOOL GetStamp(const char* pszFileName, CFileStamp& rStamp);
     static void Remove(const char* pszFileName);
     static void Rename(const char* pszOldName, const char* pszNewName);
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/cfile.h"
+
 const char kFileReadFailed[] = "ファイルを読み込めませんでした。";
 const char kFileWriteFailed[] = "ファイルに保存できませんでした。";
 
@@ -19,7 +21,7 @@ constexpr ErrorText kErrorTexts[] = {
     {EACCES, "アクセスが拒否されました。"},
     {EPERM, "アクセスが拒否されました。"},
     {ENOSPC, "ディスクの空き容量が不足しています。"},
-    {EDQUOT, "ディスクの空き容量が不足しています。"},
+    {EDQUOT, "ディスクの使用量が上限に達しています。"},
     {EROFS, "読み取り専用です。"},
     {ELOOP, "リンクが循環しています。"},
     {EISDIR, "フォルダです。ファイルを指定してください。"},
@@ -27,6 +29,9 @@ constexpr ErrorText kErrorTexts[] = {
     {EFBIG, "ファイルが大きすぎます。"},
     {EWOULDBLOCK, "ほかのプログラムが使用中です。"},
     {EBUSY, "ほかのプログラムが使用中です。"},
+    {ETXTBSY, "ほかのプログラムが使用中です。"},
+    {ENOLCK, "ファイルをロックできません。"},
+    {ESTALE, "ファイルがほかで削除または移動されました。"},
     {ENAMETOOLONG, "ファイル名が長すぎます。"},
     {EILSEQ, "ファイル名に使えない文字が含まれています。"},
     {EMFILE, "開いているファイルが多すぎます。"},
@@ -48,5 +53,12 @@ CString FileErrorText(int nError)
 
 CString FileErrorMessage(const char* pszFailed, const CString& strFileName, int nError)
 {
-    return CString(pszFailed) + "\n" + strFileName + "\n" + FileErrorText(nError);
+    // The system was never asked about a name it cannot take: whatever the
+    // failure, the name is why.
+    return FileReasonMessage(pszFailed, strFileName, FileErrorText(CFile::HasSystemName(strFileName) ? nError : EILSEQ));
+}
+
+CString FileReasonMessage(const char* pszFailed, const CString& strFileName, const CString& strReason)
+{
+    return CString(pszFailed) + "\n" + strFileName + "\n" + strReason;
 }

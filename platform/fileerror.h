@@ -1,6 +1,6 @@
 // Why a file could not be read or written, in plain Japanese, from the
-// system's error code; every file message of the program takes its reason
-// from here.
+// system's error code; every file message of the program names the file and
+// takes its reason from here, unless a reader gives a reason of its own.
 #pragma once
 
 #include "platform/cstring.h"
@@ -10,5 +10,8 @@ extern const char kFileWriteFailed[];   // "ファイルに保存できません
 
 // The reason for an errno value; 0 stands for contents that are not such a file.
 CString FileErrorText(int nError);
-// The failure, the file's name and why, one to a line.
+// The failure, the file's name and why, one to a line; a name the system
+// cannot take (CFile::HasSystemName) is the reason whatever nError says.
 CString FileErrorMessage(const char* pszFailed, const CString& strFileName, int nError);
+// The same with a reason of the caller's.
+CString FileReasonMessage(const char* pszFailed, const CString& strFileName, const CString& strReason);

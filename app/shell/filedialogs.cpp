@@ -37,7 +37,7 @@ BOOL ShowQtFileDialog(const CFileDialogRequest& request, CString& strPath)
     if (path.isEmpty()) return FALSE;
     const QString ext = ToQString(request.strDefExt).section(QLatin1Char('|'), 0, 0).remove(QStringLiteral("*."));
     if (QFileInfo(path).suffix().isEmpty() && !ext.isEmpty()) path += QLatin1Char('.') + ext;
-    strPath = FromQString(path);
+    strPath = Utf8ToCP932FileName(path.toStdString());
     return TRUE;
 }
 

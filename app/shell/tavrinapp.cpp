@@ -115,7 +115,7 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     m_pMainWnd->showMaximized();
 
     if (!strCommandFile.isEmpty()) {
-        m_strDataFileName = FromQString(strCommandFile);
+        m_strDataFileName = Utf8ToCP932FileName(strCommandFile.toStdString());
         m_bOpeningCommandLine = TRUE;
         OpenDocumentFile(m_strDataFileName);
         m_bOpeningCommandLine = FALSE;

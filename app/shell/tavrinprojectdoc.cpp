@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <optional>
 
 #include "app/common/numbertext.h"
 #include "app/shell/calcprogressdlg.h"
@@ -50,6 +51,11 @@ constexpr UINT kIdsAskCalculate = 16002;
 constexpr UINT kIdsNoContractYears = 10022;
 constexpr UINT kIdsFirstProgress = 7000;
 constexpr UINT kIdrProjectType = 129;
+const char kTaxFileInstead[] = "代わりに次の税率ファイルを使います。";
+const char kNoTaxFile[] = "使える税率ファイルがないため、収支計算はできません。";
+const char kChangedOnDisk[] = "このファイルは、開いた後または保存した後に、ほかのプログラムやほかのユーザーによって"
+                              "変更されています。上書き保存しますか？\n"
+                              "[はい] ほかで変更された内容は失われます。\n[いいえ] 保存しません。";
 
 // The outline's areas in the order they are converted, from tsubo and from square metres.
 using AreaConvert = void (CDataOutlineClass::*)(double);
@@ -83,6 +89,21 @@ template <size_t n>
 bool AnySet(const BOOL (&abFlags)[n])
 {
     return std::find(std::begin(abFlags), std::end(abFlags), TRUE) != std::end(abFlags);
+}
+
+// Which tax-rate file failed and why, and the one used instead (none when empty).
+CString TaxFileFailedMessage(const CString& strPath, const CFileFailure& failure, const CString& strUsed)
+{
+    const CString strFailed = failure.Message(LoadText(kIdsTaxFileFailed), strPath);
+    return strFailed + "\n" + (strUsed.IsEmpty() ? CString(kNoTaxFile) : kTaxFileInstead + ("\n" + strUsed));
+}
+
+// The state of a file on the disk; none when it cannot be looked at.
+std::optional<CFileStamp> FileStamp(const CString& strPath)
+{
+    CFileStamp stamp;
+    if (!CFile::GetStamp(strPath, stamp)) return std::nullopt;
+    return stamp;
 }
 
 // The wait cursor while an object of this type lives.
@@ -268,12 +289,15 @@ BOOL CTavrinProjectDoc::IsModified() const
 
 BOOL CTavrinProjectDoc::OnOpenDocument(const CString& strPath)
 {
+    // Taken before the read, so that a change while it reads counts as one.
+    const std::optional<CFileStamp> stamp = FileStamp(strPath);
     {
         WaitCursor wait;
         if (!ReadProjectFile(strPath)) return FALSE;
     }
     m_nOpenMode = 2;
     m_strPathName = strPath;
+    m_fileStamp = stamp;
     SetTitle(FromQString(QFileInfo(ToQString(strPath)).fileName()));
     OfferCalculation();
     return TRUE;
@@ -329,8 +353,9 @@ BOOL CTavrinProjectDoc::ImportLegacy(CFileSXClass& reader)
 BOOL CTavrinProjectDoc::ReadProjectFile(const CString& strPath)
 {
     CFileDataClass file;
+    file.LeaveMessagesToCaller();
     if (!file.ReadProject(strPath, &m_objDataClass, &m_objOptionClass)) {
-        if (!file.HasReported()) AfxMessageBox(file.FailureMessage(kFileReadFailed, strPath), MB_OK | MB_ICONSTOP);
+        AfxMessageBox(file.FailureMessage(kFileReadFailed, strPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     if (const CString strShortened = file.ShortenedMessage(strPath); !strShortened.IsEmpty())
@@ -354,19 +379,24 @@ CString CTavrinProjectDoc::ShippedTaxFileName()
 
 BOOL CTavrinProjectDoc::ReadTaxFile(CString strPath)
 {
-    const CString strDefault = DefaultTaxFileName();
-    if (strPath.IsEmpty()) strPath = strDefault;
+    if (strPath.IsEmpty()) strPath = DefaultTaxFileName();
     CFileFailure failure;
-    if (LoadTaxFile(strPath, &failure) || (strPath != strDefault && LoadTaxFile(strDefault))) return TRUE;
-    AfxMessageBox(FileErrorMessage(LoadText(kIdsTaxFileFailed), strPath, failure.nError), MB_OK);
-    // The calculation never runs on a table that is no table.
-    if (!IsUsableTaxTable(m_objTaxClass)) LoadTaxFile(ShippedTaxFileName());
-    return FALSE;
+    if (LoadTaxFile(strPath, &failure)) return TRUE;
+    // Never calculated on another table without a word, nor on no table.
+    CString strUsed;
+    for (const CString& strOther : {DefaultTaxFileName(), ShippedTaxFileName()}) {
+        if (strOther == strPath || !LoadTaxFile(strOther)) continue;
+        strUsed = strOther;
+        break;
+    }
+    AfxMessageBox(TaxFileFailedMessage(strPath, failure, strUsed), MB_OK);
+    return !strUsed.IsEmpty();
 }
 
 BOOL CTavrinProjectDoc::LoadTaxFile(const CString& strPath, CFileFailure* pFailure)
 {
     CFileTaxClass file;
+    file.LeaveMessagesToCaller();
     const BOOL bRead = file.ReadTax(strPath, &m_objTaxClass);
     if (pFailure) *pFailure = file.Failure();
     return bRead;
@@ -433,7 +463,17 @@ BOOL CTavrinProjectDoc::OnFileSave()
 BOOL CTavrinProjectDoc::SaveCurrent()
 {
     if (m_nOpenMode == 1 || m_strPathName.IsEmpty()) return OnFileSaveAs();
-    return SaveStoredTaxRates() && OnSaveDocument(m_strPathName);
+    if (!ConfirmOverwrite() || !SaveStoredTaxRates() || !OnSaveDocument(m_strPathName)) return FALSE;
+    m_fileStamp = FileStamp(m_strPathName);
+    return TRUE;
+}
+
+BOOL CTavrinProjectDoc::ConfirmOverwrite() const
+{
+    CFileStamp now;
+    // A file removed meanwhile is written anew.
+    if (!m_fileStamp || !CFile::GetStamp(m_strPathName, now) || now == *m_fileStamp) return TRUE;
+    return AfxMessageBox(m_strPathName + "\n" + kChangedOnDisk, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 BOOL CTavrinProjectDoc::OnFileSaveAs()
@@ -450,6 +490,7 @@ BOOL CTavrinProjectDoc::OnFileSaveAs()
     if (m_nOpenMode == 1) SetTitle(FromQString(info.fileName()));
     m_nOpenMode = 2;
     m_strPathName = strPath;
+    m_fileStamp = FileStamp(strPath);
     if (pApp) pApp->AddToRecentFileList(strPath);
     return TRUE;
 }
@@ -494,7 +535,7 @@ BOOL CTavrinProjectDoc::TransferTaxFile(const CFileDialogRequest& request,
     if (!ChooseFile(0, request, strPath)) return FALSE;
     CFileFailure failure;
     if (!transfer(strPath, failure)) {
-        if (!failure.bReported) AfxMessageBox(FileErrorMessage(pszFailed, strPath, failure.nError), MB_OK | MB_ICONSTOP);
+        if (!failure.bReported) AfxMessageBox(failure.Message(pszFailed, strPath), MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     UseTaxFile(strPath);

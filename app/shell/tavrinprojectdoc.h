@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "app/common/classobject.h"
 #include "app/shell/printitems.h"
 #include "app/shell/windowcommands.h"
 #include "file/fileclass.h"
+#include "platform/cfile.h"
 #include "platform/cmdtarget.h"
 #include "platform/cstring.h"
 #include "result/calc/tavcalc.h"
@@ -114,7 +116,12 @@ public:
 
     // Files. The path is empty until the project was opened from or saved to a file.
     const CString& GetPathName() const { return m_strPathName; }
-    void SetPathName(const CString& strPath) { m_strPathName = strPath; }
+    // A path set so is saved over without looking at its file first.
+    void SetPathName(const CString& strPath)
+    {
+        m_strPathName = strPath;
+        m_fileStamp.reset();
+    }
     BOOL IsModified() const;
     // Reads the project; FALSE (after its message) leaves the document to be discarded.
     virtual BOOL OnOpenDocument(const CString& strPath);
@@ -122,21 +129,25 @@ public:
     virtual BOOL OnSaveDocument(const CString& strPath);
     BOOL ReadProjectFile(const CString& strPath);
     static CString DefaultTaxFileName();
-    // The tax-rate table of the project: TRUE when the whole table was read or
-    // written; a failed load leaves the table in use as it was. An empty path
-    // means the application's default table, which is also tried when the
-    // named one cannot be read. When neither can, the user is told which file
-    // failed and why, and a project without a table yet takes the shipped one.
+    // The tax-rate table of a project that has none yet: TRUE when a whole
+    // table was read. An empty path means the application's default table.
+    // When the named one cannot be read, the default table is used, else the
+    // shipped one, and one message tells which file failed, why, and which
+    // table is used instead (or that none is).
     BOOL ReadTaxFile(CString strPath);
+    // TRUE when the whole table was written.
     BOOL WriteTaxFile(CString strPath, CFileFailure* pFailure = nullptr);
-    // Reads one tax-rate file into the table; *pFailure tells why it failed.
+    // Reads one tax-rate file into the table; *pFailure tells why it failed
+    // (a failed load leaves the table as it was), and no message is shown.
     virtual BOOL LoadTaxFile(const CString& strPath, CFileFailure* pFailure = nullptr);
     // The standard table in the program's Data folder.
     static CString ShippedTaxFileName();
     // The outline's other unit from the entered one, with the table's factor.
     BOOL ConvertAreaUnits();
     // TRUE when the project was written. Stored tax rates are first written
-    // to a tax-rate file the user names, which the project then names.
+    // to a tax-rate file the user names, which the project then names. A save
+    // over the project's own file asks first when another program changed
+    // that file since it was opened or saved.
     BOOL OnFileSave();
     BOOL OnFileSaveAs();
     // A new project read from the template chosen in the new-project dialog;
@@ -307,11 +318,14 @@ private:
     // Saves under the current name, or asks for one while the project is new;
     // stored tax rates first.
     BOOL SaveCurrent();
+    // TRUE unless the project's file changed on the disk since it was opened
+    // or saved, and the user does not want it written over.
+    BOOL ConfirmOverwrite() const;
     // Runs a file dialog in the folder of the tax-rate file (0) or of the last project (1).
     static BOOL ChooseFile(int nFolder, const CFileDialogRequest& request, CString& strPath);
     // Reads or writes the table with the file the user chose; FALSE when
     // cancelled, or when that failed: after the message pszFailed with the
-    // reason unless the transfer reported the failure itself.
+    // file and the reason unless the transfer reported the failure itself.
     BOOL TransferTaxFile(const CFileDialogRequest& request,
                          const std::function<BOOL(const CString&, CFileFailure& failure)>& transfer,
                          const char* pszFailed);
@@ -335,6 +349,8 @@ private:
     BOOL m_abOptionModified[kOptionWindows] = {};
     CString m_strTitle;
     CString m_strPathName;
+    // The project's file on the disk as it was opened or last saved.
+    std::optional<CFileStamp> m_fileStamp;
     CCalcProgressDlg* m_pProgressDlg = nullptr;
     QList<QPointer<QWidget>> m_frames;
 };

@@ -1,7 +1,7 @@
 // Files the program cannot take: every way it opens a file returns at once
 // with one message. A file that is no plain file, or larger than its reader
-// takes, is named with the reason; a file of the other kind gets the
-// reader's own message; a figure that is no number, the damage message.
+// takes, is named with the reason; a file of the other kind is named with
+// the reader's own reason; a figure that is no number, the damage message.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,16 +237,18 @@ TEST_F(FileOpenTest, HelpPageThatIsAPipeIsLeftOut)
     EXPECT_TRUE(m_boxes.m_texts.empty());
 }
 
-// A file of the other kind gets the reader's message alone.
+// A file of the other kind gets one message: the file and the reader's reason.
 TEST_F(FileOpenTest, FileOfTheOtherKindGetsOneMessage)
 {
     CTavrinProjectDoc doc;
     m_strDialogPath = m_strPath;
     doc.OnTaxFileLoad();
-    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"指定されたファイルはタヴリンの税率ファイルではありません。"});
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + m_strPath +
+                                                    "\n指定されたファイルはタヴリンの税率ファイルではありません。"});
     m_boxes.m_texts.clear();
     EXPECT_EQ(m_app.OpenDocumentFile(ShippedFile("標準税率.tax")), nullptr);
-    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"指定されたファイルはタヴリンのファイルではありません。"});
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + ShippedFile("標準税率.tax") +
+                                                    "\n指定されたファイルはタヴリンのファイルではありません。"});
 }
 
 // A project whose figure is no number is not opened: the damage message.

@@ -3,13 +3,18 @@
 #include "platform/recorddc.h"
 #include "projectdoctest.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <limits>
 
 #include "file/filetax.h"
 #include "platform/fileerror.h"
 #include "tax/taxconsumption.h"
 #include "tax/taxmunicipal.h"
+#include "tests/support/tempfile.h"
 
 namespace {
 
@@ -69,7 +74,8 @@ TEST_F(ProjectDocTest, FailedWriteKeepsTheOldFileAndTheEditedFlags)
         EXPECT_EQ(FileBytes(ToQString(m_strPath)), before) << nFault;
         EXPECT_TRUE(doc->IsModified());
         ASSERT_EQ(m_boxes.m_shown.size(), 1u);
-        EXPECT_EQ(m_boxes.m_texts[0], FileErrorMessage(kFileWriteFailed, m_strPath, ENOSPC));
+        EXPECT_EQ(m_boxes.m_texts[0],
+                  "ファイルに保存できませんでした。\n" + m_strPath + "\nディスクの空き容量が不足しています。");
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1); // no temporary left
     EXPECT_TRUE(doc->OnFileSave());
@@ -399,12 +405,15 @@ public:
     std::vector<CString> m_tried;
 };
 
-// The message of a tax-rate table that cannot be read: which file and why.
-CString TaxTableFailed(const CString& strPath, int nError)
+// The one message of a project's tax-rate table that cannot be read: which
+// file, why, and the table used instead (none when strUsed is empty).
+CString TaxTableFailed(const CString& strPath, const char* pszReason, const CString& strUsed)
 {
     CString text;
     text.LoadString(13006);
-    return FileErrorMessage(text, strPath, nError);
+    text += "\n" + strPath + "\n" + pszReason + "\n";
+    return text + (strUsed.IsEmpty() ? CString("使える税率ファイルがないため、収支計算はできません。")
+                                     : "代わりに次の税率ファイルを使います。\n" + strUsed);
 }
 
 TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
@@ -418,7 +427,7 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     EXPECT_EQ(doc.m_tried,
               (std::vector<CString>{"古い税率.tax", "標準税率.tax", CTavrinProjectDoc::ShippedTaxFileName()}));
     ASSERT_EQ(m_boxes.m_texts.size(), 2u); // the failure, then the calculation question
-    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed("古い税率.tax", ENOENT));
+    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed("古い税率.tax", "ファイルが見つかりません。", CString()));
     EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], CString("古い税率.tax")); // the project keeps its own
 
     // Without any table the calculation does not run.
@@ -428,6 +437,20 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     CString expected;
     expected.LoadString(13006);
     EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{expected});
+}
+
+// Writes table to strPath with a figure that is no number, which the writer
+// refuses to write itself: the fixed-asset tax's residential-land
+// denominator, after the header.
+void WriteTaxWithNaN(const CString& strPath, CTaxClassObject& table)
+{
+    CFileTaxClass tax;
+    ASSERT_TRUE(tax.WriteTax(strPath, &table));
+    QFile file(ToQString(strPath));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(file.seek(384 + 20));
+    ASSERT_EQ(file.write(reinterpret_cast<const char*>(&dNaN), sizeof dNaN), qint64(sizeof dNaN));
 }
 
 // A table the reader refuses (a figure that is no number) is refused by name
@@ -441,15 +464,7 @@ TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
     ASSERT_TRUE(tax.ReadTax(ShippedFile("標準税率.tax"), &table));
     table.m_pTaxConsumption->m_dRate = 8.0;
     const CString strBad = Path("nan.tax");
-    ASSERT_TRUE(tax.WriteTax(strBad, &table));
-    {
-        // The fixed-asset tax's residential-land denominator, after the header.
-        QFile file(ToQString(strBad));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const double dNaN = std::numeric_limits<double>::quiet_NaN();
-        ASSERT_TRUE(file.seek(384 + 20));
-        ASSERT_EQ(file.write(reinterpret_cast<const char*>(&dNaN), sizeof dNaN), qint64(sizeof dNaN));
-    }
+    WriteTaxWithNaN(strBad, table);
     m_app.m_strTaxFileName = Path("none.tax");
     m_example.m_data.m_pDataBasic->astrFileName[0] = strBad;
     CFileDataClass file;
@@ -459,7 +474,8 @@ TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
     m_boxes.m_answers = {IDOK, IDNO};
     ASSERT_TRUE(doc.OnOpenDocument(m_strPath));
     ASSERT_EQ(m_boxes.m_texts.size(), 2u);
-    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed(strBad, 0));
+    EXPECT_EQ(m_boxes.m_texts[0],
+              TaxTableFailed(strBad, "ファイルの内容が正しくありません。", CTavrinProjectDoc::ShippedTaxFileName()));
     EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, 10.0);
     EXPECT_GT(doc.m_objTaxClass.m_pTaxMunicipal->m_dHouseLandDenominator, 0.0);
     m_boxes.m_texts.clear();
@@ -469,8 +485,210 @@ TEST_F(ProjectDocTest, RefusedTaxTableLeavesTheLastGoodOneInUse)
 
     m_strDialogPath = strBad;
     doc.OnTaxFileLoad();
-    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{FileErrorMessage(kFileReadFailed, strBad, 0)});
+    EXPECT_EQ(m_boxes.m_texts,
+              std::vector<CString>{"ファイルを読み込めませんでした。\n" + strBad + "\nファイルの内容が正しくありません。"});
     EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, 10.0);
+}
+
+} // namespace
+
+namespace {
+
+// The project's table cannot be read, whatever the reason: one message names
+// it, the reason and the table the project is calculated on instead, the
+// default table or, when that fails too, the shipped one; the project keeps
+// naming its own table.
+TEST_F(ProjectDocTest, DamagedTaxTableIsNamedWithTheReasonAndTheTableUsedInstead)
+{
+    const QByteArray shipped = FileBytes(ToQString(ShippedFile("標準税率.tax")));
+    CTaxClassObject table;
+    ASSERT_TRUE(table.CreateData());
+    CFileTaxClass tax;
+    ASSERT_TRUE(tax.ReadTax(ShippedFile("標準税率.tax"), &table));
+    table.m_pTaxConsumption->m_dRate = 8.0;
+    const CString strDefault = Path("default.tax");
+    ASSERT_TRUE(tax.WriteTax(strDefault, &table));
+    WriteTaxWithNaN(Path("nan.tax"), table);
+    QFile cut(ToQString(Path("cut.tax")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(shipped.left(shipped.size() / 2));
+    cut.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.tax"), ToQString(Path("loop.tax"))));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.tax")));
+
+    const struct {
+        const char* pszFile;
+        const char* pszReason;
+        const char* pszDefault; // the application's default table
+        bool bShipped;          // the shipped table used instead
+    } cases[] = {
+        {"nan.tax", "ファイルの内容が正しくありません。", "default.tax", false},
+        {"cut.tax", "ファイルの内容が正しくありません。", "default.tax", false},
+        {"loop.tax", "リンクが循環しています。", "default.tax", false},
+        {"example.PRJ", "指定されたファイルはタヴリンの税率ファイルではありません。", "default.tax", false},
+        {"folder.tax", "フォルダです。ファイルを指定してください。", "default.tax", false},
+        {"missing.tax", "ファイルが見つかりません。", "default.tax", false},
+        // Neither table can be read: still one message.
+        {"folder.tax", "フォルダです。ファイルを指定してください。", "example.PRJ", true},
+        {"nan.tax", "ファイルの内容が正しくありません。", "cut.tax", true},
+        // The project names the default table itself.
+        {"loop.tax", "リンクが循環しています。", "loop.tax", true},
+    };
+    for (const auto& c : cases) {
+        const CString strBad = Path(c.pszFile);
+        m_app.m_strTaxFileName = Path(c.pszDefault);
+        const CString strUsed = c.bShipped ? CTavrinProjectDoc::ShippedTaxFileName() : m_app.m_strTaxFileName;
+        const CString strProject = Path("names.PRJ");
+        m_example.m_data.m_pDataBasic->astrFileName[0] = strBad;
+        CFileDataClass file;
+        ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, strProject, &m_example.m_data, &m_example.m_option));
+        m_boxes.m_texts.clear();
+        m_boxes.m_answers = {IDOK, IDNO};
+        CTavrinProjectDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(strProject)) << c.pszFile;
+        ASSERT_EQ(m_boxes.m_texts.size(), 2u) << c.pszFile; // the failure, then the calculation question
+        EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed(strBad, c.pszReason, strUsed)) << c.pszFile << " " << c.pszDefault;
+        EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, c.bShipped ? 10.0 : 8.0) << c.pszFile;
+        EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], strBad);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The question before a save over the project's file that another program changed.
+CString ChangedOnDisk(const CString& strPath)
+{
+    return strPath + "\nこのファイルは、開いた後または保存した後に、ほかのプログラムやほかのユーザーによって"
+                     "変更されています。上書き保存しますか？\n[はい] ほかで変更された内容は失われます。\n"
+                     "[いいえ] 保存しません。";
+}
+
+timespec ModifiedTime(const std::string& strFile)
+{
+    struct stat st = {};
+    ::stat(strFile.c_str(), &st);
+    return st.st_mtim;
+}
+
+void SetModifiedTime(const std::string& strFile, timespec time)
+{
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, strFile.c_str(), times, 0), 0);
+}
+
+// The file's bytes with the last one changed.
+std::string Altered(const std::string& strFile)
+{
+    std::string bytes = ReadBytes(strFile);
+    bytes.back() = char(bytes.back() ^ 1);
+    return bytes;
+}
+
+// Ways another program changes the project's file.
+const struct {
+    const char* pszName;
+    void (*change)(const std::string& strFile);
+} kChanges[] = {
+    {"written longer", [](const std::string& f) { WriteBytes(f, ReadBytes(f) + "more"); }},
+    {"replaced by a file of the same size and time",
+     [](const std::string& f) {
+         WriteBytes(f + ".new", Altered(f));
+         SetModifiedTime(f + ".new", ModifiedTime(f));
+         std::filesystem::rename(f + ".new", f);
+     }},
+    {"rewritten in place, its time a nanosecond off",
+     [](const std::string& f) {
+         timespec time = ModifiedTime(f);
+         time.tv_nsec = time.tv_nsec == 0 ? 1 : time.tv_nsec - 1;
+         WriteBytes(f, Altered(f));
+         SetModifiedTime(f, time);
+     }},
+};
+
+// 上書き保存, and the save of the close question, ask before writing over a
+// project file another program changed: no keeps that file and the project
+// edited, yes writes, and the file is then the project's again.
+TEST_F(ProjectDocTest, ProjectChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    const std::string strFile = CFile::SystemFileName(m_strPath);
+    const QByteArray original = FileBytes(ToQString(m_strPath));
+    for (const auto& change : kChanges) {
+        for (const bool bClosing : {false, true}) {
+            SCOPED_TRACE(std::string(change.pszName) + (bClosing ? ", closing" : ", saving"));
+            WriteBytes(strFile, original.toStdString());
+            ExampleDoc* doc = OpenExample(m_strPath);
+            ASSERT_NE(doc, nullptr);
+            doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+            change.change(strFile);
+            const std::string theirs = ReadBytes(strFile);
+            const auto save = [&](int nAnswer) {
+                m_boxes.m_texts.clear();
+                m_boxes.m_types.clear();
+                m_boxes.m_answers = {nAnswer};
+                if (bClosing) m_boxes.m_answers.push_front(IDYES); // to the close question
+                const BOOL bSaved = bClosing ? doc->SaveModified() : doc->OnFileSave();
+                EXPECT_EQ(m_boxes.m_texts.size(), bClosing ? 2u : 1u);
+                if (m_boxes.m_texts.size() != (bClosing ? 2u : 1u)) return bSaved;
+                EXPECT_EQ(m_boxes.m_texts.back(), ChangedOnDisk(m_strPath));
+                EXPECT_EQ(m_boxes.m_types.back(), UINT(MB_YESNO | MB_ICONEXCLAMATION));
+                return bSaved;
+            };
+            EXPECT_FALSE(save(IDNO));
+            EXPECT_TRUE(ReadBytes(strFile) == theirs); // not written over
+            EXPECT_TRUE(doc->IsModified());
+
+            EXPECT_TRUE(save(IDYES));
+            EXPECT_FALSE(ReadBytes(strFile) == theirs); // written over
+            EXPECT_FALSE(doc->IsModified());
+            CProjectInMemory reread;
+            CFileDataClass file;
+            EXPECT_TRUE(file.ReadProject(m_strPath, &reread.m_data, &reread.m_option));
+
+            doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+            m_boxes.m_texts.clear();
+            EXPECT_TRUE(doc->OnFileSave());
+            EXPECT_TRUE(m_boxes.m_texts.empty());
+            delete doc;
+        }
+    }
+}
+
+// Only the project's own file changed elsewhere asks: a file as the project
+// left it, or removed meanwhile, is saved at once; after Save As the new file
+// is the one looked at.
+TEST_F(ProjectDocTest, SaveAsksOnlyWhenTheProjectsOwnFileChangedElsewhere)
+{
+    ExampleDoc* doc = OpenExample(m_strPath);
+    ASSERT_NE(doc, nullptr);
+    m_boxes.m_texts.clear();
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+
+    ASSERT_TRUE(QFile::remove(ToQString(m_strPath)));
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    EXPECT_TRUE(QFile::exists(ToQString(m_strPath)));
+
+    const CString strCopy = Path("copy.PRJ");
+    m_strDialogPath = strCopy;
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    WriteBytes(CFile::SystemFileName(m_strPath), "changed elsewhere");
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    EXPECT_TRUE(doc->OnFileSave());
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+
+    WriteBytes(CFile::SystemFileName(strCopy), "changed elsewhere");
+    doc->SetDataEdited(CTavrinProjectDoc::kBasicSheet);
+    m_boxes.m_answers = {IDNO};
+    EXPECT_FALSE(doc->OnFileSave());
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{ChangedOnDisk(strCopy)});
+    EXPECT_EQ(ReadBytes(CFile::SystemFileName(strCopy)), "changed elsewhere");
+    EXPECT_EQ(ReadBytes(CFile::SystemFileName(m_strPath)), "changed elsewhere");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "projectdoctest.h"
 #include "tests/support/render.h"
 #include "tests/support/unprivileged.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -362,6 +363,56 @@ TEST_F(ProjectDocTest, ProjectCommandsNeedAProjectThatIsNotCalculating)
     };
     doc->OnCalcStart();
     EXPECT_TRUE(enabled.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A name the file system cannot take is the reason of the one message, when
+// a project is opened or saved and a tax-rate file loaded or saved, and no
+// file is made: a character outside code page 932, as the file dialog gives
+// it, and a name too long.
+TEST_F(ProjectDocTest, NameTheFileSystemCannotTakeIsTheReason)
+{
+    const std::string folder = m_dir.path().toStdString() + "/";
+    const struct {
+        const char* pszName;
+        CString strPath;
+        const char* pszReason;
+    } cases[] = {
+        {"outside code page 932", Utf8ToCP932FileName(folder + U8(u8"Caf\u00e9 見積.PRJ")),
+         "ファイル名に使えない文字が含まれています。"},
+        {"too long", Path((std::string(300, 'a') + ".PRJ").c_str()), "ファイル名が長すぎます。"},
+    };
+    ExampleDoc* doc = OpenExample(m_strPath);
+    ASSERT_NE(doc, nullptr);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::vector<CString> read{"ファイルを読み込めませんでした。\n" + c.strPath + "\n" + c.pszReason};
+        const std::vector<CString> written{"ファイルに保存できませんでした。\n" + c.strPath + "\n" + c.pszReason};
+        m_boxes.m_texts.clear();
+        EXPECT_EQ(m_app.OpenDocumentFile(c.strPath), nullptr);
+        EXPECT_EQ(m_boxes.m_texts, read);
+
+        m_strDialogPath = c.strPath;
+        m_boxes.m_texts.clear();
+        CTavrinProjectDoc reader;
+        reader.OnTaxFileLoad();
+        EXPECT_EQ(m_boxes.m_texts, read);
+
+        m_boxes.m_texts.clear();
+        EXPECT_FALSE(doc->OnFileSaveAs());
+        EXPECT_EQ(m_boxes.m_texts, written);
+        EXPECT_EQ(doc->GetPathName(), m_strPath);
+
+        m_boxes.m_texts.clear();
+        doc->OnTaxFileSave();
+        EXPECT_EQ(m_boxes.m_texts, written);
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(CTavrinProjectDoc::Documents().size(), 1);
 }
 
 } // namespace

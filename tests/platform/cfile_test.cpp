@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <cstdio>
 #include <iterator>
 #include <filesystem>
@@ -139,4 +144,73 @@ TEST(CFile, NamesAreConvertedForTheSystem)
     CFile::Remove(name + ".bak");
     EXPECT_FALSE(std::filesystem::exists(system.string() + ".bak"));
     std::filesystem::remove_all(folder);
+}
+
+// A name with bytes that are no code page 932 character names no file of
+// the system: every way to it fails with EILSEQ, and nothing is made.
+TEST(CFile, NameWithoutASystemFormIsRefused)
+{
+    const std::filesystem::path folder = TempPath("cfile_foreign");
+    std::filesystem::create_directories(folder);
+    const CString name = CString(folder.string().c_str()) + "/Caf\xFF.prj";
+    EXPECT_TRUE(CFile::SystemFileName(name).empty());
+    EXPECT_FALSE(CFile::HasSystemName(name));
+    EXPECT_TRUE(CFile::HasSystemName(CString(folder.string().c_str()) + "/表.prj"));
+    for (const UINT nFlags : {UINT(CFile::modeRead), UINT(CFile::modeCreate | CFile::modeWrite)}) {
+        CFile file;
+        CFileException e;
+        EXPECT_FALSE(file.Open(name, nFlags, &e));
+        EXPECT_EQ(e.m_lOsError, EILSEQ);
+        EXPECT_EQ(e.m_cause, CFileException::badPath);
+    }
+    CFileStatus status;
+    EXPECT_FALSE(CFile::GetStatus(name, status));
+    CFileStamp stamp;
+    EXPECT_FALSE(CFile::GetStamp(name, stamp));
+    for (const auto& act : {std::function<void()>([&] { CFile::Remove(name); }),
+                            std::function<void()>([&] { CFile::Rename(name, name + ".bak"); })}) {
+        try {
+            act();
+            ADD_FAILURE() << "no exception";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_lOsError, EILSEQ);
+            e->Delete();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
+}
+
+// The stamp of a file tells another file under its name, another size and
+// another modification time, to the nanosecond.
+TEST(CFile, StampTellsEveryChangeOfTheFile)
+{
+    const std::string path = TempPath("tav_cfile_stamp.bin");
+    WriteBytes(path, "DATA");
+    CFileStamp first;
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), first));
+    CFileStamp again;
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), again));
+    EXPECT_TRUE(again == first);
+    EXPECT_EQ(first.nSize, 4);
+
+    const timespec times[2] = {{first.nModifiedSeconds, first.nModifiedNanoseconds ^ 1},
+                               {first.nModifiedSeconds, first.nModifiedNanoseconds ^ 1}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), again));
+    EXPECT_FALSE(again == first);
+    EXPECT_EQ(again.nInode, first.nInode);
+
+    WriteBytes(path + ".new", "DATA");
+    const timespec same[2] = {{first.nModifiedSeconds, first.nModifiedNanoseconds},
+                              {first.nModifiedSeconds, first.nModifiedNanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (path + ".new").c_str(), same, 0), 0);
+    std::filesystem::rename(path + ".new", path);
+    ASSERT_TRUE(CFile::GetStamp(path.c_str(), again));
+    EXPECT_EQ(again.nSize, first.nSize);
+    EXPECT_EQ(again.nModifiedNanoseconds, first.nModifiedNanoseconds);
+    EXPECT_FALSE(again == first);
+
+    std::remove(path.c_str());
+    EXPECT_FALSE(CFile::GetStamp(path.c_str(), again));
 }

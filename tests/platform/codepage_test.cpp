@@ -34,3 +34,19 @@ TEST(CodePage, LeadBytes)
     };
     for (auto c : cases) EXPECT_EQ(IsCP932LeadByte(c.c), c.lead) << int(c.c);
 }
+
+// A file name with a character outside code page 932 keeps a byte no code
+// page 932 text holds, one per character, so that it never names another
+// file; text takes one '?' per character.
+TEST(CodePage, FileNamesKeepTheCharactersWithoutACodePage932Form)
+{
+    const std::string utf8 = U8(u8"/tmp/Caf\u00e9 見積\U0001F600.prj");
+    EXPECT_EQ(Utf8ToCP932FileName(utf8), CString("/tmp/Caf\xFF 見積\xFF.prj"));
+    EXPECT_EQ(Utf8ToCP932(utf8), CString("/tmp/Caf? 見積?.prj"));
+    size_t nReplaced = 0;
+    const CString name = Utf8ToCP932FileName(utf8);
+    CP932ToUtf8(name, size_t(name.GetLength()), &nReplaced);
+    EXPECT_EQ(nReplaced, 2u);
+    const std::string japanese = U8(u8"/tmp/見積 ｱｲｳ 表.prj");
+    EXPECT_EQ(CP932ToUtf8(Utf8ToCP932FileName(japanese)), japanese);
+}
