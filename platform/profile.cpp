@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -13,11 +13,11 @@
 
 namespace {
 
-std::string Trim(const std::string& s)
+std::string_view Trim(std::string_view s)
 {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    const size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
 
@@ -26,7 +26,7 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool IsQuoted(const std::string& value)
+bool IsQuoted(std::string_view value)
 {
     return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
 }
@@ -38,9 +38,9 @@ char FoldedChar(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-std::string Folded(const std::string& name)
+std::string Folded(std::string_view name)
 {
-    std::string folded = name;
+    std::string folded(name);
     for (size_t i = 0; i < folded.size(); ++i) {
         if (IsCP932LeadByte(folded[i]))
             ++i;
@@ -72,11 +72,11 @@ std::string Stored(const std::string& value)
     return bBlankEnd || IsQuoted(value) ? '"' + value + '"' : value;
 }
 
-DWORD CopyOut(const std::string& value, char* pBuf, DWORD nSize)
+DWORD CopyOut(std::string_view value, char* pBuf, DWORD nSize)
 {
     if (!pBuf || nSize == 0) return 0;
     DWORD n = std::min<DWORD>(DWORD(value.size()), nSize - 1);
-    std::memcpy(pBuf, value.data(), n);
+    value.copy(pBuf, n);
     pBuf[n] = '\0';
     return n;
 }
@@ -94,35 +94,37 @@ FileRefusal CProfile::Load(const CString& strPath, int* pnError)
     std::vector<BYTE> bytes;
     PrepareRead(strPath);
     const FileRefusal eRefusal = LoadFileBytes(strPath, kMaxProfileBytes, bytes, pnError);
-    Parse(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return eRefusal;
 }
 
-void CProfile::Parse(const std::string& text)
+void CProfile::Parse(std::string_view text)
 {
     m_sections.assign(1, Section{});
     // The sections by their folded names: a repeated section goes on with
     // the first of its name, as the profile is written.
     std::unordered_map<std::string, size_t> index;
     size_t nCurrent = 0;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string t = Trim(line);
-        if (t.size() >= 2 && t.front() == '[' && t.find(']') != std::string::npos) {
-            std::string name = Trim(t.substr(1, t.find(']') - 1));
+    for (size_t nStart = 0; nStart < text.size();) {
+        const size_t nEnd = std::min(text.find('\n', nStart), text.size());
+        std::string_view line = text.substr(nStart, nEnd - nStart);
+        nStart = nEnd + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view t = Trim(line);
+        if (t.size() >= 2 && t.front() == '[' && t.find(']') != std::string_view::npos) {
+            const std::string_view name = Trim(t.substr(1, t.find(']') - 1));
             const auto [it, bNew] = index.try_emplace(Folded(name), m_sections.size());
-            if (bNew) m_sections.push_back({std::move(name), {}});
+            if (bNew) m_sections.push_back({std::string(name), {}});
             nCurrent = it->second;
             continue;
         }
-        Line l{line, {}, {}};
-        size_t eq = t.find('=');
-        if (!t.empty() && t[0] != ';' && eq != std::string::npos) {
+        Line l{std::string(line), {}, {}};
+        const size_t eq = t.find('=');
+        if (!t.empty() && t[0] != ';' && eq != std::string_view::npos) {
             l.key = Trim(t.substr(0, eq));
-            l.value = Trim(t.substr(eq + 1));
-            if (IsQuoted(l.value)) l.value = l.value.substr(1, l.value.size() - 2);
+            std::string_view value = Trim(t.substr(eq + 1));
+            if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
+            l.value = value;
         }
         m_sections[nCurrent].lines.push_back(std::move(l));
     }
@@ -130,7 +132,13 @@ void CProfile::Parse(const std::string& text)
 
 std::string CProfile::Text() const
 {
+    size_t nSize = 0;
+    for (const Section& s : m_sections) {
+        nSize += s.name.size() + 4;
+        for (const Line& l : s.lines) nSize += l.text.size() + 2;
+    }
     std::string out;
+    out.reserve(nSize);
     for (size_t i = 0; i < m_sections.size(); ++i) {
         if (i > 0) out += '[' + m_sections[i].name + "]\r\n";
         for (const Line& l : m_sections[i].lines) out += l.text + "\r\n";

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/afxtypes.h"
@@ -23,7 +24,7 @@ public:
     // Reads the file (code page 932 name); a refusal leaves the profile empty
     // and the system's error code in *pnError.
     FileRefusal Load(const CString& strPath, int* pnError = nullptr);
-    void Parse(const std::string& text);
+    void Parse(std::string_view text);
     std::string Text() const;
     // Writes the whole profile through the safe save; one that would be
     // larger than it may be read is refused with EFBIG.
