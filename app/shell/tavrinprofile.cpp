@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 #include "app/shell/tavrinprofile.h"
@@ -44,15 +45,6 @@ bool Accepts(const CProfileEntry& entry, long nValue)
     return nValue >= entry.nMin && nValue <= entry.nMax;
 }
 
-// The whole text as an integer the entry accepts.
-bool CheckedInt(const CProfileEntry& entry, const char* pszText, long& nValue)
-{
-    char* pEnd = nullptr;
-    errno = 0;
-    nValue = std::strtol(pszText, &pEnd, 10);
-    return pEnd != pszText && *pEnd == '\0' && errno == 0 && Accepts(entry, nValue);
-}
-
 // The text's head that fits nBytes, a double-byte character never split.
 CString CutText(const CString& text, int nBytes)
 {
@@ -65,7 +57,7 @@ CString CutText(const CString& text, int nBytes)
     return text.Left(std::min(n, text.GetLength()));
 }
 
-// Each member takes the text when its entry accepts it; FALSE leaves it.
+// Each member takes the text when its entry accepts it; false leaves it.
 bool Store(const CProfileEntry& entry, const char* pszText, CString* pValue)
 {
     const CString text(pszText);
@@ -78,19 +70,16 @@ bool Store(const CProfileEntry& entry, const char* pszText, CString* pValue)
     return true;
 }
 
-bool Store(const CProfileEntry& entry, const char* pszText, int* pValue)
+// The whole text as an integer (int or short, whose ranges the entries keep).
+template <class Integer>
+    requires std::is_integral_v<Integer>
+bool Store(const CProfileEntry& entry, const char* pszText, Integer* pValue)
 {
-    long nValue = 0;
-    if (!CheckedInt(entry, pszText, nValue)) return false;
-    *pValue = int(nValue);
-    return true;
-}
-
-bool Store(const CProfileEntry& entry, const char* pszText, short* pValue)
-{
-    long nValue = 0;
-    if (!CheckedInt(entry, pszText, nValue)) return false;
-    *pValue = short(nValue);
+    char* pEnd = nullptr;
+    errno = 0;
+    const long nValue = std::strtol(pszText, &pEnd, 10);
+    if (pEnd == pszText || *pEnd != '\0' || errno != 0 || !Accepts(entry, nValue)) return false;
+    *pValue = Integer(nValue);
     return true;
 }
 
