@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@
 
 namespace {
 
-// A folder of this process, in memory where the system has such a folder.
+// A folder of this process, in memory where the system has such a folder;
+// it goes when the process ends.
 const std::string& Folder()
 {
     static const std::string folder = [] {
@@ -23,6 +25,11 @@ const std::string& Folder()
             if (::mkdtemp(name.data())) return name + "/";
         __builtin_trap();
     }();
+    static const int nRemoval = std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(Folder(), error);
+    });
+    (void)nRemoval;
     return folder;
 }
 
