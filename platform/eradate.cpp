@@ -1,13 +1,14 @@
 #include "platform/eradate.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace {
 
 struct Era {
     const char* pszName;
-    int nStart; // first day as year * 10000 + month * 100 + day
+    long long nStart; // first day as year * 10000 + month * 100 + day
     int nYearDiff;
 };
 
@@ -25,15 +26,21 @@ const Era* FindEra(const CString& strName)
     return it != std::end(kEras) ? &*it : nullptr;
 }
 
+// nYear - nYearDiff, held within an int's range.
+int EraYear(long long nYear, long long nYearDiff)
+{
+    return int(std::clamp(nYear - nYearDiff, (long long)INT_MIN, (long long)INT_MAX));
+}
+
 } // namespace
 
 CEraYear EraYearOfDate(const CString& strName, int nYearDiff, int nYear, int nMonth, int nDay)
 {
-    const int nDate = nYear * 10000 + nMonth * 100 + nDay;
+    const long long nDate = nYear * 10000LL + nMonth * 100LL + nDay;
     const Era* chosen = FindEra(strName);
-    if (nDate >= (chosen ? chosen->nStart : kEras[0].nStart)) return {strName, nYear - nYearDiff};
+    if (nDate >= (chosen ? chosen->nStart : kEras[0].nStart)) return {strName, EraYear(nYear, nYearDiff)};
     // The era of the date; the oldest known one for a date before all of them.
     auto it = std::find_if(std::begin(kEras), std::end(kEras), [nDate](const Era& era) { return nDate >= era.nStart; });
     const Era& era = it != std::end(kEras) ? *it : kEras[std::size(kEras) - 1];
-    return {era.pszName, nYear - era.nYearDiff};
+    return {era.pszName, EraYear(nYear, era.nYearDiff)};
 }

@@ -11,5 +11,6 @@ struct CEraYear {
 // The year of the date in the chosen era (strName, the Western year of its
 // year 0 in nYearDiff). A date before the chosen era began takes the era it
 // belongs to; an era of an unknown name counts as begun after the newest
-// known one.
+// known one. Any numbers may come: an era year beyond an int's range is held
+// at its end.
 CEraYear EraYearOfDate(const CString& strName, int nYearDiff, int nYear, int nMonth, int nDay);

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
-#include <strings.h>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -13,24 +13,70 @@
 
 namespace {
 
-std::string Trim(const std::string& s)
+std::string_view Trim(std::string_view s)
 {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    const size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsQuoted(std::string_view value)
+{
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+}
+
+// Names are compared with ASCII letters in lower case and the two bytes of a
+// double-byte character as they are.
+char FoldedChar(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+std::string Folded(std::string_view name)
+{
+    std::string folded(name);
+    for (size_t i = 0; i < folded.size(); ++i) {
+        if (IsCP932LeadByte(folded[i]))
+            ++i;
+        else
+            folded[i] = FoldedChar(folded[i]);
+    }
+    return folded;
 }
 
 bool SameName(const std::string& a, const char* b)
 {
-    return b && a.size() == std::strlen(b) && strncasecmp(a.c_str(), b, a.size()) == 0;
+    if (!b || a.size() != std::strlen(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (IsCP932LeadByte(a[i]) && i + 1 < a.size()) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+            ++i;
+        } else if (FoldedChar(a[i]) != FoldedChar(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
-DWORD CopyOut(const std::string& value, char* pBuf, DWORD nSize)
+// The value as written: quoted where reading it back would otherwise take
+// off the blanks at its ends or the quotes around it.
+std::string Stored(const std::string& value)
+{
+    const bool bBlankEnd = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+    return bBlankEnd || IsQuoted(value) ? '"' + value + '"' : value;
+}
+
+DWORD CopyOut(std::string_view value, char* pBuf, DWORD nSize)
 {
     if (!pBuf || nSize == 0) return 0;
     DWORD n = std::min<DWORD>(DWORD(value.size()), nSize - 1);
-    std::memcpy(pBuf, value.data(), n);
+    value.copy(pBuf, n);
     pBuf[n] = '\0';
     return n;
 }
@@ -48,41 +94,54 @@ FileRefusal CProfile::Load(const CString& strPath, int* pnError)
     std::vector<BYTE> bytes;
     PrepareRead(strPath);
     const FileRefusal eRefusal = LoadFileBytes(strPath, kMaxProfileBytes, bytes, pnError);
-    Parse(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return eRefusal;
 }
 
-void CProfile::Parse(const std::string& text)
+void CProfile::Parse(std::string_view text)
 {
     m_sections.assign(1, Section{});
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string t = Trim(line);
-        if (t.size() >= 2 && t.front() == '[' && t.find(']') != std::string::npos) {
-            m_sections.push_back({Trim(t.substr(1, t.find(']') - 1)), {}});
+    // The sections by their folded names: a repeated section goes on with
+    // the first of its name, as the profile is written.
+    std::unordered_map<std::string, size_t> index;
+    size_t nCurrent = 0;
+    for (size_t nStart = 0; nStart < text.size();) {
+        const size_t nEnd = std::min(text.find('\n', nStart), text.size());
+        std::string_view line = text.substr(nStart, nEnd - nStart);
+        nStart = nEnd + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view t = Trim(line);
+        if (t.size() >= 2 && t.front() == '[' && t.find(']') != std::string_view::npos) {
+            const std::string_view name = Trim(t.substr(1, t.find(']') - 1));
+            const auto [it, bNew] = index.try_emplace(Folded(name), m_sections.size());
+            if (bNew) m_sections.push_back({std::string(name), {}});
+            nCurrent = it->second;
             continue;
         }
-        Line l{line, {}, {}};
-        size_t eq = t.find('=');
-        if (!t.empty() && t[0] != ';' && eq != std::string::npos) {
+        Line l{std::string(line), {}, {}};
+        const size_t eq = t.find('=');
+        if (!t.empty() && t[0] != ';' && eq != std::string_view::npos) {
             l.key = Trim(t.substr(0, eq));
-            l.value = Trim(t.substr(eq + 1));
-            if (l.value.size() >= 2 && (l.value.front() == '"' || l.value.front() == '\'') &&
-                l.value.back() == l.value.front())
-                l.value = l.value.substr(1, l.value.size() - 2);
+            std::string_view value = Trim(t.substr(eq + 1));
+            if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
+            l.value = value;
         }
-        m_sections.back().lines.push_back(std::move(l));
+        m_sections[nCurrent].lines.push_back(std::move(l));
     }
 }
 
 std::string CProfile::Text() const
 {
-    std::string out;
+    size_t nSize = 0;
     for (const Section& s : m_sections) {
-        if (!s.name.empty()) out += '[' + s.name + "]\r\n";
-        for (const Line& l : s.lines) out += l.text + "\r\n";
+        nSize += s.name.size() + 4;
+        for (const Line& l : s.lines) nSize += l.text.size() + 2;
+    }
+    std::string out;
+    out.reserve(nSize);
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        if (i > 0) out += '[' + m_sections[i].name + "]\r\n";
+        for (const Line& l : m_sections[i].lines) out += l.text + "\r\n";
     }
     return out;
 }
@@ -140,18 +199,20 @@ void CProfile::WriteString(const char* pszSection, const char* pszKey, const cha
         m_sections.push_back({pszSection, {}});
         s = m_sections.end() - 1;
     }
+    // The key is left once at most: its first line takes the value, the
+    // others go.
     std::vector<Line>& lines = s->lines;
-    auto it = std::find_if(lines.begin(), lines.end(),
-                           [&](const Line& l) { return !l.key.empty() && SameName(l.key, pszKey); });
-    if (!pszValue) {
-        if (it != lines.end()) lines.erase(it);
-    } else if (it != lines.end()) {
-        *it = Line{it->key + "=" + pszValue, it->key, pszValue};
+    auto isKey = [&](const Line& l) { return !l.key.empty() && SameName(l.key, pszKey); };
+    auto it = std::find_if(lines.begin(), lines.end(), isKey);
+    if (it != lines.end()) lines.erase(std::remove_if(it + (pszValue ? 1 : 0), lines.end(), isKey), lines.end());
+    if (!pszValue) return;
+    if (it != lines.end()) {
+        *it = Line{it->key + "=" + Stored(pszValue), it->key, pszValue};
     } else {
         // After the section's last key, before trailing blank lines.
         auto pos = lines.end();
         while (pos != lines.begin() && Trim((pos - 1)->text).empty()) --pos;
-        lines.insert(pos, Line{std::string(pszKey) + "=" + pszValue, pszKey, pszValue});
+        lines.insert(pos, Line{std::string(pszKey) + "=" + Stored(pszValue), pszKey, pszValue});
     }
 }
 

@@ -1,8 +1,12 @@
 // INI profiles with the system's semantics: sections and keys match without
 // regard to case, writing keeps the order of keys and unknown sections.
+// A profile reads as it will be written: a repeated section goes on with the
+// first of its name, the first of a repeated key gives the value and a write
+// leaves the key once.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/afxtypes.h"
@@ -11,6 +15,8 @@
 
 // A profile larger than this is neither read nor written.
 constexpr long long kMaxProfileBytes = 1LL << 20;
+// The bytes of a value that the program keeps (the buffer of earlier versions).
+constexpr int kMaxProfileTextBytes = 498;
 
 // A profile held in memory: read once, changed key by key, written whole.
 class CProfile {
@@ -18,7 +24,7 @@ public:
     // Reads the file (code page 932 name); a refusal leaves the profile empty
     // and the system's error code in *pnError.
     FileRefusal Load(const CString& strPath, int* pnError = nullptr);
-    void Parse(const std::string& text);
+    void Parse(std::string_view text);
     std::string Text() const;
     // Writes the whole profile through the safe save; one that would be
     // larger than it may be read is refused with EFBIG.
@@ -29,7 +35,9 @@ public:
     // section's keys.
     DWORD GetString(const char* pszSection, const char* pszKey, const char* pszDefault, char* pBuf,
                     DWORD nSize) const;
-    // A null key removes the section, a null value removes the key.
+    // A null key removes the section, a null value removes the key. A value
+    // with blanks at its ends or quotes around it is written in quotes, so
+    // that it reads back as it was.
     void WriteString(const char* pszSection, const char* pszKey, const char* pszValue);
 
 private:

@@ -9,7 +9,9 @@
 namespace {
 
 const char kSection[] = "Recent File List";
-constexpr DWORD kValueBuffer = 499;
+// Entries are read whole into a buffer this large, then checked: a path
+// longer than the profile keeps is left out, as cut it would name another file.
+constexpr DWORD kReadBuffer = 4096;
 
 CString EntryKey(int nIndex)
 {
@@ -47,14 +49,17 @@ void CRecentFileList::ReadList(const CProfile& profile)
 {
     m_arrNames.clear();
     for (int i = 0; i < kSize; ++i) {
-        char buf[kValueBuffer];
-        profile.GetString(kSection, EntryKey(i), "", buf, kValueBuffer);
-        if (buf[0] != '\0') m_arrNames.emplace_back(buf);
+        char buf[kReadBuffer];
+        profile.GetString(kSection, EntryKey(i), "", buf, kReadBuffer);
+        const CString name(buf);
+        if (!name.IsEmpty() && name.GetLength() <= kMaxProfileTextBytes) m_arrNames.push_back(name);
     }
 }
 
 void CRecentFileList::WriteList(CProfile& profile) const
 {
     profile.WriteString(kSection, nullptr, nullptr);
-    for (int i = 0; i < GetSize(); ++i) profile.WriteString(kSection, EntryKey(i), m_arrNames[size_t(i)]);
+    int nKey = 0;
+    for (const CString& name : m_arrNames)
+        if (name.Find('\n') < 0) profile.WriteString(kSection, EntryKey(nKey++), name);
 }

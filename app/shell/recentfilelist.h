@@ -21,7 +21,8 @@ public:
     // The menu text of entry nIndex: its number as the access key, then the path.
     QString MenuText(int nIndex) const;
 
-    // The profile's section "Recent File List", keys File1 to File4.
+    // The profile's section "Recent File List", keys File1 to File4. A path
+    // that a profile line cannot hold (one with a line break) is not written.
     void ReadList(const CProfile& profile);
     void WriteList(CProfile& profile) const;
 

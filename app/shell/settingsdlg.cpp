@@ -82,6 +82,12 @@ bool ExchangeInt(QLineEdit* pEdit, int& nValue, long nMin = 0, long nMax = 0, bo
     return true;
 }
 
+// The era offset within the range the profile keeps.
+bool ExchangeYearDiff(QLineEdit* pEdit, int& nValue)
+{
+    return ExchangeInt(pEdit, nValue, CTavrinProfile::kMinYearDiff, CTavrinProfile::kMaxYearDiff, true);
+}
+
 QComboBox* ChoiceBox(QWidget* pParent, const char* pszID, std::initializer_list<const char*> entries)
 {
     auto* box = new QComboBox(pParent);
@@ -171,7 +177,7 @@ CBasicSettingDlg::CBasicSettingDlg(QWidget* pParent) : QDialog(pParent)
     m_pDecimalNum = NumberEdit(this, "10002", 0, false);
     m_pDecimalFlag = ChoiceBox(this, "10003", {"四捨五入", "切り捨て", "切り上げ"});
     m_pDecimalZero = ChoiceBox(this, "10004", {"表示する", "表示しない"});
-    m_pYearName = NameEdit(this, "10008");
+    m_pYearName = NameEdit(this, "10008", kMaxProfileTextBytes);
     m_pYearDiff = NumberEdit(this, "10009", 0, true);
 
     auto* fields = new QGridLayout;
@@ -231,7 +237,7 @@ BOOL CBasicSettingDlg::UpdateData()
     m_strOfficeName = FromQString(m_pOfficeName->text());
     if (!ExchangeInt(m_pCalcYear, m_nCalcYear, 1, 50, true)) return FALSE;
     if (!ExchangeInt(m_pDecimalNum, m_nDecimalNum, 0, 3, true)) return FALSE;
-    if (!ExchangeInt(m_pYearDiff, m_nYearDiff)) return FALSE;
+    if (!ExchangeYearDiff(m_pYearDiff, m_nYearDiff)) return FALSE;
     m_strYearName = FromQString(m_pYearName->text());
     return TRUE;
 }
@@ -261,7 +267,7 @@ CEraDisplayDlg::CEraDisplayDlg(QWidget* pParent) : QDialog(pParent)
 {
     setWindowTitle(Text("年号表示"));
     m_pYearDiff = NumberEdit(this, "10004", 0, true);
-    m_pYearName = NameEdit(this, "10003");
+    m_pYearName = NameEdit(this, "10003", kMaxProfileTextBytes);
     m_pYearDiff->setMaximumWidth(m_pYearDiff->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000")));
 
     auto* heading = new QLabel(Text("年号について設定します。"), this);
@@ -301,7 +307,7 @@ void CEraDisplayDlg::accept()
 {
     m_nYearFlag = CheckedEra(m_pYearFlag);
     RemoveCommas(m_pYearDiff);
-    if (!ExchangeInt(m_pYearDiff, m_nYearDiff)) {
+    if (!ExchangeYearDiff(m_pYearDiff, m_nYearDiff)) {
         SelectAll({m_pYearDiff, m_pYearName});
         return;
     }

@@ -3,15 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <vector>
-#include <variant>
 
-#include "app/shell/recentfilelist.h"
+#include "app/shell/tavrinprofile.h"
 #include "platform/afxtypes.h"
 #include "platform/cmdtarget.h"
 #include "platform/cwinapp.h"
-#include "platform/profile.h"
-#include "result/calc/calcsettings.h"
 
 class CDeleteObArray;
 class CHelpWindow;
@@ -21,11 +17,6 @@ class CPrintTestTemplate;
 class CTavrinProjectDoc;
 class QLockFile;
 
-// Paper codes of the result reports.
-constexpr short DMPAPER_A4 = 9;
-constexpr short DMPAPER_A4SMALL = 10;
-constexpr short DMPAPER_B4 = 12;
-constexpr short DMPAPER_B4_ISO = 33;
 constexpr short DMORIENT_PORTRAIT = 1;
 constexpr short DMORIENT_LANDSCAPE = 2;
 
@@ -37,26 +28,9 @@ struct CPrinterMode {
     short dmCopies = 1;
 };
 
-// One key of the settings profile and the member it fills.
-struct CProfileEntry {
-    const char* pszSection;
-    CString strKey;
-    const char* pszDefault;
-    std::variant<CString*, int*, short*, double*> value;
-    // Accepted values of an integer: the range nMin..nMax, or the listed
-    // codes; of a double: nMin <= value < nMax; of a text: at most nMax bytes.
-    // Any value of its type when nMin > nMax.
-    int nMin = 0;
-    int nMax = -1;
-    std::vector<int> anAllowed = {};
-};
-
-class CTavrinApp : public CWinApp, public CCmdTarget {
+// The settings profile's members and functions come from CTavrinProfile.
+class CTavrinApp : public CWinApp, public CCmdTarget, public CTavrinProfile {
 public:
-    static constexpr int kIntvalCount = 20;
-    static constexpr int kStrvalCount = 10;
-    static constexpr int kOfficeNameBytes = 50;
-
     CTavrinApp();
     ~CTavrinApp() override;
 
@@ -93,14 +67,6 @@ public:
     // The help window, shown.
     CHelpWindow* HelpWindow();
 
-    // Settings profile.
-    int LoadProfile();
-    int SaveProfile();
-    CString GetTaxFileName() const { return m_strTaxFileName; }
-    std::vector<CProfileEntry> ProfileEntries();
-    // Rounding addend of nDecimals places and rounding mode nFlag; dOld for an unknown mode.
-    static double DecimalValFor(int nDecimals, int nFlag, double dOld);
-
     // Print resources.
     void InitDataPrintFont();
     void InitDataPrintTitleFont();
@@ -134,40 +100,15 @@ public:
     CPrintingDlg* m_pPrintingDlg = nullptr;
     int m_nPrintKind = -1;
 
-    // Settings profile.
-    CString m_strIniPath;
-    CString m_strOfficeName;
-    CString m_strTaxFileName;
-    int m_nCalcYear = 0;
-    int m_nYearFlag = 0;
-    CString m_strYearName;
-    int m_nYearDiff = 0;
-    // 1 once the user has confirmed an era in the settings dialogs.
-    int m_nYearChosen = 0;
-    int m_nColorFlag = 0;
-    tagSETDECIMAL m_objDecimal = {};
-    int m_anIntval[kIntvalCount] = {};
-    CString m_astrStrval[kStrvalCount];
-    CRecentFileList m_recentFileList;
-    // The profile as read at the start, and as written at each settings save.
-    CProfile m_profile;
-    // TRUE when the profile could not be read: it is then never written.
-    BOOL m_bProfileRefused = FALSE;
-    // The error of the last failed settings save, told once.
-    int m_nProfileSaveError = 0;
-
     CString m_strToday;
     int m_nTodayYear = 0;
     int m_nTodayMonth = 0;
     int m_nTodayDay = 0;
-    CString m_strDataFileName;
     // TRUE while the project named on the command line opens: it is calculated without asking.
     BOOL m_bOpeningCommandLine = FALSE;
-    CString m_strProgramDir;
     CString m_strVersion;
 
     // Print resources.
-    short m_nPaperSize = DMPAPER_B4;
     LOGFONT m_lfDataFont;
     LOGFONT m_lfDataTitleFont;
     LOGPEN m_lpDataPen;
@@ -185,10 +126,6 @@ public:
 
 private:
     void StoreToday();
-    void BuildIniPath();
-    // The error of a failed save, told unless it was the last one told.
-    void ReportProfileSave(BOOL bSaved, int nError);
-    CString ProgramIniPath() const;
 
     std::unique_ptr<QLockFile> m_pInstanceLock;
 };

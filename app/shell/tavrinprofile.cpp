@@ -13,11 +13,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
-#include "app/shell/tavrinapp.h"
-#include "file/filefield.h"
+#include "app/shell/tavrinprofile.h"
 #include "platform/cfile.h"
+#include "platform/codepage.h"
 #include "platform/fileerror.h"
 #include "platform/filestore.h"
 #include "platform/msgbox.h"
@@ -28,7 +29,6 @@ namespace {
 const char kIniName[] = "TavrinSysytemV8.ini";
 // The temporary of earlier versions' profile saves, left where one failed.
 const char kOldTempSuffix[] = ".tmp";
-constexpr DWORD kValueBuffer = 499;
 // The era of the defaults, and that of earlier versions' defaults.
 const char kEraName[] = "令和";
 const char kEraDiff[] = "2018";
@@ -37,54 +37,77 @@ constexpr int kOldEraDiff = 1988;
 
 // Values are read whole into a buffer this large, then checked.
 constexpr DWORD kReadBuffer = 4096;
-// A path longer than this is no path the program wrote.
-constexpr int kMaxPathBytes = int(kValueBuffer) - 1;
 
 bool Accepts(const CProfileEntry& entry, long nValue)
 {
-    if (nValue < INT_MIN || nValue > INT_MAX) return false;
     if (!entry.anAllowed.empty())
         return std::find(entry.anAllowed.begin(), entry.anAllowed.end(), nValue) != entry.anAllowed.end();
-    return entry.nMin > entry.nMax || (nValue >= entry.nMin && nValue <= entry.nMax);
+    return nValue >= entry.nMin && nValue <= entry.nMax;
 }
 
-// The whole text as an integer the entry accepts, else its default.
-int CheckedInt(const CProfileEntry& entry, const char* pszText)
+// The text's head that fits nBytes, a double-byte character never split.
+CString CutText(const CString& text, int nBytes)
+{
+    int n = 0;
+    while (n < text.GetLength()) {
+        const int nChar = IsCP932LeadByte(text[n]) ? 2 : 1;
+        if (n + nChar > nBytes) break;
+        n += nChar;
+    }
+    return text.Left(std::min(n, text.GetLength()));
+}
+
+// Each member takes the text when its entry accepts it; false leaves it.
+bool Store(const CProfileEntry& entry, const char* pszText, CString* pValue)
+{
+    const CString text(pszText);
+    if (entry.nMin > entry.nMax) {
+        *pValue = CutText(text, kMaxProfileTextBytes);
+        return true;
+    }
+    if (text.GetLength() > entry.nMax) return false;
+    *pValue = text;
+    return true;
+}
+
+// The whole text as an integer (int or short, whose ranges the entries keep).
+template <class Integer>
+    requires std::is_integral_v<Integer>
+bool Store(const CProfileEntry& entry, const char* pszText, Integer* pValue)
 {
     char* pEnd = nullptr;
     errno = 0;
     const long nValue = std::strtol(pszText, &pEnd, 10);
-    const bool bNumber = pEnd != pszText && *pEnd == '\0' && errno == 0;
-    return bNumber && Accepts(entry, nValue) ? int(nValue) : std::atoi(entry.pszDefault);
+    if (pEnd == pszText || *pEnd != '\0' || errno != 0 || !Accepts(entry, nValue)) return false;
+    *pValue = Integer(nValue);
+    return true;
 }
 
-// The whole text as a finite number in the entry's range, else its default.
-double CheckedDouble(const CProfileEntry& entry, const char* pszText)
+// A finite number, taken as it will be written, within the entry's range.
+bool Store(const CProfileEntry& entry, const char* pszText, double* pValue)
 {
     char* pEnd = nullptr;
-    const double dValue = std::strtod(pszText, &pEnd);
-    const bool bNumber = pEnd != pszText && *pEnd == '\0' && std::isfinite(dValue);
-    const bool bInRange = entry.nMin > entry.nMax || (dValue >= entry.nMin && dValue < entry.nMax);
-    return bNumber && bInRange ? dValue : std::atof(entry.pszDefault);
+    double dValue = std::strtod(pszText, &pEnd);
+    if (pEnd == pszText || *pEnd != '\0' || !std::isfinite(dValue)) return false;
+    CString written;
+    written.Format("%.6g", dValue);
+    dValue = std::atof(written);
+    if (dValue < entry.nMin || dValue >= entry.nMax) return false;
+    *pValue = dValue;
+    return true;
 }
 
-// A text within the entry's bytes; one without a limit is cut to the
-// buffer of earlier versions, never inside a double-byte character.
-CString CheckedText(const CProfileEntry& entry, const char* pszText)
-{
-    const CString text(pszText);
-    if (entry.nMin > entry.nMax) return FitFileText(text, int(kValueBuffer));
-    return text.GetLength() <= entry.nMax ? text : CString(entry.pszDefault);
-}
-
-void ReadEntry(const CProfileEntry& entry, const CProfile& profile)
+// Reads the entry's value; one it does not accept leaves its default.
+bool ReadEntry(const CProfileEntry& entry, const CProfile& profile)
 {
     char buf[kReadBuffer];
     profile.GetString(entry.pszSection, entry.strKey, entry.pszDefault, buf, kReadBuffer);
-    if (auto* p = std::get_if<CString*>(&entry.value)) **p = CheckedText(entry, buf);
-    if (auto* p = std::get_if<int*>(&entry.value)) **p = CheckedInt(entry, buf);
-    if (auto* p = std::get_if<short*>(&entry.value)) **p = short(CheckedInt(entry, buf));
-    if (auto* p = std::get_if<double*>(&entry.value)) **p = CheckedDouble(entry, buf);
+    auto store = [&entry](const char* pszText) {
+        return std::visit([&](auto* pValue) { return Store(entry, pszText, pValue); }, entry.value);
+    };
+    if (store(buf)) return true;
+    store(entry.pszDefault);
+    return false;
 }
 
 CString EntryText(const CProfileEntry& entry)
@@ -97,6 +120,12 @@ CString EntryText(const CProfileEntry& entry)
     return text;
 }
 
+// The keys whose values decide the rounding addend together.
+bool DecidesTheAddend(const CProfileEntry& entry)
+{
+    return entry.strKey == "DecimalNum" || entry.strKey == "DecimalVal" || entry.strKey == "DecimalFlag";
+}
+
 // The profile exists when its name does, even as a link that leads nowhere.
 bool ProfileExists(const CString& strPath)
 {
@@ -106,16 +135,18 @@ bool ProfileExists(const CString& strPath)
 
 } // namespace
 
-std::vector<CProfileEntry> CTavrinApp::ProfileEntries()
+std::vector<CProfileEntry> CTavrinProfile::ProfileEntries()
 {
+    // A path longer than a value the profile keeps is refused, as cut it
+    // would name another file.
     std::vector<CProfileEntry> entries = {
         {"Office", "OfficeName", "株式会社", &m_strOfficeName, 0, kOfficeNameBytes},
-        {"Office", "TaxFileName", "Data/標準税率.tax", &m_strTaxFileName, 0, kMaxPathBytes},
-        {"Office", "DataFileName", "Data/TEST.prj", &m_strDataFileName, 0, kMaxPathBytes},
+        {"Office", "TaxFileName", "Data/標準税率.tax", &m_strTaxFileName, 0, kMaxProfileTextBytes},
+        {"Office", "DataFileName", "Data/TEST.prj", &m_strDataFileName, 0, kMaxProfileTextBytes},
         {"Office", "CalcYear", "50", &m_nCalcYear, 1, 50},
         {"Office", "YearFlag", "1", &m_nYearFlag, 0, 1},
         {"Office", "YearName", kEraName, &m_strYearName},
-        {"Office", "YearDiff", kEraDiff, &m_nYearDiff},
+        {"Office", "YearDiff", kEraDiff, &m_nYearDiff, kMinYearDiff, kMaxYearDiff},
         {"Office", "YearChosen", "0", &m_nYearChosen, 0, 1},
         {"Printer", "PaperSize", "9", &m_nPaperSize, 0, -1, {DMPAPER_A4, DMPAPER_A4SMALL, DMPAPER_B4, DMPAPER_B4_ISO}},
         {"Printer", "ColorFlag", "0", &m_nColorFlag, 0, 1},
@@ -127,7 +158,7 @@ std::vector<CProfileEntry> CTavrinApp::ProfileEntries()
     for (int i = 0; i < kIntvalCount; ++i) {
         CString key;
         key.Format("Intval-%d", i + 1);
-        entries.push_back({"Extend", key, "0", &m_anIntval[i]});
+        entries.push_back({"Extend", key, "0", &m_anIntval[i], INT_MIN, INT_MAX});
     }
     for (int i = 0; i < kStrvalCount; ++i) {
         CString key;
@@ -137,19 +168,19 @@ std::vector<CProfileEntry> CTavrinApp::ProfileEntries()
     return entries;
 }
 
-CString CTavrinApp::ProgramIniPath() const
+CString CTavrinProfile::ProgramIniPath() const
 {
     return m_strProgramDir + kIniName;
 }
 
-void CTavrinApp::BuildIniPath()
+void CTavrinProfile::BuildIniPath()
 {
     if (!m_strIniPath.IsEmpty()) return;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     m_strIniPath = FromQString(dir + QStringLiteral("/tavrin/")) + kIniName;
 }
 
-int CTavrinApp::LoadProfile()
+int CTavrinProfile::LoadProfile()
 {
     BuildIniPath();
     RemoveIfStale(m_strIniPath + kOldTempSuffix);
@@ -160,17 +191,36 @@ int CTavrinApp::LoadProfile()
     // never written over in this run.
     m_bProfileRefused = eRefusal != FileRefusal::none && eRefusal != FileRefusal::missing;
     if (m_bProfileRefused) AfxMessageBox(RefusalMessage(eRefusal, source, nError), MB_OK | MB_ICONSTOP);
-    for (const CProfileEntry& entry : ProfileEntries()) ReadEntry(entry, m_profile);
+    ReadValues();
+    return 1;
+}
+
+void CTavrinProfile::ReadValues()
+{
+    bool bDecimalsAccepted = true;
+    for (const CProfileEntry& entry : ProfileEntries()) {
+        const bool bAccepted = ReadEntry(entry, m_profile);
+        if (DecidesTheAddend(entry)) bDecimalsAccepted = bDecimalsAccepted && bAccepted;
+    }
+    CheckDecimalPair(bDecimalsAccepted);
     m_recentFileList.ReadList(m_profile);
     // The era of earlier versions' defaults, never chosen by the user, becomes the current one.
     if (!m_nYearChosen && m_strYearName == kOldEraName && m_nYearDiff == kOldEraDiff) {
         m_strYearName = kEraName;
         m_nYearDiff = std::atoi(kEraDiff);
     }
-    return 1;
 }
 
-int CTavrinApp::SaveProfile()
+// An addend that does not fit below the last decimal kept, or whose
+// decimals or mode were refused, becomes the one the settings window stores.
+void CTavrinProfile::CheckDecimalPair(bool bAccepted)
+{
+    tagSETDECIMAL& decimal = m_objDecimal;
+    if (bAccepted && decimal.dDecimalVal < std::pow(10.0, -decimal.nDecimalNum)) return;
+    decimal.dDecimalVal = DecimalValFor(decimal.nDecimalNum, decimal.nDecimalFlag, decimal.dDecimalVal);
+}
+
+int CTavrinProfile::SaveProfile()
 {
     BuildIniPath();
     if (m_bProfileRefused) return 1;
@@ -186,14 +236,14 @@ int CTavrinApp::SaveProfile()
     return 1;
 }
 
-void CTavrinApp::ReportProfileSave(BOOL bSaved, int nError)
+void CTavrinProfile::ReportProfileSave(BOOL bSaved, int nError)
 {
     const int nLastError = std::exchange(m_nProfileSaveError, bSaved ? 0 : nError);
     if (bSaved || nError == nLastError) return;
     AfxMessageBox(FileErrorMessage(kFileWriteFailed, m_strIniPath, nError), MB_OK | MB_ICONSTOP);
 }
 
-double CTavrinApp::DecimalValFor(int nDecimals, int nFlag, double dOld)
+double CTavrinProfile::DecimalValFor(int nDecimals, int nFlag, double dOld)
 {
     CString text = "0.";
     for (int i = 0; i < nDecimals; ++i) text += '0';

@@ -53,6 +53,32 @@ TEST(RecentFileList, IsKeptInItsProfileSection)
     EXPECT_EQ(read[1], "/p/a.PRJ");
 }
 
+// A path longer than the profile keeps is left out, as cut it would name
+// another file; one with a line break is not written, as it would break the
+// profile's lines.
+TEST(RecentFileList, KeepsOnlyPathsAProfileLineHoldsWhole)
+{
+    const std::string longest = "/" + std::string(497, 'x');
+    CProfile profile;
+    profile.Parse("[Recent File List]\r\nFile1=" + longest + "\r\nFile2=/" + std::string(498, 'y') +
+                  "\r\nFile3=/p/c.PRJ\r\n");
+    CRecentFileList list;
+    list.ReadList(profile);
+    ASSERT_EQ(list.GetSize(), 2);
+    EXPECT_EQ(list[0].str(), longest);
+    EXPECT_EQ(list[1], "/p/c.PRJ");
+
+    list.Add("/p/x\n[Office]\nCalcYear=1.PRJ");
+    list.WriteList(profile);
+    EXPECT_EQ(profile.Text().find("[Office]"), std::string::npos) << profile.Text();
+    CProfile reread;
+    reread.Parse(profile.Text());
+    CRecentFileList read;
+    read.ReadList(reread);
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_EQ(read[0].str(), longest);
+}
+
 class RecentFilesTest : public ProjectDocTest {
 protected:
     void SetUp() override

@@ -2,6 +2,7 @@
 // items, what they change in the project and in the application, and when
 // the profile is written.
 #include <QComboBox>
+#include <fstream>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,6 +150,26 @@ TEST_F(SettingsCommandTest, BusinessSettingsGoToTheProjectAndTheApplicationAndAr
     EXPECT_EQ(m_app.m_strYearName, "平成");
     EXPECT_EQ(m_app.m_nYearDiff, 1988);
     EXPECT_EQ(m_app.m_nCalcYear, 35);
+}
+
+// An era offset of the profile beyond its range leaves the default one: the
+// shipped sample opens with today's date in the current era.
+TEST_F(SettingsCommandTest, ProfilesEraOffsetBeyondItsRangeOpensTheSampleInTheCurrentEra)
+{
+    for (const char* pszDiff : {"-2147483648", "2147483647", "-10000"}) {
+        SCOPED_TRACE(pszDiff);
+        std::ofstream(ToQString(m_app.m_strIniPath).toStdString(), std::ios::binary | std::ios::trunc)
+            << "[Office]\r\nYearFlag=1\r\nYearName=令和\r\nYearDiff=" << pszDiff << "\r\n";
+        m_app.LoadProfile();
+        EXPECT_EQ(m_app.m_nYearDiff, 2018);
+        m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
+        m_boxes.m_answers.push_back(IDNO);
+        CTavrinProjectDoc* pDoc = m_app.OpenDocumentFile(ShippedFile("TEST.prj"));
+        ASSERT_NE(pDoc, nullptr);
+        EXPECT_EQ(CP932ToUtf8(pDoc->m_strPrintDate), Utf8("令和８年１２月１１日"));
+        delete pDoc;
+        Pump();
+    }
 }
 
 } // namespace

@@ -191,6 +191,46 @@ TEST(EraDisplayDlg, ShowsTheOffsetWithSeparatorsAndStoresTheNumber)
     EXPECT_EQ(boxes.m_shown.size(), 1u);
 }
 
+// Both dialogs take the era offset within the range the profile keeps, and
+// at most the bytes of the era name that it keeps.
+TEST(EraSettings, AreTakenWithinWhatTheProfileKeeps)
+{
+    ScriptedMessageBoxes boxes;
+    SetMessageBoxCaption("Tavrin V8");
+    const std::string prompt(reinterpret_cast<const char*>(u8"Tavrin V8:-9999 から 9999 までの整数を入力してください。"));
+    const struct {
+        const char* pszDiff;
+        bool bTaken;
+    } cases[] = {{"-9,999", true}, {"9,999", true}, {"-10,000", false}, {"10000", false}, {"2,147,483,647", false}};
+    for (const auto& c : cases) {
+        CBasicSettingDlg basic;
+        basic.m_nCalcYearIO = 50;
+        basic.OnInitDialog();
+        CEraDisplayDlg era;
+        era.OnInitDialog();
+        for (auto [pDlg, pszEdit] : {std::pair<QDialog*, const char*>{&basic, "10009"}, {&era, "10004"}}) {
+            SCOPED_TRACE(std::string(c.pszDiff) + " in " + pszEdit);
+            boxes.m_shown.clear();
+            Edit(*pDlg, pszEdit)->setText(QString::fromLatin1(c.pszDiff));
+            pDlg->accept();
+            EXPECT_EQ(pDlg->result() == QDialog::Accepted, c.bTaken);
+            EXPECT_EQ(boxes.m_shown, c.bTaken ? std::vector<std::string>{} : std::vector<std::string>{prompt});
+        }
+        if (!c.bTaken) continue;
+        const int nDiff = QString::fromLatin1(c.pszDiff).remove(QLatin1Char(',')).toInt();
+        EXPECT_EQ(basic.m_nYearDiff, nDiff);
+        EXPECT_EQ(era.m_nYearDiff, nDiff);
+    }
+    SetMessageBoxCaption("");
+
+    CBasicSettingDlg basic;
+    CEraDisplayDlg era;
+    for (QLineEdit* name : {Edit(basic, "10008"), Edit(era, "10003")}) {
+        name->insert(QString(600, QLatin1Char('x')));
+        EXPECT_EQ(name->text().size(), 498);
+    }
+}
+
 TEST(AboutDlg, ShowsTheRelease)
 {
     CAboutDlg dlg("08.01.07");

@@ -10,9 +10,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <variant>
 
 #include "app/shell/tavrinapp.h"
 #include "platform/cfile.h"
+#include "platform/codepage.h"
 #include "platform/fileerror.h"
 #include "platform/qtstring.h"
 #include "shelltest.h"
@@ -60,6 +63,42 @@ protected:
     std::vector<CString> Told(const char* pszFailed, int nError) const
     {
         return {FileErrorMessage(pszFailed, m_app.m_strIniPath, nError)};
+    }
+
+    // A value as the profile's member holds it.
+    static std::string ValueText(const CProfileEntry& entry)
+    {
+        CString text;
+        if (auto* p = std::get_if<CString*>(&entry.value)) text = **p;
+        if (auto* p = std::get_if<int*>(&entry.value)) text.Format("%d", **p);
+        if (auto* p = std::get_if<short*>(&entry.value)) text.Format("%d", **p);
+        if (auto* p = std::get_if<double*>(&entry.value)) text.Format("%.15g", **p);
+        return text.str();
+    }
+    // Every value of the profile by its key, then the recent files.
+    static std::vector<std::string> Settings(CTavrinApp& app)
+    {
+        std::vector<std::string> settings;
+        for (const CProfileEntry& entry : app.ProfileEntries())
+            settings.push_back(entry.strKey.str() + "=" + ValueText(entry));
+        for (int i = 0; i < app.m_recentFileList.GetSize(); ++i) settings.push_back(app.m_recentFileList[i].str());
+        return settings;
+    }
+    // The settings of the next start, once this one has saved the profile.
+    std::vector<std::string> SettingsAfterRestart()
+    {
+        m_app.SaveProfile();
+        CTavrinApp next;
+        next.m_strProgramDir = m_app.m_strProgramDir;
+        next.m_strIniPath = m_app.m_strIniPath;
+        next.LoadProfile();
+        return Settings(next);
+    }
+    static std::string Value(const std::vector<std::string>& settings, const char* pszKey)
+    {
+        for (const std::string& setting : settings)
+            if (setting.starts_with(std::string(pszKey) + "=")) return setting.substr(std::strlen(pszKey) + 1);
+        return "(none)";
     }
 
     QTemporaryDir m_dir;
@@ -220,6 +259,163 @@ TEST_F(AppProfileTest, LongEraNameIsCutBetweenCharacters)
     Write(UserPath(), "[Office]\r\nYearName=" + strLong + "\r\n");
     m_app.LoadProfile();
     EXPECT_EQ(m_app.m_strYearName, strLong.Left(497)); // byte 498 would be half of a character
+}
+
+std::string Repeated(const char* psz, int nTimes)
+{
+    std::string text;
+    for (int i = 0; i < nTimes; ++i) text += psz;
+    return text;
+}
+
+// Each value at its limits survives a save and the next start; one past a
+// limit takes the default, a text without a limit is cut to 498 bytes
+// between characters.
+TEST_F(AppProfileTest, ValuesAtTheirLimitsSurviveARestartAndOnePastFallsBack)
+{
+    const std::string x497(497, 'x');
+    const struct {
+        const char* pszSection;
+        const char* pszKey;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"Office", "OfficeName", std::string(50, 'x'), std::string(50, 'x')},
+        {"Office", "OfficeName", Repeated("あ", 25), Repeated("あ", 25)},
+        {"Office", "OfficeName", std::string(51, 'x'), "株式会社"},
+        {"Office", "OfficeName", Repeated("あ", 25) + "x", "株式会社"},
+        {"Office", "OfficeName", "\" " + Repeated("あ", 24) + " \"", " " + Repeated("あ", 24) + " "},
+        {"Office", "TaxFileName", "/" + x497, "/" + x497},
+        {"Office", "TaxFileName", "/x" + x497, "Data/標準税率.tax"},
+        {"Office", "DataFileName", "/" + x497, "/" + x497},
+        {"Office", "DataFileName", "/x" + x497, "Data/TEST.prj"},
+        {"Office", "YearName", "x" + x497, "x" + x497},
+        {"Office", "YearName", "xx" + x497, "x" + x497},
+        {"Office", "YearName", "x" + Repeated("あ", 249), "x" + Repeated("あ", 248)},
+        {"Extend", "Strval-10", Repeated("あ", 249), Repeated("あ", 249)},
+        {"Extend", "Strval-10", Repeated("あ", 249) + "x", Repeated("あ", 249)},
+        {"Extend", "Strval-1", "\"'q'\"", "'q'"},
+        {"Office", "CalcYear", "1", "1"},
+        {"Office", "CalcYear", "50", "50"},
+        {"Office", "CalcYear", "0", "50"},
+        {"Office", "CalcYear", "51", "50"},
+        {"Office", "YearFlag", "0", "0"},
+        {"Office", "YearFlag", "-1", "1"},
+        {"Office", "YearFlag", "2", "1"},
+        {"Office", "YearDiff", "-9999", "-9999"},
+        {"Office", "YearDiff", "9999", "9999"},
+        {"Office", "YearDiff", "-10000", "2018"},
+        {"Office", "YearDiff", "10000", "2018"},
+        {"Office", "YearDiff", "-2147483648", "2018"},
+        {"Office", "YearDiff", "2147483647", "2018"},
+        {"Office", "YearChosen", "1", "1"},
+        {"Office", "YearChosen", "-1", "0"},
+        {"Office", "YearChosen", "2", "0"},
+        {"Printer", "PaperSize", "9", "9"},
+        {"Printer", "PaperSize", "10", "10"},
+        {"Printer", "PaperSize", "12", "12"},
+        {"Printer", "PaperSize", "33", "33"},
+        {"Printer", "PaperSize", "8", "9"},
+        {"Printer", "PaperSize", "34", "9"},
+        {"Printer", "ColorFlag", "1", "1"},
+        {"Printer", "ColorFlag", "-1", "0"},
+        {"Printer", "ColorFlag", "2", "0"},
+        {"Office", "DecimalNum", "3", "3"},
+        {"Office", "DecimalNum", "-1", "0"},
+        {"Office", "DecimalNum", "4", "0"},
+        {"Office", "DecimalVal", "0", "0"},
+        {"Office", "DecimalVal", "0.999999", "0.999999"},
+        {"Office", "DecimalVal", "1", "0.5"},
+        {"Office", "DecimalVal", "-1e-06", "0.5"},
+        {"Office", "DecimalFlag", "2", "2"},
+        {"Office", "DecimalFlag", "-1", "0"},
+        {"Office", "DecimalFlag", "3", "0"},
+        {"Office", "DecimalZero", "0", "0"},
+        {"Office", "DecimalZero", "-1", "1"},
+        {"Office", "DecimalZero", "2", "1"},
+        {"Extend", "Intval-1", "-2147483648", "-2147483648"},
+        {"Extend", "Intval-1", "2147483647", "2147483647"},
+        {"Extend", "Intval-1", "-2147483649", "0"},
+        {"Extend", "Intval-20", "2147483648", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CP932ToUtf8(CString(c.pszKey)) + "=" + CP932ToUtf8(CString(c.text)));
+        Write(UserPath(), (std::string("[") + c.pszSection + "]\r\n" + c.pszKey + "=" + c.text + "\r\n").c_str());
+        m_app.LoadProfile();
+        EXPECT_EQ(CP932ToUtf8(CString(Value(Settings(m_app), c.pszKey))), CP932ToUtf8(CString(c.expected)));
+        EXPECT_EQ(CP932ToUtf8(CString(Value(SettingsAfterRestart(), c.pszKey))), CP932ToUtf8(CString(c.expected)));
+    }
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+}
+
+// The longest office name the settings window takes is the one of the next start.
+TEST_F(AppProfileTest, OfficeNameOfFiftyBytesSurvivesARestart)
+{
+    m_app.LoadProfile();
+    for (const std::string& name : {std::string(50, 'x'), Repeated("あ", 25), Repeated("あ", 24) + "xy"}) {
+        m_app.m_strOfficeName = CString(name);
+        EXPECT_EQ(Value(SettingsAfterRestart(), "OfficeName"), name);
+    }
+}
+
+// The rounding addend must fit below the last decimal kept: one that does not,
+// or whose decimals or mode were refused, becomes the addend the settings
+// window stores for the decimals and mode.
+TEST_F(AppProfileTest, AddendThatDoesNotFitTheDecimalsBecomesTheSettingsWindowsOne)
+{
+    const struct {
+        const char* pszKeys;
+        int nDecimals;
+        double dAddend;
+    } cases[] = {
+        {"DecimalNum=1\r\nDecimalVal=nan\r\n", 1, 0.05},
+        {"DecimalNum=1\r\nDecimalVal=inf\r\n", 1, 0.05},
+        {"DecimalNum=1\r\nDecimalVal=-1\r\n", 1, 0.05},
+        {"DecimalNum=1\r\nDecimalVal=2\r\n", 1, 0.05},
+        {"DecimalNum=1\r\nDecimalVal=1e308\r\n", 1, 0.05},
+        {"DecimalNum=1\r\nDecimalVal=1\r\n", 1, 0.05},
+        {"DecimalNum=1\r\nDecimalVal=0.5\r\n", 1, 0.05},
+        {"DecimalNum=1\r\nDecimalFlag=2\r\nDecimalVal=nan\r\n", 1, 0.09},
+        {"DecimalNum=2\r\nDecimalFlag=1\r\nDecimalVal=0.5\r\n", 2, 0.0},
+        {"DecimalNum=9\r\nDecimalVal=0.05\r\n", 0, 0.5},
+        {"DecimalNum=3\r\nDecimalFlag=7\r\nDecimalVal=0.0009\r\n", 3, 0.0005},
+        // An addend that fits stays, whatever the mode.
+        {"DecimalNum=1\r\nDecimalVal=0.05\r\n", 1, 0.05},
+        {"DecimalNum=2\r\nDecimalVal=0.009\r\n", 2, 0.009},
+        {"DecimalNum=3\r\nDecimalFlag=2\r\nDecimalVal=0\r\n", 3, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszKeys);
+        Write(UserPath(), (std::string("[Office]\r\n") + c.pszKeys).c_str());
+        m_app.LoadProfile();
+        EXPECT_EQ(m_app.m_objDecimal.nDecimalNum, c.nDecimals);
+        EXPECT_DOUBLE_EQ(m_app.m_objDecimal.dDecimalVal, c.dAddend);
+        EXPECT_EQ(SettingsAfterRestart(), Settings(m_app));
+    }
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+}
+
+// A repeated section goes on with the first of its name and the first of a
+// repeated key counts, as the next save writes them: the save changes nothing.
+TEST_F(AppProfileTest, RepeatedSectionsAndKeysReadAsTheSaveWritesThem)
+{
+    Write(UserPath(), "[Recent File List]\r\nFile1=/p/a.PRJ\r\nFile2=/p/b.PRJ\r\n"
+                      "[Office]\r\nCalcYear=30\r\nCalcYear=40\r\n"
+                      "[Recent File List]\r\nFile3=/p/c.PRJ\r\nFile1=/p/x.PRJ\r\n"
+                      "[office]\r\nYearDiff=1925\r\n");
+    m_app.LoadProfile();
+    ASSERT_EQ(m_app.m_recentFileList.GetSize(), 3);
+    EXPECT_EQ(m_app.m_recentFileList[0], "/p/a.PRJ");
+    EXPECT_EQ(m_app.m_recentFileList[2], "/p/c.PRJ");
+    EXPECT_EQ(m_app.m_nCalcYear, 30);
+    EXPECT_EQ(m_app.m_nYearDiff, 1925);
+    EXPECT_EQ(SettingsAfterRestart(), Settings(m_app));
+    const std::string text = Read(UserPath());
+    for (const char* psz : {"[Recent File List]", "[Office]", "CalcYear=", "File1="}) {
+        const size_t first = text.find(psz);
+        EXPECT_NE(first, std::string::npos) << psz;
+        EXPECT_EQ(text.find(psz, first + 1), std::string::npos) << psz << " twice in " << text;
+    }
 }
 
 TEST_F(AppProfileTest, SavingKeepsUnknownSectionsAndTheKeyOrder)

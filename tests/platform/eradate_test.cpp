@@ -1,3 +1,4 @@
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
@@ -39,6 +40,29 @@ TEST(EraYearOfDate, TakesTheChosenEraFromItsStartAndTheDatesEraBefore)
         EXPECT_EQ(CP932ToUtf8(era.strName), CP932ToUtf8(c.pszEra))
             << CP932ToUtf8(c.pszChosen) << " " << c.nYear << "-" << c.nMonth << "-" << c.nDay;
         EXPECT_EQ(era.nYear, c.nEraYear) << CP932ToUtf8(c.pszChosen) << " " << c.nYear << "-" << c.nMonth << "-" << c.nDay;
+    }
+}
+
+// Any numbers give an era year, one beyond an int's range held at its end.
+TEST(EraYearOfDate, ExtremeNumbersGiveAYearWithinAnInt)
+{
+    const struct {
+        int nDiff, nYear, nMonth;
+        const char* pszEra;
+        int nEraYear;
+    } cases[] = {
+        {INT_MIN, 2026, 12, "令和", INT_MAX},
+        {INT_MAX, 2026, 12, "令和", 2026 - INT_MAX},
+        {-9999, 2026, 12, "令和", 12025},
+        {2018, INT_MAX, 12, "令和", INT_MAX - 2018},
+        {2018, INT_MIN, 12, "大正", INT_MIN},
+        {-2018, INT_MAX, INT_MAX, "令和", INT_MAX},
+        {2018, 2019, INT_MIN, "大正", 2019 - 1911},
+    };
+    for (const auto& c : cases) {
+        const CEraYear era = EraYearOfDate("令和", c.nDiff, c.nYear, c.nMonth, 1);
+        EXPECT_EQ(CP932ToUtf8(era.strName), CP932ToUtf8(c.pszEra)) << c.nDiff << " " << c.nYear << "-" << c.nMonth;
+        EXPECT_EQ(era.nYear, c.nEraYear) << c.nDiff << " " << c.nYear << "-" << c.nMonth;
     }
 }
 

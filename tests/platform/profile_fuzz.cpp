@@ -1,52 +1,82 @@
 // libFuzzer target of the settings profile: any bytes as the profile file
-// must read as some sections and keys, give the recent-file list at most its
-// four entries, and take a write, never touching memory they do not own.
-#include <unistd.h>
+// are loaded as at the program's start (the file read, each value checked,
+// the recent-file list), saved, and loaded again as at the next start. The
+// two starts must have the same settings: the save writes what was read, and
+// a save that is refused leaves the file as it was read.
+#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "app/shell/recentfilelist.h"
-#include "platform/profile.h"
+#include "app/shell/tavrinprofile.h"
+#include "platform/msgbox.h"
 
 namespace {
 
-// The key lists of the sections the program reads, and a value of each key.
-void ReadEverything(const char* pszPath)
+// A folder of this process, in memory where the system has such a folder;
+// it goes when the process ends.
+const std::string& Folder()
 {
-    static const char* const kSections[] = {"Office", "Printer", "Extend", "Recent File List"};
-    for (const char* pszSection : kSections) {
-        char keys[4096];
-        GetPrivateProfileString(pszSection, nullptr, "", keys, sizeof keys, pszPath);
-        for (const char* pszKey = keys; *pszKey; pszKey += std::string(pszKey).size() + 1) {
-            char value[499];
-            GetPrivateProfileString(pszSection, pszKey, "", value, sizeof value, pszPath);
-            GetPrivateProfileInt(pszSection, pszKey, 0, pszPath);
-        }
-    }
+    static const std::string folder = [] {
+        for (std::string name : {"/dev/shm/tav_profile_fuzz.XXXXXX", "/tmp/tav_profile_fuzz.XXXXXX"})
+            if (::mkdtemp(name.data())) return name + "/";
+        __builtin_trap();
+    }();
+    static const int nRemoval = std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove_all(Folder(), error);
+    });
+    (void)nRemoval;
+    return folder;
 }
+
+// The program at its start, its profile in that folder.
+class CStart : public CTavrinProfile {
+public:
+    CStart()
+    {
+        m_strIniPath = CString(Folder() + "TavrinSysytemV8.ini");
+        m_strProgramDir = CString(Folder() + "program/");
+        LoadProfile();
+    }
+
+    // Every setting, numbers in full, then the recent files.
+    std::vector<std::string> Settings()
+    {
+        std::vector<std::string> settings;
+        for (const CProfileEntry& entry : ProfileEntries()) {
+            CString text;
+            if (auto* p = std::get_if<CString*>(&entry.value)) text = **p;
+            if (auto* p = std::get_if<int*>(&entry.value)) text.Format("%d", **p);
+            if (auto* p = std::get_if<short*>(&entry.value)) text.Format("%d", **p);
+            if (auto* p = std::get_if<double*>(&entry.value)) text.Format("%a", **p);
+            settings.push_back(entry.strKey.str() + "=" + text.str());
+        }
+        for (int i = 0; i < m_recentFileList.GetSize(); ++i) settings.push_back(m_recentFileList[i].str());
+        return settings;
+    }
+};
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
 {
-    static const std::string path = "/dev/shm/tav_fuzz_" + std::to_string(::getpid()) + ".ini";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = std::fopen((Folder() + "TavrinSysytemV8.ini").c_str(), "wb");
     if (!f) return 0;
     std::fwrite(pData, 1, nSize, f);
     std::fclose(f);
-    ReadEverything(path.c_str());
-    CProfile profile;
-    profile.Load(path.c_str());
-    CRecentFileList list;
-    list.ReadList(profile);
-    if (list.GetSize() > CRecentFileList::kSize) __builtin_trap();
-    for (int i = 0; i < list.GetSize(); ++i) list.MenuText(i);
-    list.Add("C:\\Data\\新しい.prj");
-    list.WriteList(profile);
-    profile.Save(path.c_str());
-    WritePrivateProfileString("Office", "CalcYear", "50", path.c_str());
-    ReadEverything(path.c_str());
+    CStart first;
+    const std::vector<std::string> settings = first.Settings();
+    first.SaveProfile();
+    if (CStart().Settings() != settings) abort();
     return 0;
 }
