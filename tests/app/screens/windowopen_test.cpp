@@ -89,7 +89,7 @@ TEST_F(WindowOpenTest, FirstFocusOfEveryWindow)
         ASSERT_NE(focus, nullptr);
         EXPECT_TRUE(frame->isAncestorOf(focus));
         EXPECT_STREQ(Name(WhereIs(focus)), Name(c.where)) << FocusedId();
-        if (c.where != Where::TabRow) EXPECT_EQ(FocusedId(), c.nID);
+        if (c.where != Where::TabRow) { EXPECT_EQ(FocusedId(), c.nID); }
         if (c.nWindow != ID_DATA_BASIC) Toolbar(ID_DATA_CANCEL);
     }
 }
