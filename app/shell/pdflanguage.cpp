@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <optional>
+#include <utility>
 
 #include "platform/readfile.h"
 
@@ -19,26 +20,56 @@ std::optional<qint64> Number(const QString& digits)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
+bool IsPdfSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number the digits at pos give, pos moved past them; none without digits
+// or when they do not fit.
+std::optional<qint64> ReadNumber(const QString& text, qsizetype& pos)
+{
+    const qsizetype from = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return pos > from ? Number(text.mid(from, pos - from)) : std::nullopt;
+}
+
+// The first object and count of the section header at pos, space before it
+// allowed, pos moved past its line end; none when there is no header.
+std::optional<std::pair<qint64, qint64>> ReadSection(const QString& text, qsizetype& pos)
+{
+    while (pos < text.size() && IsPdfSpace(text[pos])) ++pos;
+    const std::optional<qint64> first = ReadNumber(text, pos);
+    if (!first || pos >= text.size() || text[pos++] != u' ') return std::nullopt;
+    const std::optional<qint64> count = ReadNumber(text, pos);
+    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t')) ++pos;
+    if (pos < text.size() && text[pos] == u'\r') ++pos;
+    if (!count || pos >= text.size() || text[pos++] != u'\n') return std::nullopt;
+    return std::make_pair(*first, *count);
+}
+
 // The offset of object nObject by the cross-reference table at nXref; -1 when
-// it lists none. Each section must fit in the text, so every step moves on.
+// it lists none. Each section must fit in the text, so every step moves on
+// and the table is read once.
 qint64 ObjectOffset(const QString& text, qint64 nXref, qint64 nObject)
 {
-    static const QRegularExpression section(QStringLiteral("\\s*(\\d+) (\\d+)[ \\t]*\\r?\\n"));
     if (nXref > text.size() || text.mid(nXref, 4) != QLatin1String("xref")) return -1;
     qsizetype pos = nXref + 4;
     for (;;) {
-        const QRegularExpressionMatch m =
-            section.match(text, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        if (!m.hasMatch()) return -1;
-        const std::optional<qint64> first = Number(m.captured(1));
-        const std::optional<qint64> count = Number(m.captured(2));
-        pos = m.capturedEnd();
-        if (!first || !count || *count > (text.size() - pos) / kXrefEntry) return -1;
-        if (nObject >= *first && nObject - *first < *count) {
-            const QString entry = text.mid(pos + (nObject - *first) * kXrefEntry, 18);
+        const std::optional<std::pair<qint64, qint64>> section = ReadSection(text, pos);
+        if (!section) return -1;
+        const auto [first, count] = *section;
+        if (count > (text.size() - pos) / kXrefEntry) return -1;
+        if (nObject >= first && nObject - first < count) {
+            const QString entry = text.mid(pos + (nObject - first) * kXrefEntry, 18);
             return entry.endsWith(QLatin1Char('n')) ? entry.left(10).toLongLong() : -1;
         }
-        pos += *count * kXrefEntry;
+        pos += count * kXrefEntry;
     }
 }
 
