@@ -14,8 +14,8 @@ QByteArray ManySections(int nSections)
     const qsizetype xrefAt = pdf.size();
     pdf += "xref\n";
     pdf += QByteArray("0 0\n").repeated(nSections - 1);
-    pdf += "1 1\n0000000009 00000 n \ntrailer\n<< /Size 2 /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xrefAt) + "\n%%EOF\n";
+    pdf += "1 1\n0000000009 00000 n \ntrailer\n<< /Size 2 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xrefAt) +
+           "\n%%EOF\n";
     return pdf;
 }
 

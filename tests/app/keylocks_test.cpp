@@ -79,7 +79,8 @@ unsigned LockModifier(Display* pDisplay, KeySym keysym)
     unsigned mask = 0;
     for (int mod = Mod1MapIndex; mod <= Mod5MapIndex && !mask; ++mod) {
         bool bFree = true;
-        for (int k = 0; k < map->max_keypermod; ++k) bFree = bFree && map->modifiermap[mod * map->max_keypermod + k] == 0;
+        for (int k = 0; k < map->max_keypermod; ++k)
+            bFree = bFree && map->modifiermap[mod * map->max_keypermod + k] == 0;
         if (!bFree) continue;
         map = XInsertModifiermapEntry(map, XKeysymToKeycode(pDisplay, keysym), mod);
         if (XSetModifierMapping(pDisplay, map) == MappingSuccess) mask = 1u << mod;
