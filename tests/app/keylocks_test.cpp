@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <QLabel>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 #include "app/shell/keylocks.h"
@@ -28,17 +30,20 @@ class XServer {
 public:
     XServer()
     {
+        // Everything the child needs is made before the fork: between fork and
+        // exec a process of several threads may only make system calls.
+        const std::string program = InPath("Xvfb");
         int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        if (program.empty() || ::pipe2(fds, O_CLOEXEC) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        const char* const argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-nolisten", "tcp",
+                                    "+extension", "XKEYBOARD",  "-noreset", nullptr};
         m_pid = ::fork();
         if (m_pid == 0) {
             // The server writes its display number to the pipe once it listens.
-            const int nWrite = ::dup(fds[1]);
             const int nNull = ::open("/dev/null", O_WRONLY);
-            if (nWrite < 0 || nNull < 0 || ::dup2(nNull, 2) < 0) ::_exit(127);
-            const std::string fd = std::to_string(nWrite);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "+extension", "XKEYBOARD",
-                     "-noreset", nullptr);
+            if (::fcntl(fds[1], F_SETFD, 0) == 0 && nNull >= 0 && ::dup2(nNull, 2) >= 0)
+                ::execv(program.c_str(), const_cast<char* const*>(argv));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -57,6 +62,17 @@ public:
     std::string m_strDisplay;
 
 private:
+    // The program's file in a folder of PATH; empty when there is none.
+    static std::string InPath(const char* pszName)
+    {
+        const char* pszPath = std::getenv("PATH");
+        std::stringstream folders(pszPath ? pszPath : "");
+        for (std::string folder; std::getline(folders, folder, ':');) {
+            const std::string file = folder + "/" + pszName;
+            if (!folder.empty() && ::access(file.c_str(), X_OK) == 0) return file;
+        }
+        return std::string();
+    }
     // ":<number>" from the server, empty when it ends or says nothing in time.
     static std::string ReadDisplay(int fd)
     {
