@@ -9,7 +9,8 @@
 // set nothing is noted.
 void SetSaveJournalFolder(const std::string& strFolder);
 
-// Notes the temporary (a system name) for as long as the entry lives.
+// Notes the temporary (a system name, "<file>.~tav" or "<file>.part") by its
+// absolute name for as long as the entry lives.
 class CSaveJournalEntry {
 public:
     explicit CSaveJournalEntry(const std::string& strTemp);
@@ -22,5 +23,6 @@ private:
 };
 
 // At the start, before any save: removes the temporaries noted by programs
-// no longer running, unless a save holds them locked, and their notes.
+// no longer running, unless a save holds them locked, and their notes. A note
+// naming anything but such a temporary goes alone.
 void RemoveStaleTemporaries();

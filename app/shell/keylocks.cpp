@@ -40,13 +40,23 @@ private:
 
 } // namespace
 
+std::unique_ptr<CKeyLockSource> XkbKeyLocks(_XDisplay* pDisplay)
+{
+#if QT_CONFIG(xcb)
+    int nOpcode = 0, nEvent = 0, nError = 0, nMajor = XkbMajorVersion, nMinor = XkbMinorVersion;
+    if (pDisplay && XkbQueryExtension(pDisplay, &nOpcode, &nEvent, &nError, &nMajor, &nMinor))
+        return std::make_unique<CXkbKeyLocks>(pDisplay);
+#else
+    (void)pDisplay;
+#endif
+    return nullptr;
+}
+
 std::unique_ptr<CKeyLockSource> SystemKeyLocks()
 {
 #if QT_CONFIG(xcb)
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    int nOpcode = 0, nEvent = 0, nError = 0, nMajor = XkbMajorVersion, nMinor = XkbMinorVersion;
-    if (x11 && x11->display() && XkbQueryExtension(x11->display(), &nOpcode, &nEvent, &nError, &nMajor, &nMinor))
-        return std::make_unique<CXkbKeyLocks>(x11->display());
+    if (std::unique_ptr<CKeyLockSource> xkb = XkbKeyLocks(x11 ? x11->display() : nullptr)) return xkb;
 #endif
     return std::make_unique<CNoKeyLocks>();
 }

@@ -16,3 +16,8 @@ public:
 
 // The keyboard extension's indicators on X11; every lock unknown elsewhere.
 std::unique_ptr<CKeyLockSource> SystemKeyLocks();
+
+// The keyboard extension's indicators of an X display the caller keeps open;
+// none when the display has no such extension.
+struct _XDisplay;
+std::unique_ptr<CKeyLockSource> XkbKeyLocks(_XDisplay* pDisplay);

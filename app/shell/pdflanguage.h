@@ -11,6 +11,7 @@
 // whose structure is not a plain cross-reference table, stays as it is.
 bool AddPdfLanguage(const QString& strPath, const QByteArray& lang);
 // The update that gives the catalog of the PDF file's bytes the language;
-// none when the file has no plain trailer and table or its catalog names a
-// language.
+// none when the file does not end with a plain cross-reference table, its
+// trailer and "startxref" (the table giving the place of the catalog the
+// trailer names), or when the catalog names a language.
 std::optional<QByteArray> PdfLanguageUpdate(const QByteArray& pdf, const QByteArray& lang);

@@ -1,11 +1,18 @@
-// Record holders of a fuzz target, built once per process: building them
-// for every input would take most of the time.
+// Record holders of the fuzz targets and the project-file tests, and the
+// fuzz targets' check that records come back from their file as they were.
 #pragma once
 
-#include "app/common/classobject.h"
+#include <algorithm>
+#include <string>
 
-// Returns each record of the holders to its state as constructed; the sheets
-// built with the holders stay.
+#include "app/common/classobject.h"
+#include "file/filedata.h"
+#include "file/filetax.h"
+#include "tests/support/tempfile.h"
+
+// Resets each record of the holders by its InitData and CreateData, which
+// leave some members as they were (schedules among them); the sheets built
+// with the holders stay.
 inline void ResetHolders(CDataClassObject& data, COptionClassObject& option, CTaxClassObject& tax)
 {
     const auto reset = [](const auto& records) {
@@ -19,14 +26,81 @@ inline void ResetHolders(CDataClassObject& data, COptionClassObject& option, CTa
     reset(tax.Records());
 }
 
+// Deletes each record and makes it anew.
+template <class... T>
+void Renew(T*&... records)
+{
+    ((delete records, records = new T), ...);
+}
+
+// The holders of a fuzz target, each record made anew for every input as a
+// new project makes it (a reset record keeps some of what the last input left
+// in it), but without the printed sheets, which no file needs and whose
+// building would take most of the time.
 class CFuzzHolders {
 public:
-    CFuzzHolders() : m_bCreated(m_data.CreateData() && m_option.CreateData() && m_tax.CreateData()) {}
+    CFuzzHolders() { Reset(); }
 
-    void Reset() { ResetHolders(m_data, m_option, m_tax); }
+    void Reset()
+    {
+        CDataClassObject& d = m_data;
+        Renew(d.m_pDataBasic, d.m_pDataOutline, d.m_pDataSupply, d.m_pDataRentalType, d.m_pDataProRestOther,
+              d.m_pDataRestOther, d.m_pDataTax, d.m_pDataExpenseOther, d.m_pDataExpense, d.m_pDataCost);
+        for (CDataRentalBasicClass*& p : d.m_apDataRentalBasic) Renew(p);
+        COptionClassObject& o = m_option;
+        Renew(o.m_pOptionBusinessRate, o.m_pOptionExpenseManage, o.m_pOptionAdvance, o.m_pOptionConsumptionCost,
+              o.m_pOptionConsumptionIncome, o.m_pOptionOtherManage, o.m_pOptionConsumptionExpense);
+        CTaxClassObject& t = m_tax;
+        Renew(t.m_pTaxMunicipal, t.m_pTaxCityPlan, t.m_pTaxBusiness, t.m_pTaxBusinessPlace, t.m_pTaxDepreciation,
+              t.m_pTaxConsumption, t.m_pTaxLandPrice, t.m_pTaxLicense, t.m_pTaxRealtyGet, t.m_pTaxCorporation,
+              t.m_pTaxPrefectural, t.m_pTaxVillage, t.m_pTaxIncome, t.m_pTaxResidentCorporation, t.m_pTaxTransfer,
+              t.m_pTaxStandardMoney);
+        // A record the lists above miss would make every read fail.
+        const auto all = [](const auto& records) {
+            return std::find(records.begin(), records.end(), nullptr) == records.end();
+        };
+        m_bCreated = all(d.Records()) && all(o.Records()) && all(t.Records());
+    }
 
     CDataClassObject m_data;
     COptionClassObject m_option;
     CTaxClassObject m_tax;
-    bool m_bCreated;
+    bool m_bCreated = false;
 };
+
+// Records that the program holds must be saved, and what was saved must open
+// again to the same records: these checks stop the fuzz target at the first
+// that fails. Records are the same when the writer stores the same bytes for
+// them, the file holding every field it stores.
+
+// Saves the project records of holders as the program saves a project,
+// reopens the file into reopened and saves those beside it.
+inline void CheckProjectComesBack(CFuzzHolders& holders, CFuzzHolders& reopened, const std::string& folder)
+{
+    const std::string first = folder + "/saved.prj", second = folder + "/resaved.prj";
+    CFileDataClass writer;
+    if (!writer.WriteProject(CFileDataClass::kKindProject, first.c_str(), &holders.m_data, &holders.m_option))
+        __builtin_trap(); // records the program holds that it cannot save
+    reopened.Reset();
+    CFileDataClass reader;
+    if (!reader.ReadProject(first.c_str(), &reopened.m_data, &reopened.m_option))
+        __builtin_trap(); // a saved project that does not open
+    CFileDataClass rewriter;
+    if (!rewriter.WriteProject(CFileDataClass::kKindProject, second.c_str(), &reopened.m_data, &reopened.m_option))
+        __builtin_trap();
+    if (ReadBytes(first) != ReadBytes(second)) __builtin_trap(); // a project that opens to other records
+}
+
+// The same for the tax-rate records of holders.
+inline void CheckTaxComesBack(CFuzzHolders& holders, CFuzzHolders& reopened, const std::string& folder)
+{
+    const std::string first = folder + "/saved.tax", second = folder + "/resaved.tax";
+    CFileTaxClass writer;
+    if (!writer.WriteTax(first.c_str(), &holders.m_tax)) __builtin_trap();
+    reopened.Reset();
+    CFileTaxClass reader;
+    if (!reader.ReadTax(first.c_str(), &reopened.m_tax)) __builtin_trap();
+    CFileTaxClass rewriter;
+    if (!rewriter.WriteTax(second.c_str(), &reopened.m_tax)) __builtin_trap();
+    if (ReadBytes(first) != ReadBytes(second)) __builtin_trap();
+}

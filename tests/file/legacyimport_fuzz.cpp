@@ -1,12 +1,13 @@
-// libFuzzer target of the two older-format readers: the first byte chooses
-// the 16-bit project reader (odd) or the earlier product's index and data
-// files (even; the next two bytes give the index file's length, the rest is
-// the data file). Any bytes must fail cleanly or fill the records.
+// libFuzzer target of the import of the earlier product's projects, run as
+// the import dialog and the document run it: the first input byte chooses
+// the line of the project list, the next two give the index file's length,
+// the rest is the data file. An import either fails, which the document
+// reports, or gives records that save, and the saved file opens to the same
+// records.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,49 +15,29 @@
 #include "platform/msgbox.h"
 #include "tests/file/fuzzholders.h"
 
-namespace {
-
-void WriteBytes(const std::string& path, const std::uint8_t* p, size_t n)
-{
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(p, 1, n, f);
-        std::fclose(f);
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
 {
     static const std::string folder = "/dev/shm/tav_legacy_fuzz_" + std::to_string(::getpid());
     static const bool bReady = (SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; }),
                                 std::filesystem::create_directories(folder), true);
     (void)bReady;
-    if (nSize < 1) return 0;
-    static CFuzzHolders holders;
-    if (!holders.m_bCreated) return 0;
-    holders.Reset();
-    CDataClassObject& data = holders.m_data;
-    COptionClassObject& option = holders.m_option;
-    if (pData[0] & 1) {
-        const std::string path = folder + "/project16.dat";
-        WriteBytes(path, pData + 1, nSize - 1);
-        CFileDataClass file;
-        file.SetDataClassObject(&data);
-        file.SetOptionClassObject(&option);
-        file.SetFileName(path.c_str());
-        file.ReadProject16();
-        return 0;
-    }
     if (nSize < 3) return 0;
+    static CFuzzHolders holders, reopened;
+    if (!holders.m_bCreated || !reopened.m_bCreated) return 0;
+    const char* pBytes = reinterpret_cast<const char*>(pData);
     const size_t nIndex = std::min(nSize - 3, size_t(pData[1] | pData[2] << 8));
     const std::string index = folder + "/TAVIDX.DAT";
-    WriteBytes(index, pData + 3, nIndex);
-    WriteBytes(folder + "/tavdat.dat", pData + 3 + nIndex, nSize - 3 - nIndex);
+    WriteBytes(index, std::string(pBytes + 3, nIndex));
+    WriteBytes(folder + "/TAVDAT.DAT", std::string(pBytes + 3 + nIndex, nSize - 3 - nIndex));
+    // The dialog lists the projects; its OK takes the line chosen.
     CFileSXClass sx;
-    if (!sx.Read(index.c_str())) return 0;
-    sx.SetDataClassObject(&data);
-    sx.SetOptionClassObject(&option);
-    for (int line = 0; line < sx.GetIndexArraySize(); ++line) sx.ConvertToClass(line);
+    if (!sx.Read(index.c_str()) || sx.GetIndexArraySize() == 0) return 0;
+    sx.SetCurSel(pData[0] % sx.GetIndexArraySize());
+    // The document converts that line into its fresh records.
+    holders.Reset();
+    sx.SetDataClassObject(&holders.m_data);
+    sx.SetOptionClassObject(&holders.m_option);
+    if (!sx.ConvertToClass(-1)) return 0;
+    CheckProjectComesBack(holders, reopened, folder);
     return 0;
 }

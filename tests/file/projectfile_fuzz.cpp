@@ -1,9 +1,10 @@
 // libFuzzer target: ReadProject and ReadTax on any bytes must fail cleanly
-// or fill the records, never touch memory they do not own.
+// or fill the records, never touch memory they do not own; records they
+// filled must save, and the saved file must open to the same records.
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "file/filedata.h"
@@ -13,19 +14,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
 {
-    static const std::string path = "/dev/shm/tav_fuzz_" + std::to_string(::getpid()) + ".prj";
-    static const bool bQuiet = (SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; }), true);
-    (void)bQuiet;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(pData, 1, nSize, f);
-    std::fclose(f);
-    static CFuzzHolders holders;
-    if (!holders.m_bCreated) return 0;
+    static const std::string folder = "/dev/shm/tav_project_fuzz_" + std::to_string(::getpid());
+    static const bool bReady = (SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; }),
+                                std::filesystem::create_directories(folder), true);
+    (void)bReady;
+    const std::string path = folder + "/input.prj";
+    WriteBytes(path, std::string(reinterpret_cast<const char*>(pData), nSize));
+    static CFuzzHolders holders, reopened;
+    if (!holders.m_bCreated || !reopened.m_bCreated) return 0;
     holders.Reset();
     CFileDataClass file;
-    file.ReadProject(path.c_str(), &holders.m_data, &holders.m_option);
+    if (file.ReadProject(path.c_str(), &holders.m_data, &holders.m_option))
+        CheckProjectComesBack(holders, reopened, folder);
     CFileTaxClass taxFile;
-    taxFile.ReadTax(path.c_str(), &holders.m_tax);
+    if (taxFile.ReadTax(path.c_str(), &holders.m_tax)) CheckTaxComesBack(holders, reopened, folder);
     return 0;
 }

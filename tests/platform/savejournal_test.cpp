@@ -50,7 +50,7 @@ TEST(SaveJournal, StaleTemporariesGoAtTheNextStart)
     SetSaveJournalFolder(journal);
     const std::string stale = TempPath("tav_killed.prj.~tav");
     const std::string locked = TempPath("tav_locked.tax.~tav");
-    const std::string running = TempPath("tav_running.ini.tmp");
+    const std::string running = TempPath("tav_running.pdf.part");
 
     int waiting[2];
     ASSERT_EQ(::pipe(waiting), 0);
@@ -94,5 +94,58 @@ TEST(SaveJournal, EntryNotesTheTemporaryWhileItLives)
         EXPECT_EQ(ReadBytes(std::filesystem::directory_iterator(journal)->path().string()), "/somewhere/a.prj.~tav");
     }
     EXPECT_EQ(NoteCount(journal), 0u);
+    SetSaveJournalFolder(std::string());
+}
+
+// A note written by hand, or by anything but a save, names no temporary of
+// ours: it goes, and the file it names stays, even when it is not locked.
+TEST(SaveJournal, NoteNamingAnythingButATemporaryGoesAlone)
+{
+    const std::string journal = TempPath("tav_journal_forged");
+    SetSaveJournalFolder(journal);
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(ProcessTempFolder());
+    const std::string project = TempPath("tav_real.prj");
+    const struct {
+        std::string strNamed; // what the note names
+        std::string strFile;  // the file that must stay
+    } forged[] = {
+        {project, project},
+        {project + ".bak", project + ".bak"},
+        {project + ".~tav.prj", project + ".~tav.prj"},
+        {TempPath(".~tav"), TempPath(".~tav")},
+        {TempPath("..part"), TempPath("..part")},
+        {"tav_real.prj.~tav", TempPath("tav_real.prj.~tav")},
+        {project + std::string(1, '\0') + ".~tav", project},
+    };
+    for (size_t i = 0; i < std::size(forged); ++i) {
+        WriteBytes(forged[i].strFile, "kept");
+        WriteBytes(journal + "/forged-" + std::to_string(i), forged[i].strNamed);
+    }
+    RemoveStaleTemporaries();
+    EXPECT_EQ(NoteCount(journal), 0u);
+    for (const auto& c : forged) EXPECT_EQ(ReadBytes(c.strFile), "kept") << c.strFile;
+    std::filesystem::current_path(start);
+    SetSaveJournalFolder(std::string());
+}
+
+// A temporary noted by a relative name goes from where it was written, even
+// when the next start runs in another folder.
+TEST(SaveJournal, RelativeNameIsNotedAbsolute)
+{
+    const std::string journal = TempPath("tav_journal_relative");
+    SetSaveJournalFolder(journal);
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::create_directories(TempPath("saved_here"));
+    std::filesystem::create_directories(TempPath("started_here"));
+    std::filesystem::current_path(TempPath("saved_here"));
+    const pid_t dead = SaveAndDie({"a.prj.~tav"});
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    std::filesystem::current_path(TempPath("started_here"));
+    WriteBytes("a.prj.~tav", "not the noted one");
+    RemoveStaleTemporaries();
+    EXPECT_FALSE(std::filesystem::exists(TempPath("saved_here/a.prj.~tav")));
+    EXPECT_TRUE(std::filesystem::exists(TempPath("started_here/a.prj.~tav")));
+    std::filesystem::current_path(start);
     SetSaveJournalFolder(std::string());
 }
