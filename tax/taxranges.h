@@ -64,6 +64,13 @@ inline constexpr CTaxRange kTaxFall{0, 1};
 // of earlier versions hold a calendar year, and nothing reads it.
 inline constexpr CTaxRange kTaxLastYear{0, kTaxNoTop};
 
+// The value of a special-case fraction, as the calculation takes it: 1 when
+// its denominator is 0.
+constexpr double TaxFraction(double dNumerator, double dDenominator)
+{
+    return dDenominator == 0 ? 1.0 : dNumerator / dDenominator;
+}
+
 // The range of a numerator whose denominator holds dDenominator: up to it,
 // unless it is 0 (the fraction counts as 1) or out of its own range (the
 // denominator is at fault then).

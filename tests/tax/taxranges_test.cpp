@@ -59,6 +59,19 @@ TEST(TaxRanges, EdgesOfEveryKind)
         for (const double d : {kNaN, kInf, -kInf}) EXPECT_FALSE(range.Holds(d)) << d;
 }
 
+// A special-case fraction as the calculation takes it: a denominator of 0
+// makes it 1, whatever the numerator.
+TEST(TaxRanges, FractionOverZeroCountsAsOne)
+{
+    const struct {
+        double dNumerator;
+        double dDenominator;
+        double dValue;
+    } cases[] = {{1, 6, 1.0 / 6}, {2, 3, 2.0 / 3}, {0, 6, 0}, {1, 0, 1}, {0, 0, 1}, {7, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TaxFraction(c.dNumerator, c.dDenominator), c.dValue) << c.dNumerator << "/" << c.dDenominator;
+}
+
 // A numerator goes up to its denominator; over 0 or out of its own range
 // the denominator leaves it any value from 0.
 TEST(TaxRanges, NumeratorUpToItsDenominator)
