@@ -93,6 +93,9 @@ void ForEachWindowRecord(const CTaxClassObject& t, Fn fn)
 {
     fn(kTaxMunicipalFields, t.m_pTaxMunicipal);
     fn(kTaxCityPlanFields, t.m_pTaxCityPlan);
+    fn(kTaxHouseLevelFields, t.m_pTaxStandardMoney);
+    fn(kTaxBusinessLevelFields, t.m_pTaxStandardMoney);
+    fn(kTaxPriceFallFields, t.m_pTaxStandardMoney);
     fn(kTaxBusinessFields, t.m_pTaxBusiness);
     fn(kTaxBusinessPlaceFields, t.m_pTaxBusinessPlace);
     fn(kTaxDepreciationFields, t.m_pTaxDepreciation);
@@ -101,7 +104,12 @@ void ForEachWindowRecord(const CTaxClassObject& t, Fn fn)
     fn(kTaxLicenseFields, t.m_pTaxLicense);
     fn(kTaxRealtyGetFields, t.m_pTaxRealtyGet);
     fn(kTaxCorporationFields, t.m_pTaxCorporation);
+    fn(kTaxPrefecturalFields, t.m_pTaxPrefectural);
+    fn(kTaxInhabitantReductionFields, t.m_pTaxIncome);
+    fn(kTaxVillageFields, t.m_pTaxVillage);
     fn(kTaxResidentCorporationFields, t.m_pTaxResidentCorporation);
+    fn(kTaxIncomeFields, t.m_pTaxIncome);
+    fn(kTaxIncomeReductionFields, t.m_pTaxIncome);
     fn(kTaxTransferFields, t.m_pTaxTransfer);
 }
 
@@ -110,12 +118,7 @@ void ForEachWindowRecord(const CTaxClassObject& t, Fn fn)
 bool IsUsableTaxTable(const CTaxClassObject& t)
 {
     const std::vector<CTaxClass*> records = t.Records();
-    if (std::find(records.begin(), records.end(), nullptr) != records.end()) return false;
-    bool bBlank = true;
-    ForEachWindowRecord(t, [&bBlank](const auto& table, const auto* pRecord) {
-        for (const auto& f : table.fields) bBlank = bBlank && f.pfnValue(*pRecord) == 0;
-    });
-    return !bBlank;
+    return t.m_bHoldsTable && std::find(records.begin(), records.end(), nullptr) == records.end();
 }
 
 std::optional<CTaxFault> FindTaxFault(const CTaxClassObject& t)
@@ -375,6 +378,7 @@ BOOL CFileTaxClass::ReadTaxBytes(const BYTE* pBytes, size_t nSize)
     CProjectReadStream stream(pBytes + kHeaderSize, nSize - kHeaderSize, bCurrent ? 3 : 97);
     if (!TransferImage(stream, !bCurrent) || !HasRecords() || !HoldsFiniteFigures()) return FALSE;
     for (int nStep = 0; nStep <= kLastStep; ++nStep) ConvertFileToClass(nStep);
+    m_pTaxClassObject->m_bHoldsTable = true;
     return TRUE;
 }
 

@@ -13,9 +13,8 @@
 class CTaxClassObject;
 class CProjectStream;
 
-// Whether the table is one at all: every record there, and not the blank
-// table of a holder that no table was read into (every figure of the
-// windows 0).
+// Whether the table is one at all: every record there, and a table read
+// into them or entered in the tax-rate windows, whatever its figures.
 bool IsUsableTaxTable(const CTaxClassObject& table);
 // The first figure of the table outside its range, in window order; none
 // when the calculation can use every figure the windows edit.

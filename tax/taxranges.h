@@ -1,15 +1,17 @@
 // What each figure of a tax-rate table that a tax-rate window edits may
-// hold, and where that window shows it: its group box and its label. The
+// hold, and where that window shows it: its group box or tab and its label. The
 // windows take their fields' labels and ranges from these tables, and the
 // calculation refuses a table with a figure outside them, naming the window
 // and the field.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/afxtypes.h"
@@ -19,6 +21,8 @@
 #include "tax/taxlandprice.h"
 #include "tax/taxlicense.h"
 #include "tax/taxmunicipal.h"
+#include "tax/taxpersonal.h"
+#include "tax/taxstandardmoney.h"
 
 inline constexpr double kTaxNoTop = std::numeric_limits<double>::infinity();
 
@@ -51,6 +55,21 @@ inline constexpr CTaxRange kTaxAreaFactor{0, kTaxNoTop};
 // denominator 1 or more, or 0, which makes the fraction count as 1.
 inline constexpr CTaxRange kTaxNumerator{0, kTaxNoTop};
 inline constexpr CTaxRange kTaxDenominator{1, kTaxNoTop, true};
+// Burden levels (last year's standard over this year's value) and the
+// factors on last year's standard: the standard never passes the value.
+inline constexpr CTaxRange kTaxRatio{0, kTaxNoTop};
+// A fall of the value as a part of last year's value.
+inline constexpr CTaxRange kTaxFall{0, 1};
+// The last year of the fixed-rate reduction, counted from the first; tables
+// of earlier versions hold a calendar year, and nothing reads it.
+inline constexpr CTaxRange kTaxLastYear{0, kTaxNoTop};
+
+// The value of a special-case fraction, as the calculation takes it: 1 when
+// its denominator is 0.
+constexpr double TaxFraction(double dNumerator, double dDenominator)
+{
+    return dDenominator == 0 ? 1.0 : dNumerator / dDenominator;
+}
 
 // The range of a numerator whose denominator holds dDenominator: up to it,
 // unless it is 0 (the fraction counts as 1) or out of its own range (the
@@ -105,17 +124,19 @@ struct CTaxGroup {
     const char* pszText;
 };
 
-// A figure a tax-rate window edits: its group box (0: none), its edit, the
-// label before it, its range and its place in the record. A numerator names
-// its denominator's edit.
+// A figure a tax-rate window edits: its group box or tab (0: none), its
+// edit, the label before it, its range and its place in the record. A
+// numerator names its denominator's edit; a figure the record uses only
+// while pfnUsed holds is checked only then.
 template <class Record>
 struct CTaxField {
     template <auto... Steps>
     constexpr CTaxField(UINT nGroupID, UINT nID, const char* pszLabel, CTaxRange range, TaxPath<Steps...>,
-                        UINT nDenominatorID = 0)
+                        UINT nDenominatorID = 0, bool (*pfnUsed)(const Record&) = nullptr)
         : nGroupID(nGroupID), nID(nID), pszLabel(pszLabel), range(range),
           bWhole(taxranges_detail::kWhole<Record, Steps...>), nDenominatorID(nDenominatorID),
-          pfnRef(&taxranges_detail::Ref<Record, Steps...>), pfnValue(&taxranges_detail::Value<Record, Steps...>)
+          pfnRef(&taxranges_detail::Ref<Record, Steps...>), pfnValue(&taxranges_detail::Value<Record, Steps...>),
+          pfnUsed(pfnUsed)
     {
     }
 
@@ -127,6 +148,7 @@ struct CTaxField {
     UINT nDenominatorID;
     CTaxRef (*pfnRef)(Record&);
     double (*pfnValue)(const Record&);
+    bool (*pfnUsed)(const Record&);
 };
 
 // The figures of one record that one tax-rate window edits, in the window's order.
@@ -180,14 +202,15 @@ CTaxRange TaxFieldRange(const CTaxWindowFields<R>& table, const CTaxField<R>& f,
     return f.range;
 }
 
-// The first figure of the record out of its range, in the window's order.
+// The first figure of the record out of its range, in the window's order;
+// a figure the record does not use then is not looked at.
 template <class R>
 std::optional<CTaxFault> FindTaxFault(const CTaxWindowFields<R>& table, const R& record)
 {
     for (const CTaxField<R>& f : table.fields) {
         const double d = f.pfnValue(record);
         const CTaxRange range = TaxFieldRange(table, f, record);
-        if (range.Holds(d)) continue;
+        if ((f.pfnUsed && !f.pfnUsed(record)) || range.Holds(d)) continue;
         const char* pszGroup = "";
         for (const CTaxGroup& g : table.groups)
             if (g.nID == f.nGroupID) pszGroup = g.pszText;
@@ -335,14 +358,120 @@ inline constexpr CTaxField<Tr> kTransfer[] = {
     {20300, 10000, "繰越欠損できる年数：", kTaxYears, TaxPath<&Tr::m_nCorporateYear>{}},
 };
 
+// A row of a bracket scale as the bracket pane's first shown row edits it,
+// under the pane's column heads.
+using Ps = CTaxPersonalClass;
+inline constexpr CTaxField<Ps> kBracketRow[] = {
+    {0, 10005, "課税所得", kTaxAmount, TaxPath<&Ps::m_dUpper>{}},
+    {0, 10010, "控除額", kTaxAmount, TaxPath<&Ps::m_dDeduction>{}},
+    {0, 10015, "税率", kTaxPercent, TaxPath<&Ps::m_dRate>{}},
+};
+inline constexpr double Ps::*kBracketMembers[] = {&Ps::m_dUpper, &Ps::m_dDeduction, &Ps::m_dRate};
+
+// Field k of a scale: row k / 3, column k % 3 of kBracketRow.
+template <class R, UINT nGroupID, size_t k>
+constexpr CTaxField<R> BracketField()
+{
+    constexpr const CTaxField<Ps>& column = kBracketRow[k % 3];
+    return {nGroupID, column.nID, column.pszLabel, column.range,
+            TaxPath<&R::m_aStep, int(k / 3), kBracketMembers[k % 3]>{}};
+}
+template <class R, UINT nGroupID, size_t... k>
+constexpr std::array<CTaxField<R>, sizeof...(k)> BracketFields(std::index_sequence<k...>)
+{
+    return {BracketField<R, nGroupID, k>()...};
+}
+// The twenty rows of a scale, row by row.
+template <class R, UINT nGroupID = 0>
+inline constexpr auto kScale = BracketFields<R, nGroupID>(std::make_index_sequence<3 * size_t(R::kStepCount)>());
+
+// The fixed-rate reduction: its rate and limit at nPair of the income-tax
+// record, its last year at nYear.
+using In = CTaxIncomeClass;
+inline constexpr UINT kReductionGroup = 1441;
+inline constexpr CTaxGroup kReductionGroups[] = {{kReductionGroup, "定率減税"}};
+template <int nPair, int nYear>
+inline constexpr std::array<CTaxField<In>, 3> kReduction = {{
+    {kReductionGroup, 1019, "減税率：", kTaxPercent, TaxPath<&In::m_adReduction, nPair>{}},
+    {kReductionGroup, 1020, "上限額：", kTaxAmount, TaxPath<&In::m_adReduction, nPair + 1>{}},
+    {kReductionGroup, 1021, "適用", kTaxLastYear, TaxPath<&In::m_anReductionYear, nYear>{}},
+}};
+
+// The scales of the inhabitant-tax window go by their tabs.
+inline constexpr CTaxGroup kPrefecturalGroups[] = {{3300, "道府県民税"}};
+inline constexpr CTaxGroup kVillageGroups[] = {{3301, "市町村民税"}};
+
+// The taxable-standard window: a burden-level table on each of its first
+// two tabs, the price-fall conditions in the group of its third.
+using Sm = CTaxStandardMoneyClass;
+using Bl = CTaxBurdenLevelClass;
+using Pd = CTaxPriceDropClass;
+inline constexpr CTaxGroup kStandardMoneyGroups[] = {
+    {3350, "住宅部分負担調整率"}, {3351, "非住宅部分負担調整率"}, {20300, "条件"}};
+
+// Field k of a burden-level table of nRows rows: row 0's lower bound, then
+// each row's upper bound (the last row has none) and rate; with
+// bPercentLast the last rate is a percentage of this year's value.
+template <auto pRows, UINT nGroupID, int nRows, bool bPercentLast, size_t k>
+constexpr CTaxField<Sm> LevelField()
+{
+    constexpr int r = k == 0 ? 0 : int(k - 1) / 2;
+    constexpr UINT nRowID = 10000 + 5 * UINT(r);
+    if constexpr (k == 0) {
+        return {nGroupID, nRowID, "負担水準", kTaxRatio, TaxPath<pRows, 0, &Bl::m_dLower>{}};
+    } else if constexpr ((k - 1) % 2 == 0 && r < nRows - 1) {
+        return {nGroupID, nRowID + 2, "負担水準", kTaxRatio, TaxPath<pRows, r, &Bl::m_dUpper>{}};
+    } else {
+        constexpr CTaxRange range = bPercentLast && r == nRows - 1 ? kTaxPercent : kTaxRatio;
+        return {nGroupID, nRowID + 4, "負担調整率", range, TaxPath<pRows, r, &Bl::m_dRate>{}};
+    }
+}
+template <auto pRows, UINT nGroupID, int nRows, bool bPercentLast, size_t... k>
+constexpr std::array<CTaxField<Sm>, sizeof...(k)> LevelFields(std::index_sequence<k...>)
+{
+    return {LevelField<pRows, nGroupID, nRows, bPercentLast, k>()...};
+}
+template <auto pRows, UINT nGroupID, int nRows, bool bPercentLast>
+inline constexpr auto
+    kLevels = LevelFields<pRows, nGroupID, nRows, bPercentLast>(std::make_index_sequence<2 * size_t(nRows)>());
+
+// The conditions count only while the price fall is taken into account.
+inline bool PriceFallConsidered(const Sm& record)
+{
+    return record.m_objPriceDrop.m_nPriceDropUse == 0;
+}
+inline constexpr CTaxField<Sm> kPriceFall[] = {
+    {20300, 10035, "価格下落率：", kTaxFall, TaxPath<&Sm::m_objPriceDrop, &Pd::m_dPriceDropRate>{}, 0,
+     &PriceFallConsidered},
+    {20300, 10037, "住宅用地：", kTaxRatio, TaxPath<&Sm::m_objPriceDrop, &Pd::m_dHouseLevel>{}, 0,
+     &PriceFallConsidered},
+    {20300, 10039, "住宅用地以外：", kTaxRatio, TaxPath<&Sm::m_objPriceDrop, &Pd::m_dBusinessLevel>{}, 0,
+     &PriceFallConsidered},
+    {20300, 1206, "上の条件を満たす場合の負担調整率：", kTaxRatio, TaxPath<&Sm::m_objPriceDrop, &Pd::m_dAdjustRate>{},
+     0, &PriceFallConsidered},
+};
+
 } // namespace taxranges_detail
 
-// Windows in menu order; the taxable-standard (2) and income-tax (12)
-// windows and the bracket pages of the inhabitant-tax window have no ranges.
+// The columns of a bracket pane: each row's upper bound, deduction and rate,
+// by the edits of the first row shown.
+inline constexpr std::span<const CTaxField<CTaxPersonalClass>> kTaxBracketRow = taxranges_detail::kBracketRow;
+
+// Windows in menu order. A window with several records or tabs has a table
+// for each record or tab.
 inline constexpr CTaxWindowFields<CTaxMunicipalClass> kTaxMunicipalFields{0, taxranges_detail::kMunicipalGroups,
                                                                           taxranges_detail::kMunicipal};
 inline constexpr CTaxWindowFields<CTaxCityPlanClass> kTaxCityPlanFields{1, taxranges_detail::kMunicipalGroups,
                                                                         taxranges_detail::kCityPlan};
+inline constexpr CTaxWindowFields<CTaxStandardMoneyClass> kTaxHouseLevelFields{
+    2, taxranges_detail::kStandardMoneyGroups,
+    taxranges_detail::kLevels<&CTaxStandardMoneyClass::m_aHouseLevel, 3350, CTaxStandardMoneyClass::kHouseRows, false>};
+inline constexpr CTaxWindowFields<CTaxStandardMoneyClass> kTaxBusinessLevelFields{
+    2, taxranges_detail::kStandardMoneyGroups,
+    taxranges_detail::kLevels<&CTaxStandardMoneyClass::m_aBusinessLevel, 3351, CTaxStandardMoneyClass::kBusinessRows,
+                              true>};
+inline constexpr CTaxWindowFields<CTaxStandardMoneyClass> kTaxPriceFallFields{2, taxranges_detail::kStandardMoneyGroups,
+                                                                              taxranges_detail::kPriceFall};
 inline constexpr CTaxWindowFields<CTaxBusinessClass> kTaxBusinessFields{3, taxranges_detail::kBusinessGroups,
                                                                         taxranges_detail::kBusiness};
 inline constexpr CTaxWindowFields<CTaxBusinessPlaceClass> kTaxBusinessPlaceFields{
@@ -358,7 +487,16 @@ inline constexpr CTaxWindowFields<CTaxLicenseClass> kTaxLicenseFields{8, taxrang
 inline constexpr CTaxWindowFields<CTaxRealtyGetClass> kTaxRealtyGetFields{9, taxranges_detail::kMunicipalGroups,
                                                                           taxranges_detail::kRealtyGet};
 inline constexpr CTaxWindowFields<CTaxCorporationClass> kTaxCorporationFields{10, {}, taxranges_detail::kCorporation};
+inline constexpr CTaxWindowFields<CTaxPrefecturalClass> kTaxPrefecturalFields{
+    11, taxranges_detail::kPrefecturalGroups, taxranges_detail::kScale<CTaxPrefecturalClass, 3300>};
+inline constexpr CTaxWindowFields<CTaxIncomeClass> kTaxInhabitantReductionFields{11, taxranges_detail::kReductionGroups,
+                                                                                 taxranges_detail::kReduction<2, 1>};
+inline constexpr CTaxWindowFields<CTaxVillageClass> kTaxVillageFields{11, taxranges_detail::kVillageGroups,
+                                                                      taxranges_detail::kScale<CTaxVillageClass, 3301>};
 inline constexpr CTaxWindowFields<CTaxResidentCorporationClass> kTaxResidentCorporationFields{
     11, taxranges_detail::kResidentCorporationGroups, taxranges_detail::kResidentCorporation};
+inline constexpr CTaxWindowFields<CTaxIncomeClass> kTaxIncomeFields{12, {}, taxranges_detail::kScale<CTaxIncomeClass>};
+inline constexpr CTaxWindowFields<CTaxIncomeClass> kTaxIncomeReductionFields{12, taxranges_detail::kReductionGroups,
+                                                                             taxranges_detail::kReduction<0, 0>};
 inline constexpr CTaxWindowFields<CTaxTransferClass> kTaxTransferFields{13, taxranges_detail::kTransferGroups,
                                                                         taxranges_detail::kTransfer};

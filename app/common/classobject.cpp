@@ -170,6 +170,7 @@ void CTaxClassObject::InitData()
     m_pTaxResidentCorporation = nullptr;
     m_pTaxTransfer = nullptr;
     m_pTaxStandardMoney = nullptr;
+    m_bHoldsTable = false;
 }
 
 BOOL CTaxClassObject::CreateData()

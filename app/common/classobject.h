@@ -127,6 +127,9 @@ public:
     CTaxResidentCorporationClass* m_pTaxResidentCorporation;
     CTaxTransferClass* m_pTaxTransfer;
     CTaxStandardMoneyClass* m_pTaxStandardMoney;
+    // A table was read into the records or entered in the tax-rate windows;
+    // until then they are the blank records of a holder without a table.
+    bool m_bHoldsTable;
 
     // The records in pointer order.
     std::vector<CTaxClass*> Records() const;

@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "platform/qtstring.h"
 #include "tax/taxmunicipal.h"
+#include "tax/taxranges.h"
 
 namespace {
 
@@ -42,11 +43,13 @@ const CFormField<E> kFields[] = {
 };
 const CFormFields<E> kForm(kFields);
 
-// A land rate in parts, reduced by the residential-land fraction when the housing rule applies.
+// A land rate in parts, reduced by the residential-land fraction when the
+// housing rule applies, which counts as 1 over a denominator of 0 as in the
+// calculation.
 double LandRate(double dRate, double dNumerator, double dDenominator, BOOL bHouse)
 {
     const double dPart = dRate * 0.01;
-    return bHouse ? dPart * dNumerator / dDenominator : dPart;
+    return bHouse ? dPart * TaxFraction(dNumerator, dDenominator) : dPart;
 }
 
 // The number an edit shows; anything that is not a finite number reads as 0.

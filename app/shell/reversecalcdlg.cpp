@@ -69,7 +69,8 @@ CReverseCalcDlg::CReverseCalcDlg(QWidget* pParent) : QDialog(pParent), m_pForm(n
         auto* edit = qobject_cast<QLineEdit*>(m_pForm->GetDlgItem(nID));
         edit->setAlignment(Qt::AlignRight);
         SetImeOpenStatus(edit, FALSE);
-        connect(edit, &QLineEdit::editingFinished, edit, [edit] { FormatEditNumber(edit, 0); });
+        connect(edit, &QLineEdit::editingFinished, edit,
+                [this, nID] { kForm.Notify(m_pForm, nID, EN_KILLFOCUS); });
     }
     for (UINT nID : {IDC_TARGET_ITEM, IDC_VARIABLE_ITEM})
         connect(qobject_cast<QComboBox*>(m_pForm->GetDlgItem(nID)), &QComboBox::currentIndexChanged, this,

@@ -1,11 +1,11 @@
 #include "app/taxopt/taxbracketpane.h"
 
-#include <QLineEdit>
 #include <algorithm>
 #include <vector>
 
 #include "app/common/formrows.h"
 #include "app/common/numbertext.h"
+#include "app/taxopt/taxformview.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ constexpr UINT IDC_REDUCTION_YEAR = 1021;
 constexpr UINT IDC_REDUCTION_GROUP = 1441;
 
 const CFormControl kHead[] = {
-    {0, K::Unit, 0, 2, 1, "課税所得"},
-    {0, K::Unit, 0, 4, 1, "控除額"},
-    {0, K::Unit, 0, 6, 1, "税率"},
+    {0, K::Unit, 0, 2, 1, kTaxBracketRow[0].pszLabel},
+    {0, K::Unit, 0, 4, 1, kTaxBracketRow[1].pszLabel},
+    {0, K::Unit, 0, 6, 1, kTaxBracketRow[2].pszLabel},
 };
 
 // Shown row i: lower bound, upper bound, deduction, rate.
@@ -51,16 +51,19 @@ constexpr CFormControl RowControl(int i, int k)
     return controls[k];
 }
 
+// The income-tax and the inhabitant-tax reduction have the same entries.
+constexpr const auto& kReduction = kTaxIncomeReductionFields;
+
 const CFormControl kTail[] = {
     {IDC_SCROLL, K::ScrollBar, 1, 8, 1, "", 0, 5},
-    {IDC_REDUCTION_GROUP, K::Group, 6, 0, 9, "定率減税"},
-    {1250, K::Label, 0, 0, 1, "減税率："},
+    {IDC_REDUCTION_GROUP, K::Group, 6, 0, 9, TaxGroupText(kReduction, IDC_REDUCTION_GROUP)},
+    {1250, K::Label, 0, 0, 1, TaxLabel(kReduction, IDC_REDUCTION_RATE)},
     {IDC_REDUCTION_RATE, K::Number, 0, 1, 1, "", 6},
     {1251, K::Unit, 0, 1, 1, "％"},
-    {1252, K::Label, 0, 2, 1, "上限額："},
+    {1252, K::Label, 0, 2, 1, TaxLabel(kReduction, IDC_REDUCTION_LIMIT)},
     {IDC_REDUCTION_LIMIT, K::Number, 0, 3, 1, "", 10},
     {1253, K::Unit, 0, 3, 1, "千円"},
-    {1439, K::Label, 0, 4, 1, "適用"},
+    {1439, K::Label, 0, 4, 1, TaxLabel(kReduction, IDC_REDUCTION_YEAR)},
     {IDC_REDUCTION_YEAR, K::Number, 0, 5, 1, "", 4},
     {1440, K::Unit, 0, 5, 1, "年目まで"},
     {0, K::GroupEnd},
@@ -77,15 +80,22 @@ std::vector<CFormControl> Controls()
     return controls;
 }
 
-BOOL IsAmountEdit(UINT nID)
+// The edits: the columns of the five shown rows, row by row (amounts with
+// separators, rates as typed), then the reduction.
+std::vector<CFieldDesc> Fields()
 {
-    return nID >= IDC_UPPER && nID < IDC_RATE;
+    std::vector<CFieldDesc> fields;
+    for (UINT i = 0; i < UINT(CTaxBracketPane::kShownRows); ++i) {
+        for (const CTaxField<CTaxPersonalClass>& column : kTaxBracketRow) {
+            CFieldDesc desc = TaxDesc(column, column.nID == IDC_RATE ? NumberStyle::Count : NumberStyle::Comma);
+            desc.nID += i;
+            fields.push_back(desc);
+        }
+    }
+    for (const CFieldDesc& desc : TaxDescs(kReduction, NumberStyle::Count)) fields.push_back(desc);
+    return fields;
 }
-
-BOOL IsCountEdit(UINT nID)
-{
-    return (nID >= IDC_RATE && nID <= IDC_LAST_RATE) || (nID >= IDC_REDUCTION_RATE && nID <= IDC_REDUCTION_YEAR);
-}
+const std::vector<CFieldDesc> kFields = Fields();
 
 } // namespace
 
@@ -167,31 +177,18 @@ void CTaxBracketPane::SetPageData()
 
 BOOL CTaxBracketPane::CheckPage()
 {
-    double adUpper[kShownRows], adDeduction[kShownRows], adRate[kShownRows];
-    double dReductionRate = 0, dReductionLimit = 0;
-    int nReductionYear = 0;
-    CDataExchange dx(this, TRUE);
-    for (int i = 0; i < kShownRows && !dx.m_bFailed; ++i) {
-        DDX_TextNumber(&dx, IDC_UPPER + UINT(i), adUpper[i]);
-        if (!dx.m_bFailed) DDX_TextNumber(&dx, IDC_DEDUCTION + UINT(i), adDeduction[i]);
-        if (!dx.m_bFailed) DDX_TextNumber(&dx, IDC_RATE + UINT(i), adRate[i]);
-    }
-    if (!dx.m_bFailed) DDX_TextNumber(&dx, IDC_REDUCTION_RATE, dReductionRate);
-    if (!dx.m_bFailed) DDX_TextNumber(&dx, IDC_REDUCTION_LIMIT, dReductionLimit);
-    if (!dx.m_bFailed) DDX_TextInt(&dx, IDC_REDUCTION_YEAR, nReductionYear);
-    if (dx.m_bFailed) return FALSE;
-
+    if (!CheckFields(this, kFields)) return FALSE;
     for (int i = 0; i < kShownRows; ++i) {
         CTaxPersonalClass& step = m_aStep[m_nTop + i];
-        step.m_dUpper = adUpper[i];
-        step.m_dDeduction = adDeduction[i];
-        step.m_dRate = adRate[i];
+        step.m_dUpper = ShownNumber(this, IDC_UPPER + UINT(i));
+        step.m_dDeduction = ShownNumber(this, IDC_DEDUCTION + UINT(i));
+        step.m_dRate = ShownNumber(this, IDC_RATE + UINT(i));
     }
     ChainBracketRows(m_aStep);
     if (m_pReduction) {
-        m_pReduction[0] = dReductionRate;
-        m_pReduction[1] = dReductionLimit;
-        *m_pReductionYear = nReductionYear;
+        m_pReduction[0] = ShownNumber(this, IDC_REDUCTION_RATE);
+        m_pReduction[1] = ShownNumber(this, IDC_REDUCTION_LIMIT);
+        *m_pReductionYear = int(ShownNumber(this, IDC_REDUCTION_YEAR));
     }
     return TRUE;
 }
@@ -209,10 +206,7 @@ BOOL CTaxBracketPane::ScrollTo(int nTop)
 
 void CTaxBracketPane::FormatEdit(UINT nID)
 {
-    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(nID));
-    if (!edit) return;
-    if (IsAmountEdit(nID)) FormatEditNumber(edit, 0.0);
-    if (IsCountEdit(nID)) FormatEditNumberIfEmpty(edit, 0.0);
+    FieldNotify(this, kFields, nID, EN_KILLFOCUS);
     // The next shown row starts at this upper bound.
     if (nID >= IDC_UPPER && nID < IDC_UPPER + kShownRows - 1)
         SetDlgItemText(IDC_LOWER + (nID - IDC_UPPER) + 1, GetDlgItemText(nID));
@@ -220,8 +214,8 @@ void CTaxBracketPane::FormatEdit(UINT nID)
 
 void CTaxBracketPane::OnControlNotify(UINT nID, UINT nCode)
 {
-    if (nCode == EN_SETFOCUS) SetImeOpenStatus(GetDlgItem(nID), FALSE);
     if (nCode == EN_KILLFOCUS) FormatEdit(nID);
+    else FieldNotify(this, kFields, nID, nCode);
 }
 
 void CTaxBracketPane::OnControlScroll(UINT nID, UINT nSBCode, int nPos)

@@ -1,10 +1,9 @@
 #include "app/taxopt/taxburdenpane.h"
 
-#include <QLineEdit>
-#include <iterator>
 #include <vector>
 
 #include "app/common/numbertext.h"
+#include "app/taxopt/taxformview.h"
 #include "platform/msgbox.h"
 #include "platform/resource.h"
 
@@ -15,7 +14,6 @@ using Pane = CTaxBurdenLevelPane;
 
 constexpr UINT IDS_LOWER_KIND = 3360;  // "以上", then "超"
 constexpr UINT IDS_UPPER_BELOW_LOWER = 3362;
-constexpr UINT IDS_NOT_NEGATIVE = 3363;
 constexpr int kLevelWidth = 8;
 
 const char* const kLowerKinds = "以上\n超";
@@ -48,8 +46,8 @@ void AddRow(std::vector<CFormControl>& controls, int k, int nRows, BOOL bPercent
 std::vector<CFormControl> LevelControls(int nRows, BOOL bPercentLast)
 {
     std::vector<CFormControl> controls = {
-        {0, K::Unit, 0, 0, 5, "負担水準"},
-        {0, K::Unit, 0, 5, 2, "負担調整率"},
+        {0, K::Unit, 0, 0, 5, TaxLabel(kTaxHouseLevelFields, Pane::LowerID(0))},
+        {0, K::Unit, 0, 5, 2, TaxLabel(kTaxHouseLevelFields, Pane::RateID(0))},
     };
     for (int k = 0; k < nRows; ++k) AddRow(controls, k, nRows, bPercentLast);
     if (bPercentLast)
@@ -63,11 +61,6 @@ void TakeChoice(const CFormWidget* pForm, UINT nID, int& nValue)
     if (const int nSel = pForm->GetCurSel(nID); nSel >= 0) nValue = nSel;
 }
 
-void FormatCount(CFormWidget* pForm, UINT nID)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(pForm->GetDlgItem(nID))) FormatEditNumberIfEmpty(edit, 0.0);
-}
-
 CString KindText(int nKind)
 {
     return LoadText(IDS_LOWER_KIND + (nKind == 1 ? 1 : 0));
@@ -75,9 +68,12 @@ CString KindText(int nKind)
 
 } // namespace
 
+// Every edit keeps what was typed unless it is empty.
 CTaxBurdenLevelPane::CTaxBurdenLevelPane(QWidget* pParent, QWidget* pEndFocus, CTaxBurdenLevelClass* aLevel,
-                                         int nRows, BOOL bPercentLast)
-    : CFormPage(pParent), m_pEndFocus(pEndFocus), m_aLevel(aLevel), m_nRows(nRows)
+                                         int nRows, BOOL bPercentLast,
+                                         const CTaxWindowFields<CTaxStandardMoneyClass>& table)
+    : CFormPage(pParent), m_pEndFocus(pEndFocus), m_aLevel(aLevel), m_nRows(nRows),
+      m_fields(TaxDescs(table, NumberStyle::Count))
 {
     CreateControls(LevelControls(nRows, bPercentLast));
     // The lower bounds keep the width of the first row's edit.
@@ -105,23 +101,22 @@ void CTaxBurdenLevelPane::SetPageData()
 
 BOOL CTaxBurdenLevelPane::CheckPage()
 {
+    if (!CheckFields(this, m_fields)) return FALSE;
     std::vector<double> adUpper(size_t(m_nRows), 0.0), adRate(size_t(m_nRows), 0.0);
-    double dLower = 0;
-    CDataExchange dx(this, TRUE);
-    DDX_TextNumber(&dx, LowerID(0), dLower);
-    for (int k = 0; k < m_nRows && !dx.m_bFailed; ++k) {
-        if (k < m_nRows - 1) DDX_TextNumber(&dx, UpperID(k), adUpper[size_t(k)]);
-        if (!dx.m_bFailed) DDX_TextNumber(&dx, RateID(k), adRate[size_t(k)]);
+    const double dLower = ShownNumber(this, LowerID(0));
+    for (int k = 0; k < m_nRows; ++k) {
+        if (k < m_nRows - 1) adUpper[size_t(k)] = ShownNumber(this, UpperID(k));
+        adRate[size_t(k)] = ShownNumber(this, RateID(k));
     }
-    if (dx.m_bFailed) return FALSE;
 
     // A row whose upper bound lies below its lower bound would take every
-    // level in the lookup; negative levels and rates make a negative standard.
-    if (dLower < 0) return Refuse(IDS_NOT_NEGATIVE, LowerID(0));
-    for (int k = 0; k < m_nRows; ++k) {
+    // level in the lookup.
+    for (int k = 0; k < m_nRows - 1; ++k) {
         const double dFrom = k == 0 ? dLower : adUpper[size_t(k - 1)];
-        if (k < m_nRows - 1 && adUpper[size_t(k)] < dFrom) return Refuse(IDS_UPPER_BELOW_LOWER, UpperID(k));
-        if (adRate[size_t(k)] < 0) return Refuse(IDS_NOT_NEGATIVE, RateID(k));
+        if (adUpper[size_t(k)] >= dFrom) continue;
+        AfxMessageBox(IDS_UPPER_BELOW_LOWER, MB_ICONSTOP);
+        GotoDlgCtrl(UpperID(k));
+        return FALSE;
     }
 
     m_aLevel[0].m_dLower = dLower;
@@ -139,13 +134,6 @@ BOOL CTaxBurdenLevelPane::CheckPage()
     return TRUE;
 }
 
-BOOL CTaxBurdenLevelPane::Refuse(UINT nMessageID, UINT nID)
-{
-    AfxMessageBox(nMessageID, MB_ICONSTOP);
-    GotoDlgCtrl(nID);
-    return FALSE;
-}
-
 int CTaxBurdenLevelPane::UpperKindRow(UINT nID) const
 {
     for (int k = 0; k < m_nRows - 1; ++k)
@@ -155,9 +143,8 @@ int CTaxBurdenLevelPane::UpperKindRow(UINT nID) const
 
 void CTaxBurdenLevelPane::OnControlNotify(UINT nID, UINT nCode)
 {
-    if (nCode == EN_SETFOCUS) SetImeOpenStatus(GetDlgItem(nID), FALSE);
+    FieldNotify(this, m_fields, nID, nCode);
     if (nCode == EN_KILLFOCUS) {
-        FormatCount(this, nID);
         // The next row starts at this upper bound.
         for (int k = 0; k < m_nRows - 1; ++k) {
             if (nID != UpperID(k)) continue;
@@ -182,12 +169,14 @@ LRESULT CTaxBurdenLevelPane::OnControlKey(QWidget* pControl, UINT nMessage, WPAR
 }
 
 CTaxBurdenHousePane::CTaxBurdenHousePane(QWidget* pParent, QWidget* pEndFocus, CTaxStandardMoneyClass& record)
-    : CTaxBurdenLevelPane(pParent, pEndFocus, record.m_aHouseLevel, CTaxStandardMoneyClass::kHouseRows, FALSE)
+    : CTaxBurdenLevelPane(pParent, pEndFocus, record.m_aHouseLevel, CTaxStandardMoneyClass::kHouseRows, FALSE,
+                          kTaxHouseLevelFields)
 {
 }
 
 CTaxBurdenNonHousePane::CTaxBurdenNonHousePane(QWidget* pParent, QWidget* pEndFocus, CTaxStandardMoneyClass& record)
-    : CTaxBurdenLevelPane(pParent, pEndFocus, record.m_aBusinessLevel, CTaxStandardMoneyClass::kBusinessRows, TRUE)
+    : CTaxBurdenLevelPane(pParent, pEndFocus, record.m_aBusinessLevel, CTaxStandardMoneyClass::kBusinessRows, TRUE,
+                          kTaxBusinessLevelFields)
 {
 }
 
@@ -196,38 +185,32 @@ namespace {
 constexpr UINT IDC_CONDITIONS = 20300;
 constexpr UINT IDC_HOUSE_LEVEL = 10037;
 constexpr UINT IDC_BUSINESS_LEVEL = 10039;
+constexpr const auto& kFall = kTaxPriceFallFields;
 
 const CFormControl kPriceFallControls[] = {
     // One cell, so that hiding the conditions moves nothing.
     {0, K::Unit, 0, 0, 1, "価格下落率："},
     {CTaxPriceFallPane::kUseID, K::Combo, 0, 0, 1, "考慮する\n考慮しない", 12},
-    {IDC_CONDITIONS, K::Group, 1, 0, 1, "条件"},
-    {1186, K::Label, 0, 0, 2, "価格下落率："},
+    {IDC_CONDITIONS, K::Group, 1, 0, 1, TaxGroupText(kFall, IDC_CONDITIONS)},
+    {1186, K::Label, 0, 0, 2, TaxLabel(kFall, CTaxPriceFallPane::kDropRateID)},
     {CTaxPriceFallPane::kDropRateID, K::Number, 0, 2, 1, "", kLevelWidth},
     {10036, K::Combo, 0, 3, 1, kLowerKinds, 4},
     {1187, K::Label, 1, 0, 1, "負担水準"},
-    {1188, K::Label, 1, 1, 1, "住宅用地："},
+    {1188, K::Label, 1, 1, 1, TaxLabel(kFall, IDC_HOUSE_LEVEL)},
     {IDC_HOUSE_LEVEL, K::Number, 1, 2, 1, "", kLevelWidth},
     {10038, K::Combo, 1, 3, 1, kLowerKinds, 4},
-    {1189, K::Label, 2, 1, 1, "住宅用地以外："},
+    {1189, K::Label, 2, 1, 1, TaxLabel(kFall, IDC_BUSINESS_LEVEL)},
     {IDC_BUSINESS_LEVEL, K::Number, 2, 2, 1, "", kLevelWidth},
     {1205, K::Combo, 2, 3, 1, kLowerKinds, 4},
-    {1190, K::Label, 3, 0, 2, "上の条件を満たす場合の負担調整率："},
+    {1190, K::Label, 3, 0, 2, TaxLabel(kFall, CTaxPriceFallPane::kAdjustRateID)},
     {CTaxPriceFallPane::kAdjustRateID, K::Number, 3, 2, 1, "", kLevelWidth},
     {0, K::GroupEnd},
 };
 
-// The four numbers and the three kinds of the conditions.
-struct CCondition {
-    UINT nID;
-    double CTaxPriceDropClass::*pValue;
-};
-const CCondition kNumbers[] = {
-    {CTaxPriceFallPane::kDropRateID, &CTaxPriceDropClass::m_dPriceDropRate},
-    {IDC_HOUSE_LEVEL, &CTaxPriceDropClass::m_dHouseLevel},
-    {IDC_BUSINESS_LEVEL, &CTaxPriceDropClass::m_dBusinessLevel},
-    {CTaxPriceFallPane::kAdjustRateID, &CTaxPriceDropClass::m_dAdjustRate},
-};
+// The four numbers keep what was typed unless it is empty.
+const std::vector<CFieldDesc> kNumbers = TaxDescs(kFall, NumberStyle::Count);
+
+// The three kinds of the conditions and whether they are taken into account.
 struct CKind {
     UINT nID;
     int CTaxPriceDropClass::*pKind;
@@ -241,7 +224,7 @@ const CKind kKinds[] = {
 
 } // namespace
 
-CTaxPriceFallPane::CTaxPriceFallPane(QWidget* pParent, QWidget* pEndFocus, CTaxPriceDropClass& record)
+CTaxPriceFallPane::CTaxPriceFallPane(QWidget* pParent, QWidget* pEndFocus, CTaxStandardMoneyClass& record)
     : CFormPage(pParent), m_pEndFocus(pEndFocus), m_record(record)
 {
     CreateControls(kPriceFallControls);
@@ -259,8 +242,10 @@ void CTaxPriceFallPane::ShowConditions()
 
 void CTaxPriceFallPane::SetPageData()
 {
-    for (const CKind& kind : kKinds) SetCurSel(kind.nID, m_record.*kind.pKind);
-    for (const CCondition& number : kNumbers) SetDlgItemText(number.nID, FormatNumber(-1, m_record.*number.pValue, TRUE));
+    CTaxPriceDropClass& drop = m_record.m_objPriceDrop;
+    for (const CKind& kind : kKinds) SetCurSel(kind.nID, drop.*kind.pKind);
+    for (const CTaxField<CTaxStandardMoneyClass>& f : kFall.fields)
+        SetDlgItemText(f.nID, FormatNumber(-1, f.pfnValue(m_record), TRUE));
     ShowConditions();
 }
 
@@ -268,28 +253,17 @@ void CTaxPriceFallPane::SetPageData()
 // text that is no finite number as 0.
 BOOL CTaxPriceFallPane::CheckPage()
 {
-    double adValue[std::size(kNumbers)] = {};
-    if (IsConsidered()) {
-        CDataExchange dx(this, TRUE);
-        for (size_t i = 0; i < std::size(kNumbers) && !dx.m_bFailed; ++i)
-            DDX_TextNumber(&dx, kNumbers[i].nID, adValue[i]);
-        if (dx.m_bFailed) return FALSE;
-    } else {
-        for (size_t i = 0; i < std::size(kNumbers); ++i) {
-            CString str = GetDlgItemText(kNumbers[i].nID);
-            DeleteComma(str);
-            if (!ParseNumber(str, adValue[i])) adValue[i] = 0;
-        }
-    }
-    for (const CKind& kind : kKinds) TakeChoice(this, kind.nID, m_record.*kind.pKind);
-    for (size_t i = 0; i < std::size(kNumbers); ++i) m_record.*kNumbers[i].pValue = adValue[i];
+    if (IsConsidered() && !CheckFields(this, kNumbers)) return FALSE;
+    CTaxPriceDropClass& drop = m_record.m_objPriceDrop;
+    for (const CKind& kind : kKinds) TakeChoice(this, kind.nID, drop.*kind.pKind);
+    for (const CTaxField<CTaxStandardMoneyClass>& f : kFall.fields)
+        *std::get<double*>(f.pfnRef(m_record)) = ShownNumber(this, f.nID);
     return TRUE;
 }
 
 void CTaxPriceFallPane::OnControlNotify(UINT nID, UINT nCode)
 {
-    if (nCode == EN_SETFOCUS) SetImeOpenStatus(GetDlgItem(nID), FALSE);
-    if (nCode == EN_KILLFOCUS) FormatCount(this, nID);
+    FieldNotify(this, kNumbers, nID, nCode);
     if (nCode == CBN_SELCHANGE && nID == kUseID) ShowConditions();
 }
 

@@ -3,7 +3,11 @@
 // copy of their own: they show and check the view's working copy.
 #pragma once
 
+#include <vector>
+
+#include "app/common/formfields.h"
 #include "app/common/formpages.h"
+#include "tax/taxranges.h"
 #include "tax/taxstandardmoney.h"
 
 // A burden-level table of n rows: the first row's lower bound is typed, every
@@ -19,18 +23,19 @@ public:
     static constexpr UINT UpperKindID(int nRow) { return LowerID(nRow) + 3; }
     static constexpr UINT RateID(int nRow) { return LowerID(nRow) + 4; }
 
-    // The rows aLevel[0 .. nRows-1]; pEndFocus takes the focus on Tab past
-    // either end; bPercentLast: the last rate is a percentage of the value.
+    // The rows aLevel[0 .. nRows-1], whose edits the table's entries give;
+    // pEndFocus takes the focus on Tab past either end; bPercentLast: the
+    // last rate is a percentage of the value.
     CTaxBurdenLevelPane(QWidget* pParent, QWidget* pEndFocus, CTaxBurdenLevelClass* aLevel, int nRows,
-                        BOOL bPercentLast);
+                        BOOL bPercentLast, const CTaxWindowFields<CTaxStandardMoneyClass>& table);
 
     int RowCount() const { return m_nRows; }
     UINT LastRateID() const { return RateID(m_nRows - 1); }
 
     void SetPageData() override;
-    // The numbers must parse; levels start at 0 and no upper bound lies
-    // below its lower bound; rates are not negative. Then the rows, each
-    // lower bound and kind from the row above, into the working copy.
+    // Every number in its range, and no upper bound below its lower bound.
+    // Then the rows, each lower bound and kind from the row above, into the
+    // working copy.
     BOOL CheckPage() override;
     void OnControlNotify(UINT nID, UINT nCode) override;
     LRESULT OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
@@ -38,12 +43,11 @@ public:
 private:
     // The row whose upper kind is nID, or -1.
     int UpperKindRow(UINT nID) const;
-    // Message nMessageID, then the focus on nID with its text selected.
-    BOOL Refuse(UINT nMessageID, UINT nID);
 
     QWidget* m_pEndFocus;
     CTaxBurdenLevelClass* m_aLevel;
     const int m_nRows;
+    const std::vector<CFieldDesc> m_fields;
 };
 
 // Residential land: six rows.
@@ -58,15 +62,15 @@ public:
     CTaxBurdenNonHousePane(QWidget* pParent, QWidget* pEndFocus, CTaxStandardMoneyClass& record);
 };
 
-// The price-fall conditions; hidden (and not checked) while they are not
-// taken into account.
+// The price-fall conditions of the working copy; hidden (and not checked)
+// while they are not taken into account.
 class CTaxPriceFallPane : public CFormPage {
 public:
     static constexpr UINT kUseID = 10040;
     static constexpr UINT kDropRateID = 10035;
     static constexpr UINT kAdjustRateID = 1206;
 
-    CTaxPriceFallPane(QWidget* pParent, QWidget* pEndFocus, CTaxPriceDropClass& record);
+    CTaxPriceFallPane(QWidget* pParent, QWidget* pEndFocus, CTaxStandardMoneyClass& record);
 
     BOOL IsConsidered() const;
 
@@ -79,5 +83,5 @@ private:
     void ShowConditions();
 
     QWidget* m_pEndFocus;
-    CTaxPriceDropClass& m_record;
+    CTaxStandardMoneyClass& m_record;
 };

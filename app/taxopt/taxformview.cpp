@@ -18,3 +18,11 @@ BOOL ConfirmTaxFraction(CFormWidget* pForm, UINT nNumeratorID, UINT nDenominator
     pForm->GotoDlgCtrl(dNumerator != 0 ? nDenominatorID : nNumeratorID);
     return FALSE;
 }
+
+double ShownNumber(const CFormWidget* pForm, UINT nID)
+{
+    CString str = pForm->GetDlgItemText(nID);
+    DeleteComma(str);
+    double dValue = 0;
+    return ParseNumber(str, dValue) ? dValue : 0;
+}

@@ -6,6 +6,7 @@
 #include <span>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "app/common/recordformview.h"
 #include "app/shell/tavrinprojectdoc.h"
@@ -22,6 +23,12 @@ struct CTaxMirror {
 // nMessageID (Yes/No) is asked when the fraction of the two edits has a zero
 // part, and No puts the focus on the zero part. FALSE keeps the window.
 BOOL ConfirmTaxFraction(CFormWidget* pForm, UINT nNumeratorID, UINT nDenominatorID, UINT nMessageID);
+
+// A store that changed a figure enters a table into a document that had none.
+inline void EnterTaxTable(CTavrinProjectDoc* pDoc, BOOL bChanged)
+{
+    if (pDoc && bChanged) pDoc->m_objTaxClass.m_bHoldsTable = true;
+}
 
 template <class Record>
 class CTaxFormView : public CRecordFormView<CTaxParentView, Record> {
@@ -43,6 +50,7 @@ public:
     {
         const BOOL bChanged = CBase::StoreData();
         if (Record* pRecord = this->DocRecord()) pRecord->SetDataData(0);
+        EnterTaxTable(this->GetDocument(), bChanged);
         return bChanged;
     }
     void OnControlNotify(UINT nID, UINT nCode) override
@@ -79,6 +87,17 @@ CFieldRef TaxBind(typename std::remove_cvref_t<decltype(kTable)>::Record& record
     constexpr auto pfnRef = TaxFieldOf(kTable, nID).pfnRef;
     return std::visit([](auto* p) { return CFieldRef(p); }, pfnRef(record));
 }
+// The fields of a pane's edits from a table's entries, in one style.
+template <class R>
+std::vector<CFieldDesc> TaxDescs(const CTaxWindowFields<R>& table, NumberStyle style)
+{
+    std::vector<CFieldDesc> fields;
+    for (const CTaxField<R>& f : table.fields) fields.push_back(TaxDesc(f, style));
+    return fields;
+}
+// The number an edit shows (separators and full-width digits allowed); 0
+// for a text that is no finite number.
+double ShownNumber(const CFormWidget* pForm, UINT nID);
 // A field row with the entry's label before the edit.
 template <const auto& kTable, UINT nID, class R = typename std::remove_cvref_t<decltype(kTable)>::Record>
 CFormRow<R> TaxRow(CFieldCell cell, NumberStyle style, const char* pszUnit = "", double dEmpty = 0,

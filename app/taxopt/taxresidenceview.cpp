@@ -1,13 +1,12 @@
 #include "app/taxopt/taxresidenceview.h"
 
-#include <QLineEdit>
 #include <QTabBar>
 #include <algorithm>
 
 #include "app/common/formrows.h"
-#include "app/common/numbertext.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxbracketpane.h"
+#include "app/taxopt/taxformview.h"
 #include "tax/taxranges.h"
 
 namespace {
@@ -44,9 +43,13 @@ const CFormControl kCorporationControls[] = {
 constexpr int kReduction = 2;
 constexpr int kReductionYear = 1;
 
+// The rates keep what was typed unless it is empty.
 using C = CTaxResidentCorporationClass;
-const CFormRow<C> kCorporationMembers[] = {{Member<&C::m_dPrefecturalRate>}, {Member<&C::m_dVillageRate>}};
-const CRecordForm<C> kCorporation(kCorporationMembers);
+const CFormField<C> kCorporationFields[] = {
+    TaxFormField<kRc, IDC_PREFECTURAL_RATE>(NumberStyle::Count),
+    TaxFormField<kRc, IDC_VILLAGE_RATE>(NumberStyle::Count),
+};
+const CFormFields<C> kCorporation(kCorporationFields);
 
 // The inhabitant-tax part of the income record.
 using I = CTaxIncomeClass;
@@ -73,32 +76,20 @@ void CTaxResidentCorporationPane::Load(const CTaxResidentCorporationClass& recor
 
 void CTaxResidentCorporationPane::SetPageData()
 {
-    SetDlgItemText(IDC_PREFECTURAL_RATE, FormatNumber(-1, m_objRecord.m_dPrefecturalRate, TRUE));
-    SetDlgItemText(IDC_VILLAGE_RATE, FormatNumber(-1, m_objRecord.m_dVillageRate, TRUE));
+    kCorporation.Load(this, m_objRecord);
 }
 
 // Both rates in their ranges, or the first out of range gets the prompt.
 BOOL CTaxResidentCorporationPane::CheckPage()
 {
-    CTaxResidentCorporationClass checked = m_objRecord;
-    CDataExchange dx(this, TRUE);
-    for (const CTaxField<CTaxResidentCorporationClass>& f : kRc.fields) {
-        double dValue = 0;
-        DDX_TextNumber(&dx, f.nID, dValue);
-        if (!dx.m_bFailed) DDV_DoubleRange(&dx, dValue, f.range.dMin, f.range.dMax);
-        if (dx.m_bFailed) return FALSE;
-        *std::get<double*>(f.pfnRef(checked)) = dValue;
-    }
-    m_objRecord = checked;
+    if (!kCorporation.Check(this)) return FALSE;
+    kCorporation.Store(this, m_objRecord);
     return TRUE;
 }
 
 void CTaxResidentCorporationPane::OnControlNotify(UINT nID, UINT nCode)
 {
-    auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(nID));
-    if (!edit) return;
-    if (nCode == EN_SETFOCUS) SetImeOpenStatus(edit, FALSE);
-    if (nCode == EN_KILLFOCUS) FormatEditNumberIfEmpty(edit, 0.0);
+    kCorporation.Notify(this, nID, nCode);
 }
 
 LRESULT CTaxResidentCorporationPane::OnControlKey(QWidget* pControl, UINT nMessage, WPARAM wParam, LPARAM lParam)
@@ -177,6 +168,7 @@ BOOL CTaxResidenceView::StoreData()
     bChanged |= kIncome.Copy(m_Income, *doc->GetTaxIncome());
     doc->GetTaxPrefectural()->SetDataData(0);
     doc->GetTaxVillage()->SetDataData(0);
+    EnterTaxTable(doc, bChanged);
     return bChanged;
 }
 

@@ -55,7 +55,7 @@ CFormPage* CTaxStandardMoneyView::MakePane(int nTab, QWidget* pParent)
     switch (nTab) {
     case kHouseTab: pane = new CTaxBurdenHousePane(pParent, tabRow, m_record); break;
     case kNonHouseTab: pane = new CTaxBurdenNonHousePane(pParent, tabRow, m_record); break;
-    default: pane = new CTaxPriceFallPane(pParent, tabRow, m_record.m_objPriceDrop); break;
+    default: pane = new CTaxPriceFallPane(pParent, tabRow, m_record); break;
     }
     pane->SetPageData();
     return pane;

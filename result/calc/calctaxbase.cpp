@@ -6,6 +6,7 @@
 
 #include "app/common/classobject.h"
 #include "result/calc/calcseries.h"
+#include "tax/taxranges.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ double ItemValue(const CConsumptionMoneyClass* pItem)
 // project does not apply the special rule.
 double SpecialFraction(double dNumerator, double dDenominator, int nNotApplied)
 {
-    return dDenominator == 0.0 || nNotApplied == 1 ? 1.0 : dNumerator / dDenominator;
+    return nNotApplied == 1 ? 1.0 : TaxFraction(dNumerator, dDenominator);
 }
 
 // What tells the fixed-asset and the city-planning land bases apart.

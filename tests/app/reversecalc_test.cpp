@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/common/formkit.h"
 #include "app/shell/reversecalcdlg.h"
@@ -193,6 +194,49 @@ TEST_F(ReverseCalcTest, CancelOrFailureStopsWithoutTheResultMessage)
         EXPECT_TRUE(doc->IsDataEdited(5)); // the changed input stays and is marked
         ExpectRunMessage(bCancel);
     }
+}
+
+// A number typed with an exponent or a sign shows, once left, as the value
+// the dialog takes; one it refuses (a year that is no whole number, a
+// target past the largest amount) stays as typed.
+TEST(ReverseCalcDlgTest, NumbersInAnotherFormShowAsTaken)
+{
+    CReverseCalcDlg dlg;
+    dlg.m_nLastYear = 30;
+    dlg.OnInitDialog();
+    CFormWidget* form = dlg.GetForm();
+    const struct {
+        UINT nID;
+        const char* pszTyped;
+        const char* pszShown;
+    } cases[] = {
+        {Dlg::IDC_TARGET_YEAR, "+5", "5"},
+        {Dlg::IDC_TARGET_YEAR, "1e1", "1e1"},
+        {Dlg::IDC_TARGET_YEAR, "", "0"},
+        {Dlg::IDC_TARGET_VALUE, "1e5", "100,000"},
+        {Dlg::IDC_TARGET_VALUE, "-2.5e3", "-2,500"},
+        {Dlg::IDC_TARGET_VALUE, "1e10", "1e10"},
+        {Dlg::IDC_TARGET_VALUE, "1234567", "1,234,567"},
+        {Dlg::IDC_STEP, ".5e1", "5"},
+        {Dlg::IDC_STEP, "+1,000", "1,000"},
+    };
+    for (const auto& c : cases) {
+        auto* edit = qobject_cast<QLineEdit*>(form->GetDlgItem(c.nID));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8(c.pszTyped));
+        emit edit->editingFinished();
+        EXPECT_EQ(form->GetDlgItemText(c.nID), c.pszShown) << c.nID << " " << c.pszTyped;
+    }
+    // What the edits show is what the dialog takes.
+    form->SetDlgItemText(Dlg::IDC_TARGET_YEAR, "+5");
+    emit qobject_cast<QLineEdit*>(form->GetDlgItem(Dlg::IDC_TARGET_YEAR))->editingFinished();
+    form->SetDlgItemText(Dlg::IDC_TARGET_VALUE, "1e5");
+    emit qobject_cast<QLineEdit*>(form->GetDlgItem(Dlg::IDC_TARGET_VALUE))->editingFinished();
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.m_nTargetYear, 5);
+    EXPECT_EQ(dlg.m_dTargetValue, 100000);
+    EXPECT_EQ(dlg.m_dStep, 1000);
 }
 
 TEST(ReverseCalcDlgTest, ZeroStepAndYearBecomeOneAndUnitsFollowTheItems)

@@ -358,6 +358,32 @@ TEST_F(TaxFile, FiguresOutOfRangeReadBackWhole)
         {"negative prefectural rate", [](CTaxClassObject& t) { t.m_pTaxResidentCorporation->m_dPrefecturalRate = -1; },
          false},
         {"rate 1e308", [](CTaxClassObject& t) { t.m_pTaxLicense->m_dMortgageRate = 1e308; }, false},
+        {"income-tax rate 140 %", [](CTaxClassObject& t) { t.m_pTaxIncome->m_aStep[3].m_dRate = 140; }, false},
+        {"municipal deduction -1", [](CTaxClassObject& t) { t.m_pTaxVillage->m_aStep[19].m_dDeduction = -1; }, false},
+        {"prefectural upper bound -1", [](CTaxClassObject& t) { t.m_pTaxPrefectural->m_aStep[0].m_dUpper = -1; },
+         false},
+        {"inhabitant-tax reduction 101 %", [](CTaxClassObject& t) { t.m_pTaxIncome->m_adReduction[2] = 101; }, false},
+        {"reduction up to 2006", [](CTaxClassObject& t) { t.m_pTaxIncome->m_anReductionYear[0] = 2006; }, true},
+        {"reduction year -1", [](CTaxClassObject& t) { t.m_pTaxIncome->m_anReductionYear[1] = -1; }, false},
+        {"burden level -0.1", [](CTaxClassObject& t) { t.m_pTaxStandardMoney->m_aHouseLevel[2].m_dUpper = -0.1; },
+         false},
+        {"burden factor 3", [](CTaxClassObject& t) { t.m_pTaxStandardMoney->m_aHouseLevel[5].m_dRate = 3; }, true},
+        {"value share 101 %", [](CTaxClassObject& t) { t.m_pTaxStandardMoney->m_aBusinessLevel[6].m_dRate = 101; },
+         false},
+        {"spare burden row -1", [](CTaxClassObject& t) { t.m_pTaxStandardMoney->m_aHouseLevel[8].m_dRate = -1; },
+         true},
+        {"fall of 5 not considered",
+         [](CTaxClassObject& t) {
+             t.m_pTaxStandardMoney->m_objPriceDrop.m_nPriceDropUse = 1;
+             t.m_pTaxStandardMoney->m_objPriceDrop.m_dPriceDropRate = 5;
+         },
+         true},
+        {"fall of 5 considered",
+         [](CTaxClassObject& t) {
+             t.m_pTaxStandardMoney->m_objPriceDrop.m_nPriceDropUse = 0;
+             t.m_pTaxStandardMoney->m_objPriceDrop.m_dPriceDropRate = 5;
+         },
+         false},
     };
     for (const auto& c : cases) {
         CTaxClassObject spoilt;
@@ -405,6 +431,26 @@ TEST_F(TaxFile, NonFiniteFiguresAreNotSaved)
         }
     }
     EXPECT_EQ(m_nMessages, 0);
+}
+
+// A table is one once it was read, whatever its figures: a saved blank
+// table, every figure 0 (each in its range), reads as a table. A holder
+// nothing was read into, or only a refused file, holds none.
+TEST_F(TaxFile, ATableOfZerosReadIsATable)
+{
+    CTaxClassObject blank;
+    ASSERT_TRUE(blank.CreateData());
+    EXPECT_FALSE(IsUsableTaxTable(blank));
+    CFileTaxClass file;
+    ASSERT_TRUE(file.WriteTax(m_path.c_str(), &blank));
+    ASSERT_TRUE(Read(m_path));
+    EXPECT_EQ(ImageOf(m_tax), ImageOf(blank));
+    EXPECT_TRUE(IsUsableTaxTable(m_tax));
+    EXPECT_FALSE(FindTaxFault(m_tax));
+
+    WriteFileBytes(m_path, "no table");
+    EXPECT_FALSE(file.ReadTax(m_path.c_str(), &blank));
+    EXPECT_FALSE(IsUsableTaxTable(blank));
 }
 
 // Every table the program ships or the tests use holds its figures in range.

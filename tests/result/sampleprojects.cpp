@@ -468,6 +468,7 @@ void SetTaxTable(CTaxClassObject& tax)
     SetBrackets(*tax.m_pTaxVillage, {{0.0, kNoUpperBound, 6.0, 0.0}});
     tax.m_pTaxTransfer->m_nCorporateYear = 10;
     tax.m_pTaxTransfer->m_nPersonalYear = 3;
+    tax.m_bHoldsTable = true;
 }
 
 void SetProjectOptions(COptionClassObject& option)

@@ -43,10 +43,33 @@ TEST(TaxRanges, EdgesOfEveryKind)
         {"denominator", kTaxDenominator, -6, false},
         {"area factor", kTaxAreaFactor, 0, true},
         {"area factor", kTaxAreaFactor, -3.3, false},
+        {"ratio", kTaxRatio, 0, true},
+        {"ratio", kTaxRatio, 150, true}, // a level over 1 after the value fell
+        {"ratio", kTaxRatio, -0.1, false},
+        {"fall", kTaxFall, 1, true},
+        {"fall", kTaxFall, 1.05, false},
+        {"fall", kTaxFall, 5, false},
+        {"fall", kTaxFall, -0.05, false},
+        {"last year", kTaxLastYear, 2006, true}, // tables of earlier versions
+        {"last year", kTaxLastYear, -1, false},
     };
     for (const auto& c : cases) EXPECT_EQ(c.range.Holds(c.dValue), c.bHolds) << c.pszRange << " " << c.dValue;
-    for (const CTaxRange& range : {kTaxPercent, kTaxAmount, kTaxYears, kTaxTimes, kTaxDenominator, kTaxAreaFactor})
+    for (const CTaxRange& range : {kTaxPercent, kTaxAmount, kTaxYears, kTaxTimes, kTaxDenominator, kTaxAreaFactor,
+                                   kTaxRatio, kTaxFall, kTaxLastYear})
         for (const double d : {kNaN, kInf, -kInf}) EXPECT_FALSE(range.Holds(d)) << d;
+}
+
+// A special-case fraction as the calculation takes it: a denominator of 0
+// makes it 1, whatever the numerator.
+TEST(TaxRanges, FractionOverZeroCountsAsOne)
+{
+    const struct {
+        double dNumerator;
+        double dDenominator;
+        double dValue;
+    } cases[] = {{1, 6, 1.0 / 6}, {2, 3, 2.0 / 3}, {0, 6, 0}, {1, 0, 1}, {0, 0, 1}, {7, 0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TaxFraction(c.dNumerator, c.dDenominator), c.dValue) << c.dNumerator << "/" << c.dDenominator;
 }
 
 // A numerator goes up to its denominator; over 0 or out of its own range
@@ -104,6 +127,72 @@ TEST(TaxRanges, FaultNamesTheWindowAndTheField)
     EXPECT_EQ(std::string(fault->pszLabel), "比率：");
     EXPECT_EQ(fault->nPlace, 2);
     EXPECT_EQ(fault->range.dMax, 100);
+
+    // A scale's rows go by the pane's column heads, its place the row (from 1).
+    CTaxIncomeClass income;
+    income.m_aStep[2].m_dRate = 140;
+    income.m_aStep[19].m_dDeduction = -1;
+    fault = FindTaxFault(kTaxIncomeFields, income);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->nWindow, 12);
+    EXPECT_EQ(std::string(fault->pszGroup), "");
+    EXPECT_EQ(std::string(fault->pszLabel), "税率");
+    EXPECT_EQ(fault->nPlace, 3);
+    EXPECT_EQ(fault->dValue, 140);
+    income.m_aStep[2].m_dRate = 14;
+    fault = FindTaxFault(kTaxIncomeFields, income);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::string(fault->pszLabel), "控除額");
+    EXPECT_EQ(fault->nPlace, 20);
+    EXPECT_EQ(fault->range.dMin, 0);
+
+    // The inhabitant-tax window: a scale by its tab, the reduction by its group.
+    CTaxVillageClass village;
+    village.m_aStep[0].m_dUpper = -1;
+    fault = FindTaxFault(kTaxVillageFields, village);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->nWindow, 11);
+    EXPECT_EQ(std::string(fault->pszGroup), "市町村民税");
+    EXPECT_EQ(std::string(fault->pszLabel), "課税所得");
+    EXPECT_EQ(fault->nPlace, 1);
+    income.m_aStep[19].m_dDeduction = 0;
+    income.m_anReductionYear[0] = -1;
+    EXPECT_FALSE(FindTaxFault(kTaxInhabitantReductionFields, income)) << "the income-tax reduction's year";
+    income.m_anReductionYear[1] = -1;
+    fault = FindTaxFault(kTaxInhabitantReductionFields, income);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->nWindow, 11);
+    EXPECT_EQ(std::string(fault->pszGroup), "定率減税");
+    EXPECT_EQ(std::string(fault->pszLabel), "適用");
+    EXPECT_TRUE(fault->bWhole);
+
+    // The taxable-standard window: levels and factors by their tab, the
+    // conditions only while the price fall is considered.
+    CTaxStandardMoneyClass standard;
+    standard.m_aBusinessLevel[6].m_dRate = 101;
+    standard.m_aBusinessLevel[7].m_dRate = -1; // a spare row
+    fault = FindTaxFault(kTaxBusinessLevelFields, standard);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->nWindow, 2);
+    EXPECT_EQ(std::string(fault->pszGroup), "非住宅部分負担調整率");
+    EXPECT_EQ(std::string(fault->pszLabel), "負担調整率");
+    EXPECT_EQ(fault->nPlace, 7);
+    EXPECT_EQ(fault->range.dMax, 100);
+    standard.m_aHouseLevel[4].m_dUpper = -0.2;
+    fault = FindTaxFault(kTaxHouseLevelFields, standard);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::string(fault->pszGroup), "住宅部分負担調整率");
+    EXPECT_EQ(std::string(fault->pszLabel), "負担水準");
+    EXPECT_EQ(fault->nPlace, 6); // row 0's lower bound comes first
+    standard.m_objPriceDrop.m_nPriceDropUse = 1;
+    standard.m_objPriceDrop.m_dPriceDropRate = 5;
+    EXPECT_FALSE(FindTaxFault(kTaxPriceFallFields, standard));
+    standard.m_objPriceDrop.m_nPriceDropUse = 0;
+    fault = FindTaxFault(kTaxPriceFallFields, standard);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::string(fault->pszGroup), "条件");
+    EXPECT_EQ(std::string(fault->pszLabel), "価格下落率：");
+    EXPECT_EQ(fault->range.dMax, 1);
 
     CTaxCorporationClass corporation;
     corporation.m_adCapitalStep[2][0] = -1;

@@ -67,6 +67,11 @@ FieldRow TaxAmount(FieldRow row)
     row.pszRangeMessage = kNotNegative;
     return row;
 }
+// A burden level or a factor on last year's standard: 0 and up, no top.
+FieldRow Ratio(FieldRow row)
+{
+    return TaxAmount(row);
+}
 // A number of years: 0 to 100.
 FieldRow Years(FieldRow row)
 {
@@ -304,7 +309,8 @@ const FieldRow kTransfer[] = {
 };
 
 // --- Bracket panes: the five shown rows, each row's lower bound following
-// the upper bound of the row above.
+// the upper bound of the row above. Bounds and deductions are amounts, rates
+// percentages.
 
 struct Bracket {
     const char* pszUpper;
@@ -320,17 +326,22 @@ template <auto Getter, auto Steps, size_t... i>
 void AddBrackets(std::vector<FieldRow>& rows, const char* pszTable, int nTab, const Bracket (&values)[5],
                  std::index_sequence<i...>)
 {
-    const auto add = [&](UINT nID, Input input, MemberRef member, const char* pszField, size_t r, const char* psz) {
-        rows.push_back({.nID = nID, .nTab = nTab, .input = input, .member = member,
-                        .pszMember = Keep(std::string(pszTable) + "[" + std::to_string(r) + "]." + pszField),
-                        .pszValue = psz, .dStored = CommaStrToDouble(psz)});
+    const auto add = [&](UINT nID, Input input, MemberRef member, const char* pszField, size_t r, const char* psz,
+                         FieldRow (*range)(FieldRow) = nullptr) {
+        const FieldRow row = {.nID = nID, .nTab = nTab, .input = input, .member = member,
+                              .pszMember = Keep(std::string(pszTable) + "[" + std::to_string(r) + "]." + pszField),
+                              .pszValue = psz, .dStored = CommaStrToDouble(psz)};
+        rows.push_back(range ? range(row) : row);
     };
-    (add(kUpperID + i, Input::Edit, DocMember<Getter, Steps, i, &Ps::m_dUpper>, "m_dUpper", i, values[i].pszUpper),
+    (add(kUpperID + i, Input::Edit, DocMember<Getter, Steps, i, &Ps::m_dUpper>, "m_dUpper", i, values[i].pszUpper,
+         TaxAmount),
      ...);
     (add(kDeductionID + i, Input::Edit, DocMember<Getter, Steps, i, &Ps::m_dDeduction>, "m_dDeduction", i,
-         values[i].pszDeduction),
+         values[i].pszDeduction, TaxAmount),
      ...);
-    (add(kRateID + i, Input::Edit, DocMember<Getter, Steps, i, &Ps::m_dRate>, "m_dRate", i, values[i].pszRate), ...);
+    (add(kRateID + i, Input::Edit, DocMember<Getter, Steps, i, &Ps::m_dRate>, "m_dRate", i, values[i].pszRate,
+         Percent),
+     ...);
     // Rows 1-4 show their lower bound; row 5's follows unseen.
     (add(i < 4 ? kLowerID + i + 1 : 0, Input::Shown, DocMember<Getter, Steps, i + 1, &Ps::m_dLower>, "m_dLower", i + 1,
          values[i].pszUpper),
@@ -345,21 +356,23 @@ std::vector<FieldRow> Brackets(const char* pszTable, int nTab, const Bracket (&v
     return rows;
 }
 
-// The fixed-rate reduction of a bracket pane: rate, upper limit, last year.
+// The fixed-rate reduction of a bracket pane: rate (a percentage), upper
+// limit (an amount), last year (any year from 0: tables of earlier versions
+// hold a calendar year).
 template <size_t nRate, size_t nYear>
 std::vector<FieldRow> Reduction(int nTab, const char* pszRate, const char* pszLimit, const char* pszYear)
 {
     const char* pszIndex = nRate == 0 ? "[0]" : "[2]";
     return {
-        {.nID = 1019, .nTab = nTab, .member = DocMember<&D::GetTaxIncome, &In::m_adReduction, nRate>,
-         .pszMember = Keep(std::string("m_adReduction") + pszIndex), .pszValue = pszRate,
-         .dStored = CommaStrToDouble(pszRate)},
-        {.nID = 1020, .nTab = nTab, .member = DocMember<&D::GetTaxIncome, &In::m_adReduction, nRate + 1>,
-         .pszMember = Keep("m_adReduction[" + std::to_string(nRate + 1) + "]"), .pszValue = pszLimit,
-         .dStored = CommaStrToDouble(pszLimit)},
-        {.nID = 1021, .nTab = nTab, .member = DocMember<&D::GetTaxIncome, &In::m_anReductionYear, nYear>,
-         .pszMember = Keep("m_anReductionYear[" + std::to_string(nYear) + "]"), .pszValue = pszYear,
-         .dStored = CommaStrToDouble(pszYear), .bWhole = true},
+        Percent({.nID = 1019, .nTab = nTab, .member = DocMember<&D::GetTaxIncome, &In::m_adReduction, nRate>,
+                 .pszMember = Keep(std::string("m_adReduction") + pszIndex), .pszValue = pszRate,
+                 .dStored = CommaStrToDouble(pszRate)}),
+        TaxAmount({.nID = 1020, .nTab = nTab, .member = DocMember<&D::GetTaxIncome, &In::m_adReduction, nRate + 1>,
+                   .pszMember = Keep("m_adReduction[" + std::to_string(nRate + 1) + "]"), .pszValue = pszLimit,
+                   .dStored = CommaStrToDouble(pszLimit)}),
+        Count({.nID = 1021, .nTab = nTab, .member = DocMember<&D::GetTaxIncome, &In::m_anReductionYear, nYear>,
+               .pszMember = Keep("m_anReductionYear[" + std::to_string(nYear) + "]"), .pszValue = pszYear,
+               .dStored = CommaStrToDouble(pszYear)}),
     };
 }
 
@@ -418,7 +431,7 @@ struct Level {
 constexpr const char* kLowerKinds[] = {"以上", "超"};
 constexpr const char* kChoices[] = {"0", "1"};
 
-template <auto Table, size_t... k>
+template <auto Table, bool bPercentLast, size_t... k>
 void AddLevels(std::vector<FieldRow>& rows, const char* pszTable, int nTab, const Level* values,
                std::index_sequence<k...>)
 {
@@ -440,37 +453,40 @@ void AddLevels(std::vector<FieldRow>& rows, const char* pszTable, int nTab, cons
                             .dStored = double(above.nUpperKind)});
         }
         if (r + 1 < n) {
-            rows.push_back({.nID = nBase + 2, .nTab = nTab,
-                            .member = DocMember<&D::GetTaxStandardMoney, Table, r, &Lv::m_dUpper>,
-                            .pszMember = name(r, "m_dUpper"), .pszValue = values[r].pszUpper,
-                            .dStored = CommaStrToDouble(values[r].pszUpper)});
+            rows.push_back(Ratio({.nID = nBase + 2, .nTab = nTab,
+                                  .member = DocMember<&D::GetTaxStandardMoney, Table, r, &Lv::m_dUpper>,
+                                  .pszMember = name(r, "m_dUpper"), .pszValue = values[r].pszUpper,
+                                  .dStored = CommaStrToDouble(values[r].pszUpper)}));
             rows.push_back({.nID = nBase + 3, .nTab = nTab, .input = Input::Combo,
                             .member = DocMember<&D::GetTaxStandardMoney, Table, r, &Lv::m_nUpperInclusive>,
                             .pszMember = name(r, "m_nUpperInclusive"), .pszValue = kChoices[values[r].nUpperKind],
                             .dStored = double(values[r].nUpperKind)});
         }
-        rows.push_back({.nID = nBase + 4, .nTab = nTab,
-                        .member = DocMember<&D::GetTaxStandardMoney, Table, r, &Lv::m_dRate>,
-                        .pszMember = name(r, "m_dRate"), .pszValue = values[r].pszRate,
-                        .dStored = CommaStrToDouble(values[r].pszRate)});
+        const FieldRow rate = {.nID = nBase + 4, .nTab = nTab,
+                               .member = DocMember<&D::GetTaxStandardMoney, Table, r, &Lv::m_dRate>,
+                               .pszMember = name(r, "m_dRate"), .pszValue = values[r].pszRate,
+                               .dStored = CommaStrToDouble(values[r].pszRate)};
+        rows.push_back(bPercentLast && r + 1 == n ? Percent(rate) : Ratio(rate));
     };
     (add.template operator()<k>(), ...);
 }
 
-template <auto Table, size_t n>
+// Levels and factors from 0 up; with bPercentLast the last rate is a
+// percentage of this year's value.
+template <auto Table, bool bPercentLast, size_t n>
 std::vector<FieldRow> Levels(const char* pszTable, int nTab, const char* pszLower, int nLowerKind,
                              const Level (&values)[n])
 {
     std::vector<FieldRow> rows = {
-        {.nID = 10000, .nTab = nTab, .member = DocMember<&D::GetTaxStandardMoney, Table, 0, &Lv::m_dLower>,
-         .pszMember = Keep(std::string(pszTable) + "[0].m_dLower"), .pszValue = pszLower,
-         .dStored = CommaStrToDouble(pszLower)},
+        Ratio({.nID = 10000, .nTab = nTab, .member = DocMember<&D::GetTaxStandardMoney, Table, 0, &Lv::m_dLower>,
+               .pszMember = Keep(std::string(pszTable) + "[0].m_dLower"), .pszValue = pszLower,
+               .dStored = CommaStrToDouble(pszLower)}),
         {.nID = 10001, .nTab = nTab, .input = Input::Combo,
          .member = DocMember<&D::GetTaxStandardMoney, Table, 0, &Lv::m_nLowerExclusive>,
          .pszMember = Keep(std::string(pszTable) + "[0].m_nLowerExclusive"), .pszValue = kChoices[nLowerKind],
          .dStored = double(nLowerKind)},
     };
-    AddLevels<Table>(rows, pszTable, nTab, values, std::make_index_sequence<n>());
+    AddLevels<Table, bPercentLast>(rows, pszTable, nTab, values, std::make_index_sequence<n>());
     return rows;
 }
 
@@ -483,14 +499,14 @@ const Level kBusinessLevels[] = {
     {"72.5", 1, "11.25"}, {"87.5", 0, "12.25"}, {"", 0, "65.5"},
 };
 const std::vector<FieldRow> kStandardMoney = Join({
-    Levels<&St::m_aHouseLevel>("m_aHouseLevel", 0, "7.5", 1, kHouseLevels),
-    Levels<&St::m_aBusinessLevel>("m_aBusinessLevel", 1, "2.5", 1, kBusinessLevels),
+    Levels<&St::m_aHouseLevel, false>("m_aHouseLevel", 0, "7.5", 1, kHouseLevels),
+    Levels<&St::m_aBusinessLevel, true>("m_aBusinessLevel", 1, "2.5", 1, kBusinessLevels),
     {
         {.nID = 10040, .nTab = 2, .input = Input::Combo,
          .member = DocMember<&D::GetTaxStandardMoney, &St::m_objPriceDrop, &Pd::m_nPriceDropUse>,
          .pszMember = "m_nPriceDropUse", .pszValue = "0", .dStored = 0},
         {.nID = 10035, .nTab = 2, .member = DocMember<&D::GetTaxStandardMoney, &St::m_objPriceDrop, &Pd::m_dPriceDropRate>,
-         .pszMember = "m_dPriceDropRate", .pszValue = "12.5", .dStored = 12.5},
+         .pszMember = "m_dPriceDropRate", .pszValue = "0.125", .dStored = 0.125},
         {.nID = 10036, .nTab = 2, .input = Input::Combo,
          .member = DocMember<&D::GetTaxStandardMoney, &St::m_objPriceDrop, &Pd::m_nPriceDropExclusive>,
          .pszMember = "m_nPriceDropExclusive", .pszValue = "1", .dStored = 1},

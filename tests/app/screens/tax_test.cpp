@@ -495,7 +495,9 @@ TEST_F(TaxTest, BackCalcFormula)
         {{170, 100, FALSE, TRUE}, 1.4, 6, 0.3, TRUE, 10000},         // 170 / (0.014 + 0.003)
         {{100, 80, TRUE, TRUE}, 1.4, 6, 0.3, TRUE, 37500},           // 125 / (0.014/6 + 0.003/3)
         {{140, 100, FALSE, FALSE}, 0, 6, 0.3, FALSE, 0},             // no land rate
-        {{140, 100, TRUE, FALSE}, 1.4, 0, 0.3, FALSE, 0},            // a fraction over 0
+        // A fraction over 0 counts as 1, as in the calculation:
+        {{140, 100, TRUE, FALSE}, 1.4, 0, 0.3, TRUE, 10000},         // 140 / 1 / (0.014 x 1)
+        {{150, 100, TRUE, TRUE}, 1.4, 0, 0.3, TRUE, 10000},          // 150 / (0.014 x 1 + 0.003 x 1/3)
         {{140, 100, FALSE, TRUE}, 0.3, 6, -0.3, FALSE, 0},           // rates that cancel out
         {{140, 100, FALSE, FALSE}, -1.4, 6, 0.3, FALSE, 0},          // a negative rate
     };
@@ -543,7 +545,7 @@ TEST_F(TaxTest, BackCalcDialog)
 // stays open, the page keeps its amount.
 TEST_F(TaxTest, BackCalcRefusesAZeroDivisor)
 {
-    m_pDoc->GetTaxMunicipal()->m_dHouseLandDenominator = 0;
+    m_pDoc->GetTaxMunicipal()->m_dLandRate = 0;
     bool bStayed = false;
     BackCalc([this, &bStayed](CLandValueBackCalcDlg& dlg) {
         Enter(dlg, "140", "100", TRUE, FALSE);
@@ -557,6 +559,24 @@ TEST_F(TaxTest, BackCalcRefusesAZeroDivisor)
     });
     EXPECT_TRUE(bStayed) << "no OK";
     EXPECT_EQ(Text(0, 10031), "50,000");
+}
+
+// A residential-land denominator of 0 counts the fraction as 1 in the
+// dialog as in the calculation: 140 paid at 1.4 % with the housing rule is a
+// value of 140 / 1.0 / (0.014 x 1) = 10,000, and a value of 10,000 pays
+// 10,000 x ((1 - h) + h x 1) x 0.014 = 140 whatever the housing share h.
+TEST_F(TaxTest, BackCalcOverAZeroDenominatorAgreesWithTheCalculation)
+{
+    m_pDoc->GetTaxMunicipal()->m_dHouseLandDenominator = 0;
+    BackCalc([](CLandValueBackCalcDlg& dlg) {
+        Enter(dlg, "140", "100", TRUE, FALSE);
+        if (dlg.IsModalRunning()) dlg.EndDialog(IDCANCEL); // refused
+    });
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    EXPECT_EQ(Text(0, 10031), "10,000");
+    Toolbar(ID_DATA_SAVE);
+    Calculate();
+    EXPECT_DOUBLE_EQ(m_pDoc->m_objCalc.GetYearRecord(1)->m_dLandFixedAssetTax, 140);
 }
 
 // A changed assessed value of the land moves its fixed-asset tax.

@@ -87,7 +87,10 @@ TEST_F(TaxIncomeTest, OpensWithTheFirstFiveRows)
 }
 
 // Leaving an edit: amounts get separators, rates and the year only lose an
-// empty text; an upper bound shows at once as the next row's lower bound.
+// empty text; an upper bound shows at once as the next row's lower bound. A
+// number typed with an exponent or a sign shows as the value stored, unless
+// its field refuses it (a negative amount, a rate over 100, a year that is
+// no whole number): then it stays as typed.
 TEST_F(TaxIncomeTest, LeavingTheEdits)
 {
     const struct {
@@ -105,6 +108,19 @@ TEST_F(TaxIncomeTest, LeavingTheEdits)
         {IDC_RATE + 3, "", IDC_RATE + 3, "0"},
         {IDC_REDUCTION_LIMIT, "", IDC_REDUCTION_LIMIT, "0"},
         {IDC_REDUCTION_YEAR, "", IDC_REDUCTION_YEAR, "0"},
+        {IDC_UPPER + 1, "1e5", IDC_UPPER + 1, "100,000"},
+        {IDC_UPPER + 1, "1e5", IDC_LOWER + 2, "100,000"},
+        {IDC_UPPER + 1, "-1e1", IDC_UPPER + 1, "-1e1"},
+        {IDC_DEDUCTION + 2, ".5e1", IDC_DEDUCTION + 2, "5"},
+        {IDC_DEDUCTION + 2, "+1234.5", IDC_DEDUCTION + 2, "1,234.5"},
+        {IDC_RATE, "+5", IDC_RATE, "5"},
+        {IDC_RATE, "1.5e1", IDC_RATE, "15"},
+        {IDC_RATE, "1.5e2", IDC_RATE, "1.5e2"},
+        {IDC_REDUCTION_RATE, ".5e1", IDC_REDUCTION_RATE, "5"},
+        {IDC_REDUCTION_LIMIT, "1e5", IDC_REDUCTION_LIMIT, "100,000"},
+        {IDC_REDUCTION_YEAR, "+5", IDC_REDUCTION_YEAR, "5"},
+        {IDC_REDUCTION_YEAR, "1e1", IDC_REDUCTION_YEAR, "1e1"},
+        {IDC_REDUCTION_YEAR, "2.5", IDC_REDUCTION_YEAR, "2.5"},
     };
     for (const auto& c : cases) {
         Type(pane, c.nID, c.pszTyped);

@@ -9,6 +9,8 @@
 #include "app/common/classobject.h"
 #include "app/shell/tavrinprojectdoc.h"
 #include "app/taxopt/taxparentframe.h"
+#include "app/taxopt/taxbracketpane.h"
+#include "app/taxopt/taxresidenceview.h"
 #include "file/filetax.h"
 #include "platform/resource.h"
 #include "result/calc/tavcalc.h"
@@ -172,6 +174,7 @@ TEST_F(TaxRateScreenTest, CalculationRefusesAFigureOutOfRangeByWindowFieldAndVal
                " の画面で設定し直してから、計算処理を行ってください。";
     };
     const char* kPercent = "0 から 100 までの数値を入力してください。";
+    const char* kNotNegative = "0 以上の数値を入力してください。";
     const struct {
         const char* pszCase;
         std::function<void(CTaxClassObject&)> spoil;
@@ -198,6 +201,22 @@ TEST_F(TaxRateScreenTest, CalculationRefusesAFigureOutOfRangeByWindowFieldAndVal
         {"loss years 150", [](CTaxClassObject& t) { t.m_pTaxTransfer->m_nCorporateYear = 150; },
          message("税率－繰越欠損", "法人について　繰越欠損できる年数：", "150",
                  "0 から 100 までの整数を入力してください。")},
+        {"income-tax rate 140 % in row 3", [](CTaxClassObject& t) { t.m_pTaxIncome->m_aStep[2].m_dRate = 140; },
+         message("税率－所得税", "税率（3番目）", "140", kPercent)},
+        {"prefectural deduction -1", [](CTaxClassObject& t) { t.m_pTaxPrefectural->m_aStep[0].m_dDeduction = -1; },
+         message("税率－住民税", "道府県民税　控除額（1番目）", "-1", kNotNegative)},
+        {"inhabitant-tax reduction until year -1",
+         [](CTaxClassObject& t) { t.m_pTaxIncome->m_anReductionYear[1] = -1; },
+         message("税率－住民税", "定率減税　適用", "-1", "0 以上の整数を入力してください。")},
+        {"non-residential factor -0.5 in row 2",
+         [](CTaxClassObject& t) { t.m_pTaxStandardMoney->m_aBusinessLevel[1].m_dRate = -0.5; },
+         message("税率－課税標準額", "非住宅部分負担調整率　負担調整率（2番目）", "-0.5", kNotNegative)},
+        {"a fall of 5 considered",
+         [](CTaxClassObject& t) {
+             t.m_pTaxStandardMoney->m_objPriceDrop.m_nPriceDropUse = 0;
+             t.m_pTaxStandardMoney->m_objPriceDrop.m_dPriceDropRate = 5;
+         },
+         message("税率－課税標準額", "条件　価格下落率：", "5", "0 から 1 までの数値を入力してください。")},
     };
     QTemporaryDir dir;
     const CString strPath = FromQString(dir.filePath("table.tax"));
@@ -215,6 +234,68 @@ TEST_F(TaxRateScreenTest, CalculationRefusesAFigureOutOfRangeByWindowFieldAndVal
         m_pDoc->OnCalcStart();
         EXPECT_EQ(m_pDoc->m_nCalcResult, 5); // not run
         EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{c.expected});
+    }
+}
+
+// A table read from its file is calculated on, whatever its figures: one
+// whose every figure is 0 (a blank table saved) gets no message that the
+// file failed to load.
+TEST_F(TaxRateScreenTest, TableOfZerosReadIsCalculatedOn)
+{
+    CTaxClassObject blank;
+    ASSERT_TRUE(blank.CreateData());
+    QTemporaryDir dir;
+    const CString strPath = FromQString(dir.filePath("zeros.tax"));
+    CFileTaxClass file;
+    ASSERT_TRUE(file.WriteTax(strPath, &blank));
+    ASSERT_TRUE(m_pDoc->LoadTaxFile(strPath));
+    EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dLandRate, 0.0);
+    m_boxes.m_texts.clear();
+    m_pDoc->m_objCalc.m_nMessageID = 0;
+    m_pDoc->OnCalcStart();
+    EXPECT_NE(m_pDoc->m_objCalc.m_nMessageID, 13006);
+    CString failed;
+    failed.LoadString(13006);
+    for (const CString& text : m_boxes.m_texts) EXPECT_NE(text, failed);
+    EXPECT_NE(m_pDoc->m_nCalcResult, 0);
+}
+
+// A document no table was read into is refused by the calculation until a
+// tax-rate window stores a changed figure: the table is then the one entered.
+TEST_F(TaxRateScreenTest, TableEnteredInTheWindowsIsCalculatedOn)
+{
+    CString failed;
+    failed.LoadString(13006);
+    const struct {
+        UINT nWindow;
+        std::function<void()> enter;
+    } windows[] = {
+        {20206, [this] { Type(OpenForm(20206), 10000, "8"); }},
+        {20211,
+         [this] {
+             auto* view = dynamic_cast<CTaxResidenceView*>(OpenForm(20211));
+             ASSERT_NE(view, nullptr);
+             Pump();
+             Type(view->BracketPane(0), 10015, "4.5");
+         }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.nWindow);
+        m_pDoc->m_objTaxClass.m_bHoldsTable = false;
+        m_boxes.m_texts.clear();
+        m_pDoc->OnCalcStart();
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{failed});
+        OpenForm(w.nWindow);
+        Toolbar(ID_DATA_SAVE);
+        EXPECT_FALSE(m_pDoc->m_objTaxClass.m_bHoldsTable) << "nothing entered";
+        w.enter();
+        Toolbar(ID_DATA_SAVE);
+        EXPECT_FALSE(IsOpen(w.nWindow));
+        EXPECT_TRUE(m_pDoc->m_objTaxClass.m_bHoldsTable);
+        m_boxes.m_texts.clear();
+        m_pDoc->OnCalcStart();
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
+        EXPECT_NE(m_pDoc->m_nCalcResult, 0);
     }
 }
 

@@ -71,6 +71,43 @@ TEST_F(TaxResidenceTest, ThreeTabs)
     Shot("screen_taxresidence_corporation");
 }
 
+// The corporate rates typed with an exponent or a sign show, once left, as
+// the rate stored; a rate over 100 stays as typed and is refused.
+TEST_F(TaxResidenceTest, CorporateRatesInAnotherFormShowAsStored)
+{
+    ClickTab(2);
+    CTaxResidentCorporationPane* pane = view->CorporationPane();
+    ASSERT_NE(pane, nullptr);
+    const struct {
+        UINT nID;
+        const char* pszTyped;
+        const char* pszShown;
+    } cases[] = {
+        {IDC_PREFECTURAL_RATE, "+5", "5"},
+        {IDC_PREFECTURAL_RATE, ".5e1", "5"},
+        {IDC_VILLAGE_RATE, "1.2e1", "12"},
+        {IDC_VILLAGE_RATE, "1e3", "1e3"},
+        {IDC_VILLAGE_RATE, "", "0"},
+        {IDC_VILLAGE_RATE, "6.5", "6.5"},
+        {IDC_PREFECTURAL_RATE, "-1e0", "-1e0"},
+        {IDC_PREFECTURAL_RATE, "1.5E0", "1.5"},
+    };
+    for (const auto& c : cases) {
+        Type(pane, c.nID, c.pszTyped);
+        EXPECT_EQ(pane->GetDlgItemText(c.nID), c.pszShown) << c.nID << " " << c.pszTyped;
+    }
+    Type(pane, IDC_VILLAGE_RATE, "1e3");
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"0 から 100 までの数値を入力してください。"});
+    EXPECT_EQ(FocusedId(), IDC_VILLAGE_RATE);
+    Type(pane, IDC_VILLAGE_RATE, "6.5");
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(ActiveViewAs<CTaxResidenceView>(), nullptr);
+    EXPECT_EQ(m_pDoc->GetTaxResidentCorporation()->m_dPrefecturalRate, 1.5);
+    EXPECT_EQ(m_pDoc->GetTaxResidentCorporation()->m_dVillageRate, 6.5);
+}
+
 // A pane holding a non-number keeps its tab.
 TEST_F(TaxResidenceTest, RefusingPaneKeepsItsTab)
 {

@@ -9,7 +9,6 @@
 #include "file/filetax.h"
 #include "data/datatax.h"
 #include "result/calc/yearbalance.h"
-#include "parttexts.h"
 #include "screentest.h"
 #include "tests/support/tempfile.h"
 
@@ -17,8 +16,10 @@ namespace {
 
 using Pane = CTaxBurdenLevelPane;
 
-constexpr UINT IDS_UPPER_BELOW_LOWER = 3362;
-constexpr UINT IDS_NOT_NEGATIVE = 3363;
+constexpr const char* kUpperBelowLower = "負担水準の上限には、下限以上の数値を入力してください。";
+constexpr const char* kNoNumber = "数値を入力してください。";
+constexpr const char* kNotNegative = "0 以上の数値を入力してください。";
+constexpr const char* kPercent = "0 から 100 までの数値を入力してください。";
 constexpr UINT IDC_USE = 10040;
 constexpr UINT IDC_DROP_RATE = 10035;
 constexpr UINT IDC_HOUSE_LEVEL = 10037;
@@ -143,31 +144,36 @@ TEST_F(TaxStandardTest, ThreePanesShowTheRecord)
 }
 
 // One edit typed and stored: the value written, or the message with the
-// focus on the edit it names and the record unchanged.
+// focus on the edit it names and the record unchanged. Levels and factors
+// take any value from 0, the last non-residential rate a percentage.
 struct LevelCase {
     int nTab;
     UINT nID;
     const char* text;
-    UINT nMessageID;  // 0: stored
+    const char* pszMessage;  // nullptr: stored
     UINT nFocusID;
 };
 
 const LevelCase kLevelCases[] = {
-    {kHouse, Pane::UpperID(2), "0.5", 0, 0},
-    {kHouse, Pane::UpperID(2), "0.4", 0, 0},  // an empty range takes no level
-    {kHouse, Pane::UpperID(2), "0.3", IDS_UPPER_BELOW_LOWER, Pane::UpperID(2)},
-    {kHouse, Pane::UpperID(1), "0.7", IDS_UPPER_BELOW_LOWER, Pane::UpperID(2)},  // the next row now starts above its end
-    {kHouse, Pane::LowerID(0), "0.3", IDS_UPPER_BELOW_LOWER, Pane::UpperID(0)},
-    {kHouse, Pane::LowerID(0), "-0.1", IDS_NOT_NEGATIVE, Pane::LowerID(0)},
-    {kHouse, Pane::RateID(0), "-1", IDS_NOT_NEGATIVE, Pane::RateID(0)},
-    {kHouse, Pane::RateID(5), "-0.5", IDS_NOT_NEGATIVE, Pane::RateID(5)},
-    {kHouse, Pane::RateID(3), "0", 0, 0},
-    {kHouse, Pane::RateID(3), "abc", AFX_IDP_PARSE_REAL, Pane::RateID(3)},
-    {kHouse, Pane::RateID(3), "nan", AFX_IDP_PARSE_REAL, Pane::RateID(3)},
-    {kHouse, Pane::UpperID(4), "1e400", AFX_IDP_PARSE_REAL, Pane::UpperID(4)},
-    {kNonHouse, Pane::UpperID(5), "0.55", IDS_UPPER_BELOW_LOWER, Pane::UpperID(5)},
-    {kNonHouse, Pane::UpperID(5), "1.5", 0, 0},  // the last row has no end to pass
-    {kNonHouse, Pane::RateID(6), "1,070.5", 0, 0},
+    {kHouse, Pane::UpperID(2), "0.5", nullptr, 0},
+    {kHouse, Pane::UpperID(2), "0.4", nullptr, 0},  // an empty range takes no level
+    {kHouse, Pane::UpperID(2), "0.3", kUpperBelowLower, Pane::UpperID(2)},
+    {kHouse, Pane::UpperID(1), "0.7", kUpperBelowLower, Pane::UpperID(2)},  // the next row now starts above its end
+    {kHouse, Pane::LowerID(0), "0.3", kUpperBelowLower, Pane::UpperID(0)},
+    {kHouse, Pane::LowerID(0), "-0.1", kNotNegative, Pane::LowerID(0)},
+    {kHouse, Pane::RateID(0), "-1", kNotNegative, Pane::RateID(0)},
+    {kHouse, Pane::RateID(5), "-0.5", kNotNegative, Pane::RateID(5)},
+    {kHouse, Pane::RateID(3), "0", nullptr, 0},
+    {kHouse, Pane::RateID(3), "abc", kNoNumber, Pane::RateID(3)},
+    {kHouse, Pane::RateID(3), "nan", kNoNumber, Pane::RateID(3)},
+    {kHouse, Pane::UpperID(4), "1e400", kNoNumber, Pane::UpperID(4)},
+    {kHouse, Pane::UpperID(4), "-1", kNotNegative, Pane::UpperID(4)},  // the range goes before the order
+    {kNonHouse, Pane::UpperID(5), "0.55", kUpperBelowLower, Pane::UpperID(5)},
+    {kNonHouse, Pane::UpperID(5), "1.5", nullptr, 0},  // the last row has no end to pass
+    {kNonHouse, Pane::RateID(5), "1,070.5", nullptr, 0},
+    {kNonHouse, Pane::RateID(6), "100", nullptr, 0},
+    {kNonHouse, Pane::RateID(6), "100.5", kPercent, Pane::RateID(6)},
+    {kNonHouse, Pane::RateID(6), "-0.5", kPercent, Pane::RateID(6)},
 };
 
 TEST_F(TaxStandardTest, BurdenLevelCases)
@@ -185,7 +191,7 @@ TEST_F(TaxStandardTest, BurdenLevelCases)
         const CTaxBurdenLevelClass* aLevel = c.nTab == kHouse ? Record().m_aHouseLevel : Record().m_aBusinessLevel;
         const int nRow = int(c.nID - Pane::kFirstID) / int(Pane::kRowStep);
         const double dTyped = CommaStrToDouble(c.text);
-        if (c.nMessageID == 0) {
+        if (!c.pszMessage) {
             EXPECT_FALSE(IsOpen());
             EXPECT_TRUE(m_boxes.m_texts.empty());
             EXPECT_TRUE(m_pDoc->IsTaxEdited(2));
@@ -199,7 +205,7 @@ TEST_F(TaxStandardTest, BurdenLevelCases)
         } else {
             ASSERT_TRUE(IsOpen());
             ASSERT_EQ(m_boxes.m_texts.size(), 1u);
-            EXPECT_EQ(m_boxes.m_texts[0], WrittenText(c.nMessageID));
+            EXPECT_EQ(m_boxes.m_texts[0], c.pszMessage);
             EXPECT_EQ(FocusedId(), c.nFocusID);
             EXPECT_FALSE(m_pDoc->IsTaxEdited(2));
             EXPECT_TRUE(SameLevels(Record(), before));
@@ -316,6 +322,93 @@ TEST_F(TaxStandardTest, HiddenConditionsAreStoredUnchecked)
     EXPECT_EQ(drop.m_nPriceDropUse, 1);
     EXPECT_EQ(drop.m_dPriceDropRate, 0.0);
     EXPECT_EQ(drop.m_dHouseLevel, 0.9);
+}
+
+// Conditions taken into account are refused out of their ranges: a fall is
+// a part of last year's value, levels and the factor go from 0 up.
+TEST_F(TaxStandardTest, ConsideredConditionsInTheirRanges)
+{
+    const struct {
+        UINT nID;
+        const char* text;
+        const char* pszMessage;  // nullptr: stored
+    } cases[] = {
+        {IDC_DROP_RATE, "1", nullptr},
+        {IDC_DROP_RATE, "0", nullptr},
+        {IDC_DROP_RATE, "1.5", "0 から 1 までの数値を入力してください。"},
+        {IDC_DROP_RATE, "-0.05", "0 から 1 までの数値を入力してください。"},
+        {IDC_HOUSE_LEVEL, "150", nullptr},
+        {IDC_HOUSE_LEVEL, "-0.1", kNotNegative},
+        {IDC_ADJUST_RATE, "-1", kNotNegative},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nID) + " " + c.text);
+        const CTaxPriceDropClass before = Record().m_objPriceDrop;
+        ClickTab(kPriceFall);
+        CFormPage* fall = Pane(kPriceFall);
+        Choose(fall, IDC_USE, 0);
+        m_boxes.m_texts.clear();
+        Type(fall, c.nID, c.text);
+        Toolbar(ID_DATA_SAVE);
+        if (!c.pszMessage) {
+            EXPECT_FALSE(IsOpen());
+            EXPECT_TRUE(m_boxes.m_texts.empty());
+            const CTaxPriceDropClass& drop = Record().m_objPriceDrop;
+            const double dStored = c.nID == IDC_DROP_RATE ? drop.m_dPriceDropRate : drop.m_dHouseLevel;
+            EXPECT_EQ(dStored, CommaStrToDouble(c.text));
+            Record().m_objPriceDrop = before;
+        } else {
+            ASSERT_TRUE(IsOpen());
+            EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{c.pszMessage});
+            EXPECT_EQ(FocusedId(), c.nID);
+            EXPECT_EQ(Record().m_objPriceDrop.m_nPriceDropUse, 1) << "nothing stored";
+            CloseBox();
+        }
+        OpenWindow();
+    }
+}
+
+// A number typed with an exponent or a sign shows, once left, as the value
+// stored; one its field refuses stays as typed. The next row's lower bound
+// shows the upper bound as it now stands.
+TEST_F(TaxStandardTest, NumbersInAnotherFormShowAsStored)
+{
+    const struct {
+        int nTab;
+        UINT nID;
+        const char* pszTyped;
+        UINT nShownID;
+        const char* pszShown;
+    } cases[] = {
+        {kHouse, Pane::UpperID(1), "5e-1", Pane::UpperID(1), "0.5"},
+        {kHouse, Pane::UpperID(1), "5e-1", Pane::LowerID(2), "0.5"},
+        {kHouse, Pane::RateID(2), "+1.5", Pane::RateID(2), "1.5"},
+        {kHouse, Pane::RateID(3), ".5e1", Pane::RateID(3), "5"},
+        {kHouse, Pane::LowerID(0), "-1e-1", Pane::LowerID(0), "-1e-1"},
+        {kHouse, Pane::LowerID(0), "0e0", Pane::LowerID(0), "0"},
+        {kHouse, Pane::RateID(4), "1e", Pane::RateID(4), "1e"},
+        {kHouse, Pane::RateID(4), "1.05e0", Pane::RateID(4), "1.05"},
+        {kNonHouse, Pane::RateID(6), "1e3", Pane::RateID(6), "1e3"},
+        {kNonHouse, Pane::RateID(6), "7e1", Pane::RateID(6), "70"},
+        {kPriceFall, IDC_DROP_RATE, "5e0", IDC_DROP_RATE, "5e0"},
+        {kPriceFall, IDC_DROP_RATE, "5e-2", IDC_DROP_RATE, "0.05"},
+        {kPriceFall, IDC_ADJUST_RATE, "+1", IDC_ADJUST_RATE, "1"},
+        {kPriceFall, IDC_HOUSE_LEVEL, "1e5", IDC_HOUSE_LEVEL, "100,000"},
+    };
+    for (const auto& c : cases) {
+        ClickTab(c.nTab);
+        ASSERT_EQ(view->TabCtrl()->GetCurSel(), c.nTab);
+        CFormPage* pane = Pane(c.nTab);
+        if (c.nTab == kPriceFall) Choose(pane, IDC_USE, 0);
+        Type(pane, c.nID, c.pszTyped);
+        EXPECT_EQ(pane->GetDlgItemText(c.nShownID), c.pszShown) << c.nID << " " << c.pszTyped;
+    }
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{});
+    EXPECT_EQ(Record().m_aHouseLevel[2].m_dLower, 0.5);
+    EXPECT_EQ(Record().m_aBusinessLevel[6].m_dRate, 70);
+    EXPECT_EQ(Record().m_objPriceDrop.m_dHouseLevel, 100000);
 }
 
 // Tab from the tab row enters the shown pane; Tab past its end goes back.
