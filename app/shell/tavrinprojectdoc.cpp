@@ -680,7 +680,7 @@ BOOL CTavrinProjectDoc::RunCalcStep(int nStep)
 int CTavrinProjectDoc::RunCalculation(BOOL& bCancelled)
 {
     bCancelled = FALSE;
-    // No table was read (every file failed).
+    // No table was read or entered: every tax file failed.
     if (!IsUsableTaxTable(m_objTaxClass)) {
         m_objCalc.m_nMessageID = int(kIdsTaxFileFailed);
         return 0;
