@@ -311,19 +311,24 @@ BOOL CFileDataClass::CostItem(bool bStoring)
 {
     CDataCostClass* p = m_pDataClassObject->m_pDataCost;
     if (!p) return FALSE;
-    return Rows(m_pFileCostItem, &CFileDataClass::CreateCost, 48, CDataCostClass::kItemCount, bStoring,
-                [&](CBlockExchange& x, int i) {
-                    tagDATACOSTITEM& r = p->m_aCostItem[i];
-                    // The input method selects which amount is stored.
-                    x.Int(12, r.nInputMethod);
-                    x.Double(4, r.adAmount[r.nInputMethod >= 1 ? 1 : 0]);
-                    x.Int(16, r.nFromYear);
-                    x.Int(20, r.nToYear);
-                    x.Count(24, CDataRateClass::kStepCount);
-                    x.Int(28, r.nExtra1);
-                    x.Int(32, r.nExtra2);
-                    if (!x.IsStoring() && r.nExtra1 == 0) r.nExtra1 = 1;
-                });
+    const BOOL bOK = Rows(m_pFileCostItem, &CFileDataClass::CreateCost, 48, CDataCostClass::kItemCount, bStoring,
+                          [&](CBlockExchange& x, int i) {
+                              tagDATACOSTITEM& r = p->m_aCostItem[i];
+                              // The input method selects which amount is stored.
+                              x.Int(12, r.nInputMethod);
+                              x.Double(4, r.adAmount[r.nInputMethod >= 1 ? 1 : 0]);
+                              x.Int(16, r.nFromYear);
+                              x.Int(20, r.nToYear);
+                              x.Count(24, CDataRateClass::kStepCount);
+                              x.Int(28, r.nExtra1);
+                              x.Int(32, r.nExtra2);
+                          });
+    // An interval of 0 counts as 1 and reads as 1, on the items the file
+    // lacks too, so that the saved file reads back to the same items.
+    if (!bStoring)
+        for (tagDATACOSTITEM& r : p->m_aCostItem)
+            if (r.nExtra1 == 0) r.nExtra1 = 1;
+    return bOK;
 }
 
 BOOL CFileDataClass::CostItemRate(bool bStoring)

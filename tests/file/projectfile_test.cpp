@@ -10,6 +10,7 @@
 
 #include "platform/msgbox.h"
 #include "tests/file/projectfiles.h"
+#include "tests/file/recordcompare.h"
 #include "tests/result/exampleproject.h"
 
 namespace {
@@ -189,6 +190,46 @@ TEST(ProjectFile, LossyRulesOfTheFormat)
     EXPECT_EQ(r.m_data.m_pDataRentalType->m_astrName[3], "区分3");
     EXPECT_EQ(r.m_option.m_pOptionConsumptionIncome->m_astrIncomeName[2], "収入2");
     EXPECT_EQ(r.m_option.m_pOptionConsumptionIncome->m_nInterestTax, 1);
+}
+
+namespace {
+
+// The running costs of the version 7 fixture: the list block, its items and
+// the items' schedules of four steps.
+constexpr size_t kCostList = 7006, kCostItems = kCostList + 48, kCostSchedules = kCostItems + 10 * 48;
+constexpr size_t kCostItemSize = 48, kCostScheduleSize = 4 * 48;
+
+} // namespace
+
+// A list shorter than its records gets the reader's defaults on the items the
+// file lacks as on those it holds (a booking interval of 0 reads as 1), so
+// that the project saves and reopens to the same records and bytes.
+TEST(ProjectFile, ShortListReadsAsItsSavedFileReads)
+{
+    const std::string v7 = ReadFileBytes(ProjectFixture("v7.prj"));
+    ASSERT_EQ(ReadInt(v7, kCostList + 4), 10);
+    const std::string saved = ProjectTempPath("short.prj"), resaved = ProjectTempPath("short_again.prj");
+    for (const int nItems : {6, 0}) {
+        SCOPED_TRACE(std::to_string(nItems) + " running costs");
+        std::string bytes = v7;
+        bytes.erase(kCostSchedules + nItems * kCostScheduleSize, (10 - nItems) * kCostScheduleSize);
+        bytes.erase(kCostItems + nItems * kCostItemSize, (10 - nItems) * kCostItemSize);
+        std::memcpy(bytes.data() + kCostList + 4, &nItems, 4);
+        CProjectInMemory read;
+        ASSERT_TRUE(ReadProjectBytes(read, bytes, bytes.size()));
+        for (int i = nItems; i < 10; ++i) EXPECT_EQ(read.m_data.m_pDataCost->m_aCostItem[i].nExtra1, 1) << i;
+
+        ASSERT_TRUE(WriteProjectFile(read, saved));
+        CProjectInMemory reopened;
+        ASSERT_TRUE(ReadProjectFile(reopened, saved));
+        const std::vector<std::string> differences =
+            RecordDifferences(read.m_data, read.m_option, reopened.m_data, reopened.m_option);
+        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+        ASSERT_TRUE(WriteProjectFile(reopened, resaved));
+        EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(resaved));
+    }
+    std::filesystem::remove(saved);
+    std::filesystem::remove(resaved);
 }
 
 // Texts too long for their field are cut on a character boundary.
