@@ -563,11 +563,13 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
     CDataSupplyClass* p = m_pDataClassObject->m_pDataSupply;
     if (!p) return FALSE;
     // The automatic loan's name is in the basic block too, wider; an empty
-    // entry keeps the name (or default) read there, cut to the entry's width.
-    CString strAuto = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
+    // entry, or one the file lacks, keeps the name (or default) read there,
+    // cut to the entry's width.
+    CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
+    const CString strAuto = strName;
+    if (!bStoring) strName.Empty();
     const BOOL bOK = Names(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, CDataSupplyClass::kLoanCount,
                            bStoring, [&](int i) { return &p->m_aLoan[i].m_strBankName; });
-    CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     if (!bStoring && strName.IsEmpty()) strName = m_shortened.Fit(strAuto, kNameTextWidth);
     return bOK;
 }
