@@ -311,19 +311,24 @@ BOOL CFileDataClass::CostItem(bool bStoring)
 {
     CDataCostClass* p = m_pDataClassObject->m_pDataCost;
     if (!p) return FALSE;
-    return Rows(m_pFileCostItem, &CFileDataClass::CreateCost, 48, CDataCostClass::kItemCount, bStoring,
-                [&](CBlockExchange& x, int i) {
-                    tagDATACOSTITEM& r = p->m_aCostItem[i];
-                    // The input method selects which amount is stored.
-                    x.Int(12, r.nInputMethod);
-                    x.Double(4, r.adAmount[r.nInputMethod >= 1 ? 1 : 0]);
-                    x.Int(16, r.nFromYear);
-                    x.Int(20, r.nToYear);
-                    x.Count(24, CDataRateClass::kStepCount);
-                    x.Int(28, r.nExtra1);
-                    x.Int(32, r.nExtra2);
-                    if (!x.IsStoring() && r.nExtra1 == 0) r.nExtra1 = 1;
-                });
+    const BOOL bOK = Rows(m_pFileCostItem, &CFileDataClass::CreateCost, 48, CDataCostClass::kItemCount, bStoring,
+                          [&](CBlockExchange& x, int i) {
+                              tagDATACOSTITEM& r = p->m_aCostItem[i];
+                              // The input method selects which amount is stored.
+                              x.Int(12, r.nInputMethod);
+                              x.Double(4, r.adAmount[r.nInputMethod >= 1 ? 1 : 0]);
+                              x.Int(16, r.nFromYear);
+                              x.Int(20, r.nToYear);
+                              x.Count(24, CDataRateClass::kStepCount);
+                              x.Int(28, r.nExtra1);
+                              x.Int(32, r.nExtra2);
+                          });
+    // An interval of 0 counts as 1 and reads as 1, on the items the file
+    // lacks too, so that the saved file reads back to the same items.
+    if (!bStoring)
+        for (tagDATACOSTITEM& r : p->m_aCostItem)
+            if (r.nExtra1 == 0) r.nExtra1 = 1;
+    return bOK;
 }
 
 BOOL CFileDataClass::CostItemRate(bool bStoring)
@@ -558,11 +563,13 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
     CDataSupplyClass* p = m_pDataClassObject->m_pDataSupply;
     if (!p) return FALSE;
     // The automatic loan's name is in the basic block too, wider; an empty
-    // entry keeps the name (or default) read there, cut to the entry's width.
-    CString strAuto = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
+    // entry, or one the file lacks, keeps the name (or default) read there,
+    // cut to the entry's width.
+    CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
+    const CString strAuto = strName;
+    if (!bStoring) strName.Empty();
     const BOOL bOK = Names(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, CDataSupplyClass::kLoanCount,
                            bStoring, [&](int i) { return &p->m_aLoan[i].m_strBankName; });
-    CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     if (!bStoring && strName.IsEmpty()) strName = m_shortened.Fit(strAuto, kNameTextWidth);
     return bOK;
 }

@@ -7,9 +7,11 @@
 #include <cfloat>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/msgbox.h"
 #include "tests/file/projectfiles.h"
+#include "tests/file/recordcompare.h"
 #include "tests/result/exampleproject.h"
 
 namespace {
@@ -536,4 +538,90 @@ TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
     }
     std::filesystem::remove(path);
     std::filesystem::remove(saved);
+}
+
+namespace {
+
+// The running costs of the version 7 fixture: the list block, then the ten
+// items, then the items' schedules of four steps each.
+constexpr size_t kCostList = 7006, kCostItems = kCostList + 48, kCostSchedules = kCostItems + 10 * 48;
+constexpr size_t kCostItemSize = 48, kCostScheduleSize = 4 * 48;
+// The count of the loan names, and the size of an entry (the text at 4).
+constexpr size_t kLoanNameCount = kLoanNames - 8, kNameEntrySize = 36;
+
+// Keeps the first nKept of the nRows rows of nSize bytes starting at nFirst.
+void KeepRows(std::string& bytes, size_t nFirst, size_t nSize, int nRows, int nKept)
+{
+    bytes.erase(nFirst + nKept * nSize, (nRows - nKept) * nSize);
+}
+
+void SetCount(std::string& bytes, size_t nAt, int nCount)
+{
+    std::memcpy(bytes.data() + nAt, &nCount, 4);
+}
+
+void KeepCostItems(std::string& bytes, int nKept)
+{
+    KeepRows(bytes, kCostSchedules, kCostScheduleSize, 10, nKept);
+    KeepRows(bytes, kCostItems, kCostItemSize, 10, nKept);
+    SetCount(bytes, kCostList + 4, nKept);
+}
+
+} // namespace
+
+// A list shorter than its records gets the reader's defaults on the rows the
+// file lacks as on those it holds, so that the project saves and reopens to
+// the same records and bytes.
+TEST(ProjectFile, ShortListReadsAsItsSavedFileReads)
+{
+    const CString strAutoLoan = "株式会社みずほ銀行東京都世田谷区弦巻支店"; // the whole field of the basic block
+    const struct {
+        const char* pszCase;
+        std::function<void(std::string&)> cut;
+        std::function<void(const CProjectInMemory&)> expect;
+    } kCases[] = {
+        {"six running costs", [](std::string& bytes) { KeepCostItems(bytes, 6); },
+         [](const CProjectInMemory& p) {
+             // A booking interval of 0 counts as 1 and reads as 1.
+             for (int i = 6; i < 10; ++i) EXPECT_EQ(p.m_data.m_pDataCost->m_aCostItem[i].nExtra1, 1) << i;
+         }},
+        {"no running costs", [](std::string& bytes) { KeepCostItems(bytes, 0); },
+         [](const CProjectInMemory& p) {
+             for (int i = 0; i < 10; ++i) EXPECT_EQ(p.m_data.m_pDataCost->m_aCostItem[i].nExtra1, 1) << i;
+         }},
+        {"no name entry of the automatic loan",
+         [&](std::string& bytes) {
+             Put(bytes, kBasicBlock + 220, strAutoLoan);
+             KeepRows(bytes, kLoanNames - 4, kNameEntrySize, 9, 8);
+             SetCount(bytes, kLoanNameCount, 8);
+         },
+         [](const CProjectInMemory& p) {
+             // The name of the basic block, cut to the entry's width as an empty entry takes it.
+             EXPECT_EQ(p.m_data.m_pDataSupply->m_aLoan[8].m_strBankName, "株式会社みずほ銀行東京都世田谷");
+             EXPECT_EQ(p.m_data.m_pDataSupply->m_aLoan[7].m_strBankName, "日本政策金融公庫");
+         }},
+    };
+    const std::string v7 = ReadFileBytes(ProjectFixture("v7.prj"));
+    ASSERT_EQ(ReadInt(v7, kCostList + 4), 10);
+    ASSERT_EQ(ReadInt(v7, kLoanNameCount), 9);
+    const std::string saved = ProjectTempPath("short.prj"), resaved = ProjectTempPath("short_again.prj");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        std::string bytes = v7;
+        c.cut(bytes);
+        CProjectInMemory read;
+        ASSERT_TRUE(ReadProjectBytes(read, bytes, bytes.size()));
+        c.expect(read);
+
+        ASSERT_TRUE(WriteProjectFile(read, saved));
+        CProjectInMemory reopened;
+        ASSERT_TRUE(ReadProjectFile(reopened, saved));
+        const std::vector<std::string> differences =
+            RecordDifferences(read.m_data, read.m_option, reopened.m_data, reopened.m_option);
+        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+        ASSERT_TRUE(WriteProjectFile(reopened, resaved));
+        EXPECT_TRUE(ReadFileBytes(saved) == ReadFileBytes(resaved));
+    }
+    std::filesystem::remove(saved);
+    std::filesystem::remove(resaved);
 }
