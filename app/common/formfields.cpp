@@ -79,17 +79,17 @@ BOOL TakenValue(const CFieldDesc& field, const CString& str, double& dValue)
 }
 
 // A number typed in another form than numbers are shown in (an exponent, a
-// "+" sign) is shown as the field shows its value; a text the field refuses
-// stays as typed. FALSE when the text was left to the style's rule.
+// "+" sign) is shown as the field shows its value; a text the field refuses,
+// and any text of a count, stays as typed. FALSE when the text was left to
+// the style's rule.
 BOOL ShowTypedNumber(const CFieldDesc& field, QLineEdit* pEdit)
 {
+    if (field.style == NumberStyle::Count) return FALSE;
     const CString str = NumberText(pEdit, true);
     double dValue = 0;
     if (str.IsEmpty() || (IsPlainNumber(str) && str[0] != '+') || !TakenValue(field, str, dValue)) return FALSE;
     CString strShown = PlainNumberText(dValue);
-    const BOOL bComma =
-        field.kind == FieldKind::Integer ? field.style == NumberStyle::Comma : field.style != NumberStyle::Plain;
-    if (bComma) InsertComma(strShown);
+    if (field.style == NumberStyle::Comma) InsertComma(strShown);
     SetWindowText(pEdit, strShown);
     return TRUE;
 }

@@ -21,10 +21,10 @@ enum class FieldKind {
     Radio,    // radio buttons nID..nLastID <-> int
 };
 
-// How a number edit is rewritten when it loses the focus. Whatever the
-// style, a number the field takes typed with an exponent or a "+" sign
-// ("1e5", "+5") is shown the way the field shows a value: separators in
-// decimals but of Plain style and in whole numbers of Comma style.
+// How a number edit is rewritten when it loses the focus. In a Comma or
+// Plain field, a number the field takes typed with an exponent or a "+" sign
+// ("1e5", "+5") is shown the way the field shows a value, with separators
+// in a Comma field.
 enum class NumberStyle {
     Comma,  // an empty text becomes dEmpty, then separators are inserted
     Plain,  // an empty text becomes dEmpty, separators are removed

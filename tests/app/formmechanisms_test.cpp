@@ -346,8 +346,8 @@ TEST(FormMechanisms, LeavingRules)
         {2, "　１２　", "12"},
         // A number the field takes, typed with an exponent or a sign, is
         // shown as the field shows its value (separators in amounts and in
-        // whole numbers of that style, not in counts); one it refuses stays
-        // as typed.
+        // whole numbers of that style); one it refuses, and any text of a
+        // count, stays as typed.
         {100, "1e5", "100,000"},
         {100, ".5e1", "5"},
         {100, "+5", "5"},
@@ -359,12 +359,12 @@ TEST(FormMechanisms, LeavingRules)
         {1, "2.5e1", "25"},
         {1, "1e3", "1e3"},
         {1, "-1e-1", "-1e-1"},
-        {2, "+5", "5"},
+        {2, "+5", "+5"},
         {2, "+51", "+51"},
         {2, "1e1", "1e1"},
         {3, "+1234567", "1,234,567"},
         {3, "+2147483648", "+2,147,483,648"},
-        {101, "+12", "12"},
+        {101, "+12", "+12"},
         {100, "1e", "1e"},
         {100, "nan", "nan"},
     };

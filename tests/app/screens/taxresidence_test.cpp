@@ -71,9 +71,10 @@ TEST_F(TaxResidenceTest, ThreeTabs)
     Shot("screen_taxresidence_corporation");
 }
 
-// The corporate rates typed with an exponent or a sign show, once left, as
-// the rate stored; a rate over 100 stays as typed and is refused.
-TEST_F(TaxResidenceTest, CorporateRatesInAnotherFormShowAsStored)
+// The corporate rates are counts: typed with an exponent or a sign they
+// stay as typed once left and are stored as the number they are; a rate over
+// 100 is refused.
+TEST_F(TaxResidenceTest, CorporateRatesInAnotherFormAreStoredAsTheirNumber)
 {
     ClickTab(2);
     CTaxResidentCorporationPane* pane = view->CorporationPane();
@@ -83,14 +84,14 @@ TEST_F(TaxResidenceTest, CorporateRatesInAnotherFormShowAsStored)
         const char* pszTyped;
         const char* pszShown;
     } cases[] = {
-        {IDC_PREFECTURAL_RATE, "+5", "5"},
-        {IDC_PREFECTURAL_RATE, ".5e1", "5"},
-        {IDC_VILLAGE_RATE, "1.2e1", "12"},
+        {IDC_PREFECTURAL_RATE, "+5", "+5"},
+        {IDC_PREFECTURAL_RATE, ".5e1", ".5e1"},
+        {IDC_VILLAGE_RATE, "1.2e1", "1.2e1"},
         {IDC_VILLAGE_RATE, "1e3", "1e3"},
         {IDC_VILLAGE_RATE, "", "0"},
         {IDC_VILLAGE_RATE, "6.5", "6.5"},
         {IDC_PREFECTURAL_RATE, "-1e0", "-1e0"},
-        {IDC_PREFECTURAL_RATE, "1.5E0", "1.5"},
+        {IDC_PREFECTURAL_RATE, "1.5E0", "1.5E0"},
     };
     for (const auto& c : cases) {
         Type(pane, c.nID, c.pszTyped);

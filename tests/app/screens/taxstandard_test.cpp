@@ -368,10 +368,10 @@ TEST_F(TaxStandardTest, ConsideredConditionsInTheirRanges)
     }
 }
 
-// A number typed with an exponent or a sign shows, once left, as the value
-// stored; one its field refuses stays as typed. The next row's lower bound
-// shows the upper bound as it now stands.
-TEST_F(TaxStandardTest, NumbersInAnotherFormShowAsStored)
+// The levels and rates are counts: a number typed with an exponent or a
+// sign stays as typed once left, and the next row's lower bound shows the
+// upper bound as it now stands; the store takes the number.
+TEST_F(TaxStandardTest, NumbersInAnotherFormAreStoredAsTheirNumber)
 {
     const struct {
         int nTab;
@@ -380,20 +380,20 @@ TEST_F(TaxStandardTest, NumbersInAnotherFormShowAsStored)
         UINT nShownID;
         const char* pszShown;
     } cases[] = {
-        {kHouse, Pane::UpperID(1), "5e-1", Pane::UpperID(1), "0.5"},
-        {kHouse, Pane::UpperID(1), "5e-1", Pane::LowerID(2), "0.5"},
-        {kHouse, Pane::RateID(2), "+1.5", Pane::RateID(2), "1.5"},
-        {kHouse, Pane::RateID(3), ".5e1", Pane::RateID(3), "5"},
+        {kHouse, Pane::UpperID(1), "5e-1", Pane::UpperID(1), "5e-1"},
+        {kHouse, Pane::UpperID(1), "5e-1", Pane::LowerID(2), "5e-1"},
+        {kHouse, Pane::RateID(2), "+1.5", Pane::RateID(2), "+1.5"},
+        {kHouse, Pane::RateID(3), ".5e1", Pane::RateID(3), ".5e1"},
         {kHouse, Pane::LowerID(0), "-1e-1", Pane::LowerID(0), "-1e-1"},
-        {kHouse, Pane::LowerID(0), "0e0", Pane::LowerID(0), "0"},
+        {kHouse, Pane::LowerID(0), "0e0", Pane::LowerID(0), "0e0"},
         {kHouse, Pane::RateID(4), "1e", Pane::RateID(4), "1e"},
-        {kHouse, Pane::RateID(4), "1.05e0", Pane::RateID(4), "1.05"},
+        {kHouse, Pane::RateID(4), "1.05e0", Pane::RateID(4), "1.05e0"},
         {kNonHouse, Pane::RateID(6), "1e3", Pane::RateID(6), "1e3"},
-        {kNonHouse, Pane::RateID(6), "7e1", Pane::RateID(6), "70"},
+        {kNonHouse, Pane::RateID(6), "7e1", Pane::RateID(6), "7e1"},
         {kPriceFall, IDC_DROP_RATE, "5e0", IDC_DROP_RATE, "5e0"},
-        {kPriceFall, IDC_DROP_RATE, "5e-2", IDC_DROP_RATE, "0.05"},
-        {kPriceFall, IDC_ADJUST_RATE, "+1", IDC_ADJUST_RATE, "1"},
-        {kPriceFall, IDC_HOUSE_LEVEL, "1e5", IDC_HOUSE_LEVEL, "100,000"},
+        {kPriceFall, IDC_DROP_RATE, "5e-2", IDC_DROP_RATE, "5e-2"},
+        {kPriceFall, IDC_ADJUST_RATE, "+1", IDC_ADJUST_RATE, "+1"},
+        {kPriceFall, IDC_HOUSE_LEVEL, "1e5", IDC_HOUSE_LEVEL, "1e5"},
     };
     for (const auto& c : cases) {
         ClickTab(c.nTab);
