@@ -26,16 +26,15 @@
 
 inline constexpr double kTaxNoTop = std::numeric_limits<double>::infinity();
 
-// A finite number from dMin to dMax; with bOrZero 0 as well.
+// A finite number from dMin to dMax.
 struct CTaxRange {
     double dMin = 0;
     double dMax = kTaxNoTop;
-    bool bOrZero = false;
 
     constexpr bool Holds(double d) const
     {
         const bool bFinite = d > -kTaxNoTop && d < kTaxNoTop; // NaN is neither
-        return bFinite && ((d >= dMin && d <= dMax) || (bOrZero && d == 0));
+        return bFinite && d >= dMin && d <= dMax;
     }
 };
 
@@ -51,10 +50,10 @@ inline constexpr CTaxRange kTaxTimes{0, 10};
 // Square metres of a tsubo: the window refuses 0 with its own message, a
 // table holding it converts areas with 1.
 inline constexpr CTaxRange kTaxAreaFactor{0, kTaxNoTop};
-// A special-case fraction: the numerator not over its denominator, the
-// denominator 1 or more, or 0, which makes the fraction count as 1.
+// A special-case fraction: the numerator not over its denominator, which
+// keeps the fraction within 1; a denominator of 0 makes it count as 1.
 inline constexpr CTaxRange kTaxNumerator{0, kTaxNoTop};
-inline constexpr CTaxRange kTaxDenominator{1, kTaxNoTop, true};
+inline constexpr CTaxRange kTaxDenominator{0, kTaxNoTop};
 // Burden levels (last year's standard over this year's value) and the
 // factors on last year's standard: the standard never passes the value.
 inline constexpr CTaxRange kTaxRatio{0, kTaxNoTop};

@@ -84,7 +84,7 @@ BOOL TakenValue(const CFieldDesc& field, const CString& str, double& dValue)
 // the style's rule.
 BOOL ShowTypedNumber(const CFieldDesc& field, QLineEdit* pEdit)
 {
-    if (field.style == NumberStyle::Count) return FALSE;
+    if (field.style != NumberStyle::Comma && field.style != NumberStyle::Plain) return FALSE;
     const CString str = NumberText(pEdit, true);
     double dValue = 0;
     if (str.IsEmpty() || (IsPlainNumber(str) && str[0] != '+') || !TakenValue(field, str, dValue)) return FALSE;
@@ -94,11 +94,12 @@ BOOL ShowTypedNumber(const CFieldDesc& field, QLineEdit* pEdit)
     return TRUE;
 }
 
-// Leaving a number edit: an empty one takes another field's text when the
-// field says so, then a number in another form is shown as numbers are,
-// else the style's rule.
+// Leaving a number edit: unless the field keeps what was typed, an empty one
+// takes another field's text when the field says so, then a number in
+// another form is shown as numbers are, else the style's rule.
 void LeaveNumber(CFormWidget* pForm, const CFieldDesc& field, QLineEdit* pEdit)
 {
+    if (field.style == NumberStyle::Typed) return;
     if (field.nEmptyFromID && NumberText(pEdit, false).IsEmpty())
         SetWindowText(pEdit, pForm->GetDlgItemText(field.nEmptyFromID));
     if (ShowTypedNumber(field, pEdit)) return;
@@ -194,7 +195,7 @@ BOOL CheckFields(CFormWidget* pForm, std::span<const CFieldDesc> fields)
         } else if (field.kind == FieldKind::Number) {
             double dValue = 0;
             DDX_TextNumber(&dx, field.nID, dValue);
-            if (!dx.m_bFailed && hasRange(field) && !(field.bOrZero && dValue == 0))
+            if (!dx.m_bFailed && hasRange(field))
                 DDV_DoubleRange(&dx, dValue, field.dMin, field.dMax);
         } else if (field.kind == FieldKind::Integer) {
             // The record holds an int: beyond it the int's range is the field's.

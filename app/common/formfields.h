@@ -29,6 +29,7 @@ enum class NumberStyle {
     Comma,  // an empty text becomes dEmpty, then separators are inserted
     Plain,  // an empty text becomes dEmpty, separators are removed
     Count,  // an empty text becomes dEmpty; any other stays as typed
+    Typed,  // not rewritten: the text stays as typed, an empty one too
 };
 
 using CFieldRef = std::variant<CString*, double*, int*, long*>;
@@ -51,8 +52,6 @@ struct CFieldDesc {
     int nMaxChars = 0;
     double dMin = 0;
     double dMax = 0;
-    // 0 is taken as well as the range (a value that turns the field's rule off).
-    bool bOrZero = false;
     NumberStyle style = NumberStyle::Comma;
     double dEmpty = 0;
     UINT nLastID = 0;

@@ -465,8 +465,8 @@ void DDV_LongRange(CDataExchange* pDX, long lValue, long lMin, long lMax)
 void DDV_DoubleRange(CDataExchange* pDX, double dValue, double dMin, double dMax)
 {
     if (dValue >= dMin && dValue <= dMax) return;
-    if (std::isinf(dMax)) return DDV_FailRange(pDX, DoubleToStr(-1, dMin, TRUE), CString(), IDP_PARSE_REAL_AT_LEAST);
-    DDV_FailRange(pDX, DoubleToStr(-1, dMin, TRUE), DoubleToStr(-1, dMax, TRUE), AFX_IDP_PARSE_REAL_RANGE);
+    if (std::isinf(dMax)) return DDV_FailRange(pDX, RangeBoundText(dMin), CString(), IDP_PARSE_REAL_AT_LEAST);
+    DDV_FailRange(pDX, RangeBoundText(dMin), RangeBoundText(dMax), AFX_IDP_PARSE_REAL_RANGE);
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& str, int nChars)

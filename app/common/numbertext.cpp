@@ -112,6 +112,13 @@ CString FormatNumber(int nDecimals, double dValue, BOOL bTrimZeros)
     return str;
 }
 
+CString RangeBoundText(double dValue)
+{
+    CString str = DoubleToStr(-1, dValue, TRUE);
+    if (dValue != 0 && CommaStrToDouble(str) == 0) str.Format("%g", dValue);
+    return str;
+}
+
 CString FormatDateFullWidth(int nYear, int nMonth, int nDay)
 {
     return NumberToFullWidth(nYear) + "年" + NumberToFullWidth(nMonth) + "月" + NumberToFullWidth(nDay) + "日";

@@ -32,6 +32,9 @@ double CommaStrToDouble(CString str);
 CString DoubleToStr(int nDecimals, double dValue, BOOL bTrimZeros);
 // DoubleToStr with thousands separators.
 CString FormatNumber(int nDecimals, double dValue, BOOL bTrimZeros);
+// A bound of a range as a prompt names it: as DoubleToStr shows it, or with
+// an exponent where that would show a value other than 0 as 0 (1e-300).
+CString RangeBoundText(double dValue);
 // Year, month and day in full-width digits, each followed by 年, 月, 日.
 CString FormatDateFullWidth(int nYear, int nMonth, int nDay);
 // The name without its extension, each of . / : " * ? \ | replaced by "_".

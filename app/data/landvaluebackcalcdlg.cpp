@@ -37,7 +37,7 @@ const CFormControl kControls[] = {
 
 const CFormField<E> kFields[] = {
     {{.nID = IDC_TAX, .kind = F::Number}, Member<&E::dTax>},
-    {{.nID = IDC_RATE, .kind = F::Number, .style = NumberStyle::Plain}, Member<&E::dRate>},
+    {{.nID = IDC_RATE, .kind = F::Number, .style = NumberStyle::Typed}, Member<&E::dRate>},
     {{.nID = IDC_HOUSE, .kind = F::Check}, Member<&E::bHouse>},
     {{.nID = IDC_CITY, .kind = F::Check}, Member<&E::bCity>},
 };

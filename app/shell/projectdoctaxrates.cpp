@@ -48,8 +48,8 @@ CString RangePrompt(const CTaxRange& range, bool bWhole)
     const UINT nID = bWhole ? (bNoTop ? IDP_PARSE_INT_AT_LEAST : AFX_IDP_PARSE_INT_RANGE)
                             : (bNoTop ? IDP_PARSE_REAL_AT_LEAST : AFX_IDP_PARSE_REAL_RANGE);
     CString prompt = LoadText(nID);
-    prompt.Replace("%1", DoubleToStr(-1, range.dMin, TRUE));
-    prompt.Replace("%2", DoubleToStr(-1, range.dMax, TRUE));
+    prompt.Replace("%1", RangeBoundText(range.dMin));
+    prompt.Replace("%2", RangeBoundText(range.dMax));
     return prompt;
 }
 

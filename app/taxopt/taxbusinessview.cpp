@@ -63,7 +63,9 @@ const CFormControl kControls[] = {
 const UINT kIncomeLowerIDs[] = {10002, 10005, 10008};
 const UINT kCapitalLowerIDs[] = {10014, 10017, 10020};
 
-// The edits in control order, then the lower-bound statics that the store reads.
+// The edits in control order, then the lower-bound statics that the store
+// reads. The ratios, the last capital bound and the period are not rewritten
+// when left.
 const CFormField<R> kFields[] = {
     TaxFormField<kBu, 10000>(S::Count),
     TaxFormField<kBu, 10001>(S::Comma),
@@ -72,17 +74,17 @@ const CFormField<R> kFields[] = {
     TaxFormField<kBu, 10006>(S::Comma),
     TaxFormField<kBu, 10007>(S::Count),
     TaxFormField<kBu, 10009>(S::Count),
-    TaxFormField<kBu, 10010>(S::Comma),
-    TaxFormField<kBu, 10011>(S::Comma),
-    TaxFormField<kBu, 10012>(S::Comma),
-    TaxFormField<kBu, 10013>(S::Comma),
+    TaxFormField<kBu, 10010>(S::Typed),
+    TaxFormField<kBu, 10011>(S::Typed),
+    TaxFormField<kBu, 10012>(S::Typed),
+    TaxFormField<kBu, 10013>(S::Typed),
     TaxFormField<kBu, 10015>(S::Comma),
-    TaxFormField<kBu, 10016>(S::Comma),
+    TaxFormField<kBu, 10016>(S::Typed),
     TaxFormField<kBu, 10018>(S::Comma),
-    TaxFormField<kBu, 10019>(S::Comma),
-    TaxFormField<kBu, 10021>(S::Comma),
-    TaxFormField<kBu, 10022>(S::Comma),
-    TaxFormField<kBu, 10023>(S::Comma),
+    TaxFormField<kBu, 10019>(S::Typed),
+    TaxFormField<kBu, 10021>(S::Typed),
+    TaxFormField<kBu, 10022>(S::Typed),
+    TaxFormField<kBu, 10023>(S::Typed),
     {TaxNumber(10002, S::Comma), Path<&R::m_aIncomeStep, kRow, &E::m_dLower>, 3, 0, kIncomeLowerIDs},
     {TaxNumber(10014, S::Comma), Path<&R::m_aCapitalStep, kRow, &E::m_dLower>, 3, 0, kCapitalLowerIDs},
 };

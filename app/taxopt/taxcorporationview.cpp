@@ -20,15 +20,15 @@ const CFormRow<R> kRows[] = {
     {0, K::Label, 1, 2, 1, TaxLabel(kCp, 10002)},
     TaxCell<kCp, IDC_CAPITAL>({2, 0}, S::Comma, "千円以下"),
     TaxCell<kCp, IDC_INCOME>({2, 1}, S::Comma, "千円以下"),
-    TaxCell<kCp, 10002>({2, 2}, S::Plain, "％"),
+    TaxCell<kCp, 10002>({2, 2}, S::Count, "％"),
     {10003, K::ReadOnly, 3, 0, 1, "", kFieldWidth},
     {0, K::Unit, 3, 0, 1, "千円以下"},
     {10004, K::ReadOnly, 3, 1, 1, "", kFieldWidth},
     {0, K::Unit, 3, 1, 1, "千円超　"},
-    TaxCell<kCp, 10005>({3, 2}, S::Plain, "％"),
+    TaxCell<kCp, 10005>({3, 2}, S::Count, "％"),
     {10006, K::ReadOnly, 4, 0, 1, "", kFieldWidth},
     {0, K::Unit, 4, 0, 1, "千円超～"},
-    TaxCell<kCp, 10007>({4, 2}, S::Plain, "％"),
+    TaxCell<kCp, 10007>({4, 2}, S::Count, "％"),
 };
 const CRecordForm<R> kForm(kRows);
 const CTaxMirror kMirrors[] = {{IDC_CAPITAL, 10003}, {IDC_CAPITAL, 10006}, {IDC_INCOME, 10004}};

@@ -78,7 +78,7 @@ template <class R>
 constexpr CFieldDesc TaxDesc(const CTaxField<R>& f, NumberStyle style, double dEmpty = 0, UINT nMessageID = 0)
 {
     return {.nID = f.nID, .kind = f.bWhole ? FieldKind::Integer : FieldKind::Number, .dMin = f.range.dMin,
-            .dMax = f.range.dMax, .bOrZero = f.range.bOrZero, .style = style, .dEmpty = dEmpty,
+            .dMax = f.range.dMax, .style = style, .dEmpty = dEmpty,
             .nMessageID = nMessageID};
 }
 template <const auto& kTable, UINT nID>

@@ -1,4 +1,6 @@
 // Recurring expense table (step 18) and its export section.
+#include <cmath>
+
 #include "app/common/classobject.h"
 #include "data/datacost.h"
 #include "data/dataoutline.h"
@@ -157,10 +159,19 @@ CString BaseText(const CPropertyTax& t)
     return PremisePlainNumber(SeriesMoney(t.pBase, t.nBaseEntry));
 }
 
+// A part of the housing fraction: a whole number in two places, any other
+// with its decimals (a fraction of 0.25/0.5 is not shown as 0/0).
+CString FractionPart(double dValue)
+{
+    if (std::isfinite(dValue) && dValue != std::trunc(dValue)) return PremisePlainNumber(dValue);
+    CString str;
+    str.Format("%2d", SaturateToInt(dValue));
+    return str;
+}
+
 CString HouseLine(const CPropertyTax& t)
 {
-    CString fraction;
-    fraction.Format("×%2d/%2d×税率", SaturateToInt(t.dNumerator), SaturateToInt(t.dDenominator));
+    const CString fraction = "×" + FractionPart(t.dNumerator) + "/" + FractionPart(t.dDenominator) + "×税率";
     return "(住宅)" + BaseText(t) + "千円×" + PremisePlainNumber(t.dShare * 100) + LoadResultString(kPercentId) + fraction +
            PremisePlainNumber(t.dRate) + "%";
 }

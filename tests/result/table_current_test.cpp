@@ -185,7 +185,7 @@ TEST_F(RecurringTables, LandTaxRowsFollowTheTaxSettings)
     const CString base = PremisePlainNumber(SeriesMoney(Calc().m_pMunicipalLandBaseArray, 0));
     const std::string rate = Utf8(PremisePlainNumber(rates.m_dLandRate));
     const std::string share = Utf8(PremisePlainNumber(m_project.m_calc.m_dHouseUseRatio >= 0.5 ? 100.0 : 50.0));
-    EXPECT_EQ(Utf8(ExpenseRow(4).m_strContent), U8(u8"(住宅)") + Utf8(base) + U8(u8"千円×") + share + U8(u8"%× 1/ 6×税率") + rate +
+    EXPECT_EQ(Utf8(ExpenseRow(4).m_strContent), U8(u8"(住宅)") + Utf8(base) + U8(u8"千円×") + share + U8(u8"%×1.5/6.9×税率") + rate +
                                                      U8(u8"%\n(一般)") + Utf8(base) + U8(u8"千円×") +
                                                      Utf8(PremisePlainNumber(100.0 - std::stod(share))) + U8(u8"%×税率") + rate + "%\n");
     EXPECT_EQ(Utf8(ExpenseRow(4).m_strMoney), Amount(SeriesMoney(Calc().m_pMunicipalLandTaxArray, 1)));
@@ -199,8 +199,14 @@ TEST_F(RecurringTables, LandTaxRowsFollowTheTaxSettings)
     EXPECT_EQ(Utf8(ExpenseRow(5).m_strContent), U8(u8"負担調整率を使用して計算します。\n\n"));
     EXPECT_EQ(Utf8(ExpenseRow(5).m_strMoney), Amount(SeriesMoney(Calc().m_pCityPlanLandTaxArray, 1)));
 
-    // Fractions that are not numbers or beyond the int range saturate.
+    // Whole parts take two places.
     Tax().m_objMunicipal.nLandHouseSpecial = 0;
+    rates.m_dHouseLandNumerator = 1;
+    rates.m_dHouseLandDenominator = 6;
+    ASSERT_TRUE(Calc().MakeCurrentExpense());
+    EXPECT_NE(Utf8(ExpenseRow(4).m_strContent).find(U8(u8"%× 1/ 6×税率")), std::string::npos);
+
+    // Fractions that are not numbers or beyond the int range saturate.
     rates.m_dHouseLandNumerator = kNaN;
     rates.m_dHouseLandDenominator = 1e300;
     ASSERT_TRUE(Calc().MakeCurrentExpense());

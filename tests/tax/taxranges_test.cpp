@@ -35,9 +35,9 @@ TEST(TaxRanges, EdgesOfEveryKind)
         {"times", kTaxTimes, 10, true},
         {"times", kTaxTimes, 10.01, false},
         {"denominator", kTaxDenominator, 0, true}, // the fraction counts as 1
-        {"denominator", kTaxDenominator, 1e-300, false},
-        {"denominator", kTaxDenominator, 0.5, false},
-        {"denominator", kTaxDenominator, 0.999999, false},
+        {"denominator", kTaxDenominator, 1e-300, true},
+        {"denominator", kTaxDenominator, 0.5, true},
+        {"denominator", kTaxDenominator, -0.5, false},
         {"denominator", kTaxDenominator, 1, true},
         {"denominator", kTaxDenominator, 6, true},
         {"denominator", kTaxDenominator, -6, false},
@@ -72,8 +72,8 @@ TEST(TaxRanges, FractionOverZeroCountsAsOne)
         EXPECT_EQ(TaxFraction(c.dNumerator, c.dDenominator), c.dValue) << c.dNumerator << "/" << c.dDenominator;
 }
 
-// A numerator goes up to its denominator; over 0 or out of its own range
-// the denominator leaves it any value from 0.
+// A numerator goes up to its denominator, a fraction under 1 as well; a
+// denominator of 0 or out of its own range leaves it any value from 0.
 TEST(TaxRanges, NumeratorUpToItsDenominator)
 {
     const struct {
@@ -81,8 +81,9 @@ TEST(TaxRanges, NumeratorUpToItsDenominator)
         double dDenominator;
         bool bHolds;
     } cases[] = {
-        {1, 6, true}, {6, 6, true},   {6.000001, 6, false}, {6, 1, false},  {1, 1, true},
-        {0, 6, true}, {-1, 6, false}, {7, 0, true},         {7, 0.5, true}, {-1, 0, false},
+        {1, 6, true},  {6, 6, true},       {6.000001, 6, false}, {6, 1, false},       {1, 1, true},
+        {0, 6, true},  {-1, 6, false},     {7, 0, true},         {7, 0.5, false},     {0.25, 0.5, true},
+        {-1, 0, false}, {1e-300, 1e-300, true}, {1, 1e-300, false}, {7, -1, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumeratorRange(c.dDenominator).Holds(c.dNumerator), c.bHolds)
@@ -101,7 +102,7 @@ TEST(TaxRanges, FaultNamesTheWindowAndTheField)
     municipal.m_dNewHouseNumerator = 1;
     municipal.m_dNewHouseDenominator = 2;
     EXPECT_FALSE(FindTaxFault(kTaxMunicipalFields, municipal));
-    municipal.m_dNewHouseDenominator = 0.5;
+    municipal.m_dNewHouseDenominator = -0.5;
     municipal.m_nNewHouseYear = -1;
     std::optional<CTaxFault> fault = FindTaxFault(kTaxMunicipalFields, municipal);
     ASSERT_TRUE(fault);
@@ -109,8 +110,8 @@ TEST(TaxRanges, FaultNamesTheWindowAndTheField)
     EXPECT_EQ(std::string(fault->pszGroup), "建物について");
     EXPECT_EQ(std::string(fault->pszLabel), "分母：");
     EXPECT_EQ(fault->nPlace, 0);
-    EXPECT_EQ(fault->dValue, 0.5);
-    EXPECT_EQ(fault->range.dMin, 1);
+    EXPECT_EQ(fault->dValue, -0.5);
+    EXPECT_EQ(fault->range.dMin, 0);
     EXPECT_FALSE(fault->bWhole);
     municipal.m_dNewHouseDenominator = 2;
     fault = FindTaxFault(kTaxMunicipalFields, municipal);

@@ -45,7 +45,6 @@ using Pd = CTaxPriceDropClass;
 constexpr const char* kWholeRange = "0 から 100 までの整数を入力してください。";
 constexpr const char* kRatioRange = "0 から 100 までの数値を入力してください。";
 constexpr const char* kTimesRange = "0 から 10 までの数値を入力してください。";
-constexpr const char* kDenominatorBelow = "1 以上の数値を入力してください。";
 constexpr const char* kZeroFactor = "１坪あたりの面積変換係数が 0になっています。この係数が 0の場合、"
                                     "変換計算時にエラーが起こる可能性がありますので、0より大きい数値を入力してください。";
 
@@ -94,8 +93,9 @@ FieldRow Times(FieldRow row)
     return row;
 }
 // A special-case fraction: the numerator never negative (0 asks for
-// consent; over its denominator it is refused, see taxrate_test), the
-// denominator 1 or more (0 asks for consent).
+// consent; over its denominator it is refused, see taxrate_test), nor the
+// denominator (0 asks for consent; a fraction under 1 such as 0.25/0.5 is
+// taken).
 FieldRow Numerator(FieldRow row)
 {
     row.pszBelow = "-1";
@@ -104,9 +104,8 @@ FieldRow Numerator(FieldRow row)
 }
 FieldRow Denominator(FieldRow row)
 {
-    row.pszLowest = "1";
-    row.pszBelow = "0.5";
-    row.pszRangeMessage = kDenominatorBelow;
+    row.pszBelow = "-0.5";
+    row.pszRangeMessage = kNotNegative;
     return row;
 }
 

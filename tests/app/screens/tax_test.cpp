@@ -541,6 +541,27 @@ TEST_F(TaxTest, BackCalcDialog)
     EXPECT_EQ(Record().m_aAppraised[0].nInputMethod, 0);
 }
 
+// Leaving the dialog's edits: the tax shows the value with separators, an
+// empty one 0; the rate stays as typed.
+TEST_F(TaxTest, BackCalcRateKeepsWhatWasTyped)
+{
+    const struct {
+        UINT nID;
+        const char* pszTyped;
+        const char* pszShown;
+    } cases[] = {
+        {1465, "1.4e2", "140"}, {1465, "+1000", "1,000"}, {1465, "", "0"},
+        {1020, "+75", "+75"},   {1020, "7.5e1", "7.5e1"}, {1020, "7,5", "7,5"},
+    };
+    BackCalc([&cases](CLandValueBackCalcDlg& dlg) {
+        for (const auto& c : cases) {
+            Type(&dlg, c.nID, c.pszTyped);
+            EXPECT_EQ(dlg.GetDlgItemText(c.nID), c.pszShown) << c.nID << " " << c.pszTyped;
+        }
+        dlg.OnCancel();
+    });
+}
+
 // Land rates that give no divisor: a stop message of its own, the dialog
 // stays open, the page keeps its amount.
 TEST_F(TaxTest, BackCalcRefusesAZeroDivisor)

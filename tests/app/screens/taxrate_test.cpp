@@ -62,6 +62,57 @@ TEST_F(TaxRateScreenTest, EveryWindowOpensWithItsCaptionAndStoresUnchangedWithou
     }
 }
 
+// Leaving an edit: the fields that keep what was typed (rates, fraction
+// parts, ratios) leave a sign, an exponent and a separator as they are and
+// rewrite only an empty text, or nothing at all; amounts and plain numbers
+// show the value. The store takes the same number either way.
+TEST_F(TaxRateScreenTest, LeavingAnEditKeepsWhatWasTypedWhereTheFieldDoes)
+{
+    const char* const kTyped[] = {"+3", "1.5e1", "1,0"};
+    const struct {
+        const char* pszKind;
+        UINT nWindow;
+        UINT nID;
+        const char* apszShown[3]; // of each of kTyped
+        const char* pszEmpty;     // what an empty text becomes (the edit's own "　")
+    } cases[] = {
+        {"kept", 20201, 10000, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20201, 10003, {"+3", "1.5e1", "1,0"}, "1"},
+        {"kept", 20206, 10000, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20210, 10005, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20203, 10004, {"+3", "1.5e1", "1,0"}, "0"},
+        {"not rewritten", 20203, 10010, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10021, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10023, {"+3", "1.5e1", "1,0"}, "　"},
+        {"amount", 20206, 10001, {"3", "15", "10"}, "0"},
+        {"amount", 20210, 10000, {"3", "15", "10"}, "0"},
+        {"amount", 20203, 10003, {"3", "15", "10"}, "0"},
+        {"plain", 20000, 10002, {"3", "15", "10"}, "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszKind) + " " + std::to_string(c.nWindow) + "/" + std::to_string(c.nID));
+        CFormWidget* form = OpenForm(c.nWindow);
+        ASSERT_NE(form, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            Type(form, c.nID, kTyped[i]);
+            EXPECT_EQ(Text(form, c.nID), c.apszShown[i]) << kTyped[i];
+        }
+        Type(form, c.nID, "");
+        EXPECT_EQ(Text(form, c.nID), c.pszEmpty);
+        Toolbar(ID_DATA_CANCEL);
+        Pump();
+    }
+    CFormWidget* form = OpenForm(20203);
+    Type(form, 10010, "1.5e1");
+    Type(form, 10004, "1,0");
+    Type(form, 10023, "+3");
+    Toolbar(ID_DATA_SAVE);
+    ASSERT_FALSE(IsOpen(20203));
+    EXPECT_EQ(m_pDoc->GetTaxBusiness()->m_dScaleRatio, 15);
+    EXPECT_EQ(m_pDoc->GetTaxBusiness()->m_aIncomeStep[0].m_dValue, 10);
+    EXPECT_EQ(m_pDoc->GetTaxBusiness()->m_nDeferYear, 3);
+}
+
 // A value out of range: the prompt, the focus on the edit, the window open,
 // the record unchanged.
 struct RangeCase {
@@ -78,7 +129,7 @@ const RangeCase kRanges[] = {
     {20208, 10001, "101", false}, {20209, 10003, "-0.1", false}, {20209, 10003, "0", true},
     {20213, 10000, "-1", false},  {20213, 10001, "100", true},  {20213, 10001, "101", false},
     {20206, 10000, "abc", false}, {20203, 10004, "-5", false},  {20203, 10010, "150", false},
-    {20203, 10010, "100", true},  {20200, 10003, "0.5", false}, {20200, 10003, "1", true},
+    {20203, 10010, "100", true},  {20200, 10003, "-0.5", false}, {20200, 10003, "1", true},
     {20205, 10001, "10", true},   {20205, 10001, "10.01", false},
 };
 
@@ -102,8 +153,7 @@ TEST_F(TaxRateScreenTest, RangesOfTheFields)
 }
 
 // A value out of its range is refused at its field with the range prompt:
-// a negative rate, a numerator over its denominator, a denominator between
-// 0 and 1. The window stays and the record keeps what it had.
+// a negative rate, a numerator over its denominator, a negative denominator. The window stays and the record keeps what it had.
 TEST_F(TaxRateScreenTest, OutOfRangeGetsTheRangePromptAtTheField)
 {
     const struct {
@@ -114,7 +164,7 @@ TEST_F(TaxRateScreenTest, OutOfRangeGetsTheRangePromptAtTheField)
     } cases[] = {
         {20203, 10000, "-5", "0 から 100 までの数値を入力してください。"},
         {20200, 10002, "7", "0 から 6 までの数値を入力してください。"},  // the sample's 1/6
-        {20200, 10003, "0.5", "1 以上の数値を入力してください。"},
+        {20200, 10003, "-0.5", "0 以上の数値を入力してください。"},
         {20201, 10002, "3.5", "0 から 3 までの数値を入力してください。"}, // the sample's 1/3
     };
     const CTaxBusinessClass business = *m_pDoc->GetTaxBusiness();
@@ -163,6 +213,31 @@ TEST_F(TaxRateScreenTest, ZeroDenominatorCalculatesWithTheFractionAsOne)
         EXPECT_DOUBLE_EQ(m_pDoc->m_objCalc.GetYearRecord(nYear)->m_dLandFixedAssetTax, 1008.0) << nYear;
 }
 
+// A fraction under 1 with the numerator not over its denominator is taken
+// by the window, kept by the table's file and calculated on:
+//   fraction 0.25/0.5:   72,000 x 0.5 x 1.4 % = 504
+TEST_F(TaxRateScreenTest, FractionOfPartsUnderOneIsTakenSavedAndCalculated)
+{
+    CFormWidget* form = OpenForm(20200);
+    Type(form, 10002, "0.25");
+    Type(form, 10003, "0.5");
+    m_boxes.m_texts.clear();
+    Toolbar(ID_DATA_SAVE);
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    ASSERT_FALSE(IsOpen(20200));
+    QTemporaryDir dir;
+    const CString strPath = FromQString(dir.filePath("half.tax"));
+    CFileTaxClass file;
+    ASSERT_TRUE(file.WriteTax(strPath, &m_pDoc->m_objTaxClass));
+    m_pDoc->GetTaxMunicipal()->m_dHouseLandDenominator = 6;
+    ASSERT_TRUE(m_pDoc->LoadTaxFile(strPath));
+    EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dHouseLandNumerator, 0.25);
+    EXPECT_EQ(m_pDoc->GetTaxMunicipal()->m_dHouseLandDenominator, 0.5);
+    Calculate();
+    EXPECT_TRUE(m_boxes.m_texts.empty());
+    EXPECT_DOUBLE_EQ(m_pDoc->m_objCalc.GetYearRecord(1)->m_dLandFixedAssetTax, 504.0);
+}
+
 // A table file holding a figure out of its range opens; the calculation
 // does not run and names the window, the field and the value (never a file
 // that failed to load).
@@ -189,8 +264,12 @@ TEST_F(TaxRateScreenTest, CalculationRefusesAFigureOutOfRangeByWindowFieldAndVal
          },
          message("税率－固定資産税", "土地について　住宅用地の特例：　分子：", "6",
                  "0 から 1 までの数値を入力してください。")},
-        {"denominator 1e-300", [](CTaxClassObject& t) { t.m_pTaxCityPlan->m_dHouseLandDenominator = 1e-300; },
-         message("税率－都市計画税", "土地について　分母：", "1e-300", "1 以上の数値を入力してください。")},
+        {"denominator -0.5", [](CTaxClassObject& t) { t.m_pTaxCityPlan->m_dHouseLandDenominator = -0.5; },
+         message("税率－都市計画税", "土地について　分母：", "-0.5", kNotNegative)},
+        {"numerator 1 over a denominator of 1e-300",
+         [](CTaxClassObject& t) { t.m_pTaxCityPlan->m_dHouseLandDenominator = 1e-300; },
+         message("税率－都市計画税", "土地について　住宅用地の特例：　分子：", "1",
+                 "0 から 1e-300 までの数値を入力してください。")},
         {"business rate -5", [](CTaxClassObject& t) { t.m_pTaxBusiness->m_dPersonalRate = -5; },
          message("税率－事業税", "個人事業税について　税率：", "-5", kPercent)},
         {"corporation rate 1e308", [](CTaxClassObject& t) { t.m_pTaxCorporation->m_adCapitalStep[1][0] = 1e308; },
