@@ -7,10 +7,14 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <set>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -118,6 +122,118 @@ inline QString PdfInfoField(const QString& path, const QString& field)
     for (const QString& line : RunTool(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n')))
         if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
     return QString();
+}
+
+// The reading of a PDF file's cross-reference tables: the file is Latin-1
+// text, a character a byte, so that offsets are indexes.
+namespace pdfxref {
+
+inline QRegularExpressionMatch MatchAt(const QRegularExpression& re, const QString& pdf, qint64 nAt)
+{
+    return re.match(pdf, nAt, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+}
+
+// A number of the file; one past any offset when it does not fit.
+inline qint64 Number(const QString& digits)
+{
+    bool ok = false;
+    const qint64 n = digits.toLongLong(&ok);
+    return ok ? n : std::numeric_limits<qint64>::max();
+}
+
+// The bytes at nAt as the message shows them.
+inline QString Excerpt(const QString& pdf, qint64 nAt)
+{
+    return QLatin1Char('"') +
+           pdf.mid(nAt, 12)
+               .replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+               .replace(QLatin1Char('\r'), QStringLiteral("\\r")) +
+           QLatin1Char('"');
+}
+
+// An entry in use: where "nObject nGeneration obj" starts; else why not.
+inline QString EntryFault(const QString& pdf, qint64 nObject, qint64 nGeneration, qint64 nOffset)
+{
+    static const QRegularExpression object(QStringLiteral("(\\d+)\\s+(\\d+)\\s+obj\\b"));
+    const QRegularExpressionMatch m = MatchAt(object, pdf, std::min<qint64>(nOffset, pdf.size()));
+    if (m.hasMatch() && Number(m.captured(1)) == nObject && Number(m.captured(2)) == nGeneration) return QString();
+    return QStringLiteral("the entry of object %1 %2 gives offset %3, which holds %4")
+        .arg(nObject)
+        .arg(nGeneration)
+        .arg(nOffset)
+        .arg(Excerpt(pdf, nOffset));
+}
+
+// The table at nAt: "xref", sections of a header line and entries of 20
+// bytes, each in use at its object, then the trailer. Its /Prev (-1 for
+// none) or why it does not read.
+struct Table {
+    qint64 nPrev = -1;
+    QString fault;
+};
+
+inline Table ReadTable(const QString& pdf, qint64 nAt)
+{
+    static const QRegularExpression xref(QStringLiteral("xref[ \\t]*\\r?\\n")),
+        header(QStringLiteral("(\\d{1,10}) (\\d{1,10})[ \\t]*\\r?\\n")),
+        entry(QStringLiteral("(\\d{10}) (\\d{5}) ([nf])(?: \\r| \\n|\\r\\n)")),
+        trailer(QStringLiteral("\\s*trailer\\s*<<(.*?)>>\\s*startxref"),
+                QRegularExpression::DotMatchesEverythingOption),
+        prev(QStringLiteral("/Prev\\s+(\\d+)"));
+    QRegularExpressionMatch m = MatchAt(xref, pdf, nAt);
+    if (!m.hasMatch()) return {-1, QStringLiteral("no \"xref\" line but %1").arg(Excerpt(pdf, nAt))};
+    qint64 pos = m.capturedEnd();
+    while ((m = MatchAt(header, pdf, pos)).hasMatch()) {
+        const qint64 nFirst = Number(m.captured(1)), nCount = Number(m.captured(2));
+        pos = m.capturedEnd();
+        if (nCount > (pdf.size() - pos) / 20)
+            return {-1, QStringLiteral("the section of objects from %1 runs past the file's end").arg(nFirst)};
+        for (qint64 n = nFirst; n < nFirst + nCount; ++n, pos += 20) {
+            const QRegularExpressionMatch e = MatchAt(entry, pdf, pos);
+            if (!e.hasMatch())
+                return {-1, QStringLiteral("the entry of object %1 is no entry: %2").arg(n).arg(Excerpt(pdf, pos))};
+            const QString fault = e.captured(3) == QLatin1String("n")
+                                      ? EntryFault(pdf, n, Number(e.captured(2)), Number(e.captured(1)))
+                                      : QString();
+            if (!fault.isEmpty()) return {-1, fault};
+        }
+    }
+    m = MatchAt(trailer, pdf, pos);
+    if (!m.hasMatch()) return {-1, QStringLiteral("no section nor trailer at %1: %2").arg(pos).arg(Excerpt(pdf, pos))};
+    const QRegularExpressionMatch p = prev.match(m.captured(1));
+    return {p.hasMatch() ? Number(p.captured(1)) : -1, QString()};
+}
+
+} // namespace pdfxref
+
+// What is wrong with the cross-reference tables of a PDF file, the one
+// "startxref" at its end names and those before it by /Prev; empty when
+// nothing. Every entry in use gives the offset where its object starts, as
+// "n g obj"; the chain of /Prev stays in the file and comes back to no table.
+inline std::string PdfCrossReferenceFault(const QByteArray& bytes)
+{
+    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QString pdf = QString::fromLatin1(bytes);
+    const QRegularExpressionMatch m = end.match(pdf);
+    if (!m.hasMatch()) return "no \"startxref\" and \"%%EOF\" at the end";
+    std::set<qint64> read;
+    for (qint64 nAt = pdfxref::Number(m.captured(1)); nAt >= 0;) {
+        if (!read.insert(nAt).second)
+            return QStringLiteral("/Prev comes back to the table at %1").arg(nAt).toStdString();
+        if (nAt >= pdf.size())
+            return QStringLiteral("a table at %1, past the file's %2 bytes").arg(nAt).arg(pdf.size()).toStdString();
+        const pdfxref::Table table = pdfxref::ReadTable(pdf, nAt);
+        if (!table.fault.isEmpty())
+            return QStringLiteral("the table at %1: %2").arg(nAt).arg(table.fault).toStdString();
+        nAt = table.nPrev;
+    }
+    return std::string();
+}
+
+inline std::string PdfCrossReferenceFault(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? PdfCrossReferenceFault(file.readAll()) : "cannot be read";
 }
 
 // A file of the program's Data folder, in the sources.

@@ -32,6 +32,7 @@ protected:
             dlg->Form()->CheckRadioButton(IDC_PAPER_A4, IDC_PAPER_B4, nRadio);
         });
         m_pDoc->OnPrintResult();
+        EXPECT_EQ(PdfCrossReferenceFault(path), "");
         return PdfInfoField(path, "Page size").section(QLatin1Char(' '), 0, 2);
     }
 
@@ -114,6 +115,7 @@ TEST_F(PrintOutput, BlankSheetsFromTheMenu)
     m_frame.SendCommand(ID_PRINT_BLANK_FORMS);
     EXPECT_EQ(nFramesWhilePrinting, nFramesBefore);
     EXPECT_EQ(PdfPages(path), 30);
+    EXPECT_EQ(PdfCrossReferenceFault(path), "");
     EXPECT_EQ(PdfInfoField(path, "Page size").section(QLatin1Char(' '), 0, 2), QStringLiteral("595 x 842"));
     const std::string first = PdfPageText(path, 1);
     for (const char8_t* psz : {u8"基本条件", u8"プロジェクト名"})

@@ -93,6 +93,7 @@ TEST_F(PrintToPdf, EveryPrintCommandOfTheSample)
         c.pfnCommand(*m_pDoc);
         ASSERT_TRUE(QFile::exists(path)) << c.pszName;
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part"))) << c.pszName;
+        EXPECT_EQ(PdfCrossReferenceFault(path), "") << c.pszName;
         EXPECT_EQ(PdfPages(path), c.nPages) << c.pszName;
         for (const auto& [nPage, pszText] : c.titles)
             EXPECT_NE(PdfPageText(path, nPage).find(U8(pszText)), std::string::npos) << c.pszName << " page " << nPage;
@@ -122,8 +123,9 @@ TEST_F(PrintToPdf, LinesAndPropertiesOfEveryPrintCommand)
         AnswerPrintDialog([](CPrintRangeDlg* dlg) { dlg->SelectRange(IDC_PRINT_ALL); });
         pfnCommand(*m_pDoc);
         const QString name = QString::fromUtf8(U8(pszName));
+        EXPECT_EQ(PdfCrossReferenceFault(path), "") << name.toStdString();
         const std::vector<double> widths = StrokeWidths(path);
-        EXPECT_GT(widths.size(), 100u) << name.toStdString();
+        ASSERT_GT(widths.size(), 100u) << name.toStdString();
         EXPECT_GE(*std::min_element(widths.begin(), widths.end()), 0.2) << name.toStdString();
         EXPECT_EQ(PdfInfoField(path, "Title"), name + QString::fromUtf8(U8(u8"－店舗付賃貸マンション")));
         EXPECT_EQ(PdfInfoField(path, "Creator"), QStringLiteral("Tavrin V8 08.01.07"));
@@ -150,6 +152,7 @@ TEST_F(PrintToPdf, TextsOfAnA4YearlyPageAreReadAsDrawn)
     const QString path = FilePath("a4.pdf");
     m_strDialogPath = FromQString(path);
     print();
+    EXPECT_EQ(PdfCrossReferenceFault(path), "");
     EXPECT_EQ(PdfInfoField(path, "Page size").left(9), QStringLiteral("842 x 595"));
     // The face draws the wave dash and the full-width tilde with one glyph.
     const std::string page = Words(QString::fromStdString(PdfPageText(path, 1)).replace(QChar(0x301C), QChar(0xFF5E)).toStdString());
@@ -192,6 +195,7 @@ TEST(PdfLanguage, QtsPdfGetsItOnceAndStaysValid)
     const QByteArray updated = FileBytes(path);
     EXPECT_TRUE(updated.startsWith(written)); // an update only adds
     EXPECT_TRUE(updated.mid(written.size()).contains("/Lang (ja)"));
+    EXPECT_EQ(PdfCrossReferenceFault(updated), "");
     ASSERT_TRUE(AddPdfLanguage(path, "en"));
     EXPECT_EQ(FileBytes(path), updated); // a language is kept
 
@@ -244,6 +248,57 @@ TEST(PdfLanguage, OtherFilesStayAsTheyAre)
     const QString missing = dir.filePath(QStringLiteral("missing.pdf"));
     EXPECT_FALSE(AddPdfLanguage(missing, "ja"));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+QByteArray XrefEntry(qsizetype nOffset)
+{
+    return QByteArray::number(nOffset).rightJustified(10, '0') + " 00000 n \n";
+}
+
+// The tests' reader of cross-reference tables on a small file and its
+// language update: an entry that misses its object's start by a byte, in the
+// update's table or the one before, and a chain of tables that loops, leaves
+// the file or does not read are faults it names.
+TEST(PdfLanguage, CrossReferenceFaultsOfAnUpdatedFile)
+{
+    QByteArray pdf = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                     "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n";
+    const qsizetype nPages = pdf.indexOf("2 0 obj"), nOldTable = pdf.size();
+    pdf += "xref\n0 3\n0000000000 65535 f \n" + XrefEntry(9) + XrefEntry(nPages) +
+           "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(nOldTable) + "\n%%EOF\n";
+    const std::optional<QByteArray> update = PdfLanguageUpdate(pdf, "ja");
+    ASSERT_TRUE(update.has_value());
+    pdf += *update;
+    const qsizetype nCatalog = pdf.lastIndexOf("1 0 obj"), nTable = pdf.lastIndexOf("\nxref\n") + 1;
+    const QByteArray oldPrev = "/Prev " + QByteArray::number(nOldTable);
+    const auto text = [](qsizetype n) { return std::to_string(n); };
+    // The last "from" in the file becomes "to"; the fault names "fault".
+    const struct {
+        QByteArray from, to;
+        std::string fault;
+    } cases[] = {
+        {"", "", ""},
+        {XrefEntry(nCatalog), XrefEntry(nCatalog - 1), "object 1 0 gives offset " + text(nCatalog - 1)},
+        {XrefEntry(nCatalog), XrefEntry(nCatalog + 1), "object 1 0 gives offset " + text(nCatalog + 1)},
+        {XrefEntry(nPages), XrefEntry(9), "table at " + text(nOldTable) + ": the entry of object 2 0 gives offset 9"},
+        {oldPrev, "/Prev " + QByteArray::number(nTable), "/Prev comes back to the table at " + text(nTable)},
+        {oldPrev, "/Prev 999999", "a table at 999999, past the file's"},
+        {oldPrev, "/Prev 99999999999999999999", "past the file's"},
+        {oldPrev, "/Prev 9", "table at 9: no \"xref\" line"},
+        {"0000000000 65535 f ", "0000000000 65535 x ",
+         "table at " + text(nOldTable) + ": the entry of object 0 is no entry"},
+        {"xref\n1 1\n", "xref\n1 99999\n", "the section of objects from 1 runs past the file's end"},
+        {"trailer", "trailor", "table at " + text(nTable) + ": no section nor trailer"},
+        {"startxref\n" + QByteArray::number(nTable), "startxref\n999999", "a table at 999999"},
+        {"%%EOF", "%%EOD", "no \"startxref\" and \"%%EOF\" at the end"},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = pdf;
+        if (!c.from.isEmpty()) bytes.replace(bytes.lastIndexOf(c.from), c.from.size(), c.to);
+        const std::string fault = PdfCrossReferenceFault(bytes);
+        EXPECT_TRUE(c.fault.empty() ? fault.empty() : fault.find(c.fault) != std::string::npos)
+            << c.to.constData() << " -> " << fault;
+    }
 }
 
 // A file of three bytes "old" that an output is to replace.

@@ -143,6 +143,7 @@ TEST_F(PrintTestPage, PrintsOnePdfPageWithTheReport)
     m_strDialogPath = FromQString(path);
     ASSERT_TRUE(View()->OnFilePrint(m_pDoc->GetTitle()));
     EXPECT_EQ(PdfPages(path), 1);
+    EXPECT_EQ(PdfCrossReferenceFault(path), "");
     EXPECT_EQ(PdfInfoField(path, "Page size").left(10), QStringLiteral("1032 x 729"));
     const std::string text = PdfPageText(path, 1);
     for (const char8_t* psz : {u8"基本収支表", u8"敷金・保証金・償却益", u8"工事期間"})
