@@ -55,6 +55,18 @@ struct Menu {
 constexpr MenuShown kNo = MenuShown::kNoProject;
 constexpr MenuShown kProj = MenuShown::kProject;
 
+// The session manager of the desktop as Qt hands it to the program.
+class QtSessionManager : public CSessionManager {
+public:
+    explicit QtSessionManager(QSessionManager& manager) : m_manager(manager) {}
+    bool AllowsInteraction() override { return m_manager.allowsInteraction(); }
+    void Release() override { m_manager.release(); }
+    void Cancel() override { m_manager.cancel(); }
+
+private:
+    QSessionManager& m_manager;
+};
+
 // Menus of the main window; one File menu whose items follow whether a project is open.
 const Menu kMainMenu[] = {
     {"ファイル(&F)",
@@ -194,7 +206,13 @@ CMainFrame::CMainFrame()
         UpdateTitle();
         UpdateToolBar();
     });
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CMainFrame::OnCommitData, Qt::DirectConnection);
+    connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) {
+            QtSessionManager session(manager);
+            OnSessionEnd(session);
+        },
+        Qt::DirectConnection);
     SetFormFrameHost(this);
     CSplashWnd::ShowSplashScreen(this);
 }
@@ -645,14 +663,17 @@ BOOL CMainFrame::OnClose()
     return TRUE;
 }
 
-void CMainFrame::OnCommitData(QSessionManager& manager)
+void CMainFrame::OnSessionEnd(CSessionManager& manager)
 {
-    // The desktop ends its session: the projects close as at the program's own
-    // exit while it allows questions; one refused keeps the session.
-    if (!manager.allowsInteraction()) return;
-    const BOOL bClosed = OnClose();
-    manager.release();
-    if (!bClosed) manager.cancel();
+    // The projects close as at the program's own exit while the desktop allows
+    // questions; without leave to ask they stay open, edits and all. One refused
+    // cancels the logout before any release: X11's manager takes a release as
+    // the end of the questions with the logout going on.
+    if (!manager.AllowsInteraction()) return;
+    if (OnClose())
+        manager.Release();
+    else
+        manager.Cancel();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)

@@ -18,8 +18,17 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
-class QSessionManager;
 class QToolBar;
+
+// The calls of the desktop's session manager that the end of a session makes:
+// QSessionManager's, over which a test passes its own.
+class CSessionManager {
+public:
+    virtual ~CSessionManager() = default;
+    virtual bool AllowsInteraction() = 0;
+    virtual void Release() = 0;
+    virtual void Cancel() = 0;
+};
 
 // Takes a child window of the MDI area off the screen at once and deletes it later.
 void DestroyChildWindow(QWidget* pFrame);
@@ -69,6 +78,8 @@ public:
     QString ResultYearText() const;
     // FALSE when a project refused to close.
     BOOL OnClose();
+    // The desktop ends its session (QGuiApplication::commitDataRequest).
+    void OnSessionEnd(CSessionManager& manager);
 
     BOOL OnCmdMsg(UINT nID, CCmdUI* pCmdUI) override;
 
@@ -109,7 +120,6 @@ private:
     void UpdateTitle();
     void OnHelp();
     void OnDocumentClosed();
-    void OnCommitData(QSessionManager& manager);
     // A project of the earlier product, chosen in the import dialog, as a new project.
     void OnImportLegacy();
 
