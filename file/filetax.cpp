@@ -317,12 +317,12 @@ BOOL CFileTaxClass::WriteTax()
     std::memset(m_abyHeader, 0, sizeof m_abyHeader);
     SetFileInt(m_abyHeader, 0, kHeaderSize);
     WriteFileText(m_abyHeader + kMagicOffset, kHeaderSize - kMagicOffset, LoadModuleString(kModule, kIdsMagic03));
+    m_nError = 0;
+    const int nNonFinite = NonFiniteStores();
     for (int nStep = 0; nStep <= kLastStep; ++nStep)
         if (!ConvertClassToFile(nStep)) return FALSE;
-    if (!HoldsFiniteFigures()) {
-        m_nError = 0;
-        return FALSE;
-    }
+    // No reader opens a file with a figure that is no finite number; the old file stays.
+    if (NonFiniteStores() != nNonFinite) return FALSE;
     return SaveFileSafely(m_strFileName, [this](CFile& file) {
         CProjectWriteStream stream(file);
         stream.Transfer(m_abyHeader, kHeaderSize);
@@ -382,8 +382,8 @@ BOOL CFileTaxClass::ReadTaxBytes(const BYTE* pBytes, size_t nSize)
     return TRUE;
 }
 
-// The image loaded into a scratch table: a damaged file changes no record,
-// and a table that cannot be written back is not written.
+// The image loaded into a scratch table, so that a damaged file changes no
+// record.
 bool CFileTaxClass::HoldsFiniteFigures()
 {
     CTaxClassObject scratch;

@@ -21,6 +21,7 @@
 #include "tax/taxstandardmoney.h"
 #include "tests/file/projectfiles.h"
 #include "tests/result/sampleprojects.h"
+#include "tests/support/allocations.h"
 
 namespace {
 
@@ -51,6 +52,21 @@ std::string ImageOf(CTaxClassObject& tax)
              {&file.m_pPrefecturalItem, 160}, {&file.m_pVillageItem, 160}, {&file.m_pIncomeItem, 160}})
         add(a->p, a->nCount * n);
     return image;
+}
+
+// How many blocks fn allocates.
+template <class Fn>
+int AllocationsOf(Fn fn)
+{
+    static int s_nAllocations;
+    s_nAllocations = 0;
+    g_pfnFailAllocation = [](const AllocationRequest&) {
+        ++s_nAllocations;
+        return false;
+    };
+    fn();
+    AllowAllAllocations();
+    return s_nAllocations;
 }
 
 class TaxFile : public ::testing::Test {
@@ -400,8 +416,10 @@ TEST_F(TaxFile, FiguresOutOfRangeReadBackWhole)
     EXPECT_EQ(m_nMessages, 0);
 }
 
-// A figure that is no finite number is not saved: the save fails and the
-// old file stays, with no temporary left.
+// A figure that is no finite number is not saved, in any record or run of
+// rows the file stores (the loss-carry-forward record holds no figure): the
+// save fails as a file that is no valid one, the old file stays, with no
+// temporary left.
 TEST_F(TaxFile, NonFiniteFiguresAreNotSaved)
 {
     WriteFileBytes(m_path, "old table");
@@ -410,8 +428,43 @@ TEST_F(TaxFile, NonFiniteFiguresAreNotSaved)
         std::function<double&(CTaxClassObject&)> field;
     } fields[] = {
         {"municipal land rate", [](CTaxClassObject& t) -> double& { return t.m_pTaxMunicipal->m_dLandRate; }},
+        {"city-planning building rate",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxCityPlan->m_dBuildingRate; }},
+        {"price-drop adjust rate",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxStandardMoney->m_objPriceDrop.m_dAdjustRate; }},
         {"a burden-level rate",
          [](CTaxClassObject& t) -> double& { return t.m_pTaxStandardMoney->m_aBusinessLevel[6].m_dRate; }},
+        {"first residential level's lower bound",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxStandardMoney->m_aHouseLevel[0].m_dLower; }},
+        {"business capital rate", [](CTaxClassObject& t) -> double& { return t.m_pTaxBusiness->m_dCapitalRate; }},
+        {"business bracket 3's upper bound",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxBusiness->m_aIncomeStep[2].m_dUpper; }},
+        {"business capital bracket 3's ratio",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxBusiness->m_aCapitalStep[2].m_dValue; }},
+        {"tsubo factor",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxBusinessPlace->m_dSquareMeterPerTsubo; }},
+        {"residual ratio", [](CTaxClassObject& t) -> double& { return t.m_pTaxDepreciation->m_dResidualRatio; }},
+        {"simple-method limit",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxConsumption->m_dSimpleSalesLimit; }},
+        {"land-value deduction",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxLandPrice->m_dPersonalDeduction; }},
+        {"land-value bracket 1's value",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxLandPrice->m_aCapitalStep[0].m_dValue; }},
+        {"mortgage rate", [](CTaxClassObject& t) -> double& { return t.m_pTaxLicense->m_dMortgageRate; }},
+        {"new-house reduction",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxRealtyGet->m_dNewHouseReduction; }},
+        {"corporation tier 3's last value",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxCorporation->m_adCapitalStep[2][5]; }},
+        {"prefectural corporate rate",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxResidentCorporation->m_dPrefecturalRate; }},
+        {"prefectural bracket 1's rate",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxPrefectural->m_aStep[0].m_dRate; }},
+        {"municipal corporate rate",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxResidentCorporation->m_dVillageRate; }},
+        {"municipal bracket 20's upper bound",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxVillage->m_aStep[19].m_dUpper; }},
+        {"last inhabitant-tax reduction",
+         [](CTaxClassObject& t) -> double& { return t.m_pTaxIncome->m_adReduction[9]; }},
         {"income bracket 20's deduction",
          [](CTaxClassObject& t) -> double& { return t.m_pTaxIncome->m_aStep[19].m_dDeduction; }},
     };
@@ -426,11 +479,25 @@ TEST_F(TaxFile, NonFiniteFiguresAreNotSaved)
             f.field(table) = d;
             EXPECT_FALSE(file.WriteTax(m_path.c_str(), &table)) << f.pszField << " " << d;
             EXPECT_FALSE(file.Failure().bReported) << f.pszField << " " << d;
+            EXPECT_EQ(file.Failure().nError, 0) << f.pszField << " " << d;
             EXPECT_EQ(ReadFileBytes(m_path), "old table") << f.pszField << " " << d;
             EXPECT_FALSE(std::filesystem::exists(m_path + ".~tav")) << f.pszField << " " << d;
         }
     }
     EXPECT_EQ(m_nMessages, 0);
+}
+
+// The save checks the figures as it converts them: it builds no second
+// table to read them back, so it allocates fewer blocks than a table holds.
+TEST_F(TaxFile, SavingBuildsNoSecondTable)
+{
+    ASSERT_TRUE(Read(ProjectFixture("v03.tax")));
+    const int nTable = AllocationsOf([] { CTaxClassObject().CreateData(); });
+    CFileTaxClass file;
+    BOOL bWritten = FALSE;
+    const int nSave = AllocationsOf([&] { bWritten = file.WriteTax(m_path.c_str(), &m_tax); });
+    EXPECT_TRUE(bWritten);
+    EXPECT_LT(nSave, nTable);
 }
 
 // A table is one once it was read, whatever its figures: a saved blank
