@@ -15,6 +15,12 @@ inline CString FromQString(const QString& str)
     return Utf8ToCP932(str.toStdString());
 }
 
+// A file name from the toolkit, kept as given (Utf8ToCP932FileName).
+inline CString FromQFileName(const QString& str)
+{
+    return Utf8ToCP932FileName(str.toStdString());
+}
+
 // String nID of the current resource module.
 inline QString LoadQString(UINT nID)
 {

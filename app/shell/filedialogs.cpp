@@ -37,7 +37,7 @@ BOOL ShowQtFileDialog(const CFileDialogRequest& request, CString& strPath)
     if (path.isEmpty()) return FALSE;
     const QString ext = ToQString(request.strDefExt).section(QLatin1Char('|'), 0, 0).remove(QStringLiteral("*."));
     if (QFileInfo(path).suffix().isEmpty() && !ext.isEmpty()) path += QLatin1Char('.') + ext;
-    strPath = Utf8ToCP932FileName(path.toStdString());
+    strPath = FromQFileName(path);
     return TRUE;
 }
 
@@ -59,6 +59,14 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)
 BOOL RunFileDialog(const CFileDialogRequest& request, CString& strPath)
 {
     return Handler()(request, strPath);
+}
+
+CString AbsoluteFileName(const CString& strName)
+{
+    // The system takes "\\" for "/" (CFile::SystemFileName).
+    const QString name = ToQString(strName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (strName.IsEmpty() || QDir::isAbsolutePath(name)) return strName;
+    return FromQFileName(QDir::cleanPath(QDir::current().absoluteFilePath(name)));
 }
 
 CFileDialogRequest OpenProjectRequest()

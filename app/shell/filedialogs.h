@@ -20,6 +20,10 @@ using FileDialogHandler = std::function<BOOL(const CFileDialogRequest& request, 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 BOOL RunFileDialog(const CFileDialogRequest& request, CString& strPath);
 
+// A file's name as the messages give it, with its folder: a relative name
+// is the file in the current folder (the program's), where it is opened.
+CString AbsoluteFileName(const CString& strName);
+
 // The dialogs of the project commands.
 CFileDialogRequest OpenProjectRequest();
 CFileDialogRequest SaveProjectRequest(const CString& strTitle);

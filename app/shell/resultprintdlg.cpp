@@ -1,5 +1,6 @@
 #include "app/shell/resultprintdlg.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -172,8 +173,9 @@ BOOL CResultPrintDlg::CheckLogoFile()
 {
     const CString strLogo = Form()->GetDlgItemText(IDC_LOGO_FILE);
     if (Form()->IsDlgButtonChecked(IDC_COVER_LOGO) && !strLogo.IsEmpty()) {
-        const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(LogoPath(strLogo)).toStdString(), kMaxLogoBytes);
-        if (ReportRefusal(eRefusal, strLogo)) {
+        const QString path = LogoPath(strLogo);
+        const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(path).toStdString(), kMaxLogoBytes);
+        if (ReportRefusal(eRefusal, FromQFileName(QDir::cleanPath(path)))) {
             Form()->GotoDlgCtrl(IDC_LOGO_FILE);
             return FALSE;
         }

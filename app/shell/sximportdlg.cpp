@@ -10,6 +10,7 @@
 #include "app/shell/filedialogs.h"
 #include "app/shell/tavrinapp.h"
 #include "file/filesx.h"
+#include "platform/cfile.h"
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "platform/qtstring.h"
@@ -51,7 +52,7 @@ CSXImportDlg::~CSXImportDlg() = default;
 void CSXImportDlg::OnInitDialog()
 {
     m_pFileSX = std::make_unique<CFileSXClass>();
-    LoadIndex(kIndexFile);
+    LoadIndex(AbsoluteFileName(kIndexFile));
 }
 
 int CSXImportDlg::exec()
@@ -80,7 +81,9 @@ BOOL CSXImportDlg::LoadIndex(const CString& strPath)
 void CSXImportDlg::ReportUnreadable()
 {
     const CFileFailure failure = m_pFileSX->Failure();
-    const bool bMissing = failure.nError == ENOENT || failure.nError == ENOTDIR;
+    // A name the system cannot take is no missing file, whatever the error.
+    const bool bMissing =
+        (failure.nError == ENOENT || failure.nError == ENOTDIR) && CFile::HasSystemName(m_pFileSX->FailedPath());
     if (failure.bReported || failure.nError == 0 || bMissing) return;
     AfxMessageBox(m_pFileSX->FailureMessage(kFileReadFailed, m_pFileSX->FailedPath()), MB_OK | MB_ICONSTOP);
 }

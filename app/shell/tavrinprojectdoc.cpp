@@ -94,8 +94,9 @@ bool AnySet(const BOOL (&abFlags)[n])
 // Which tax-rate file failed and why, and the one used instead (none when empty).
 CString TaxFileFailedMessage(const CString& strPath, const CFileFailure& failure, const CString& strUsed)
 {
-    const CString strFailed = failure.Message(LoadText(kIdsTaxFileFailed), strPath);
-    return strFailed + "\n" + (strUsed.IsEmpty() ? CString(kNoTaxFile) : kTaxFileInstead + ("\n" + strUsed));
+    const CString strFailed = failure.Message(LoadText(kIdsTaxFileFailed), AbsoluteFileName(strPath));
+    return strFailed + "\n" +
+           (strUsed.IsEmpty() ? CString(kNoTaxFile) : kTaxFileInstead + ("\n" + AbsoluteFileName(strUsed)));
 }
 
 // The state of a file on the disk; none when it cannot be looked at.

@@ -169,7 +169,8 @@ public:
         EXPECT_EQ(after.size(), before.size());
         return strPath;
     }
-    // The logo is named relative to the program's folder; the dialog stays open.
+    // The logo is typed relative to the program's folder, the message names it
+    // with its folder; the dialog stays open.
     CString ChooseLogo(const CString& strPath)
     {
         ExampleDoc* doc = OpenExample(m_strPath);
@@ -187,7 +188,7 @@ public:
         dlg.OnOK();
         EXPECT_NE(dlg.GetResult(), IDOK);
         EXPECT_EQ(LoadLogo(LogoPath(strLogo)).isNull(), true);
-        return strLogo;
+        return strPath;
     }
 };
 

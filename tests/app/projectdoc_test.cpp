@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "platform/recorddc.h"
 #include "projectdoctest.h"
@@ -427,7 +428,9 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     EXPECT_EQ(doc.m_tried,
               (std::vector<CString>{"古い税率.tax", "標準税率.tax", CTavrinProjectDoc::ShippedTaxFileName()}));
     ASSERT_EQ(m_boxes.m_texts.size(), 2u); // the failure, then the calculation question
-    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed("古い税率.tax", "ファイルが見つかりません。", CString()));
+    // Named with the folder it was looked for in.
+    const CString strOld = FromQString(QDir::current().absoluteFilePath(ToQString("古い税率.tax")));
+    EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed(strOld, "ファイルが見つかりません。", CString()));
     EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], CString("古い税率.tax")); // the project keeps its own
 
     // Without any table the calculation does not run.
@@ -551,6 +554,51 @@ TEST_F(ProjectDocTest, DamagedTaxTableIsNamedWithTheReasonAndTheTableUsedInstead
         EXPECT_DOUBLE_EQ(doc.m_objTaxClass.m_pTaxConsumption->m_dRate, c.bShipped ? 10.0 : 8.0) << c.pszFile;
         EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], strBad);
         EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+// Tables named without their folder, by the profile (its default is
+// "Data/標準税率.tax") or by the project, are read in the current folder, the
+// program's: the message names them with it; the names stay as they were.
+TEST_F(ProjectDocTest, TaxTablesNamedWithoutTheirFolderAreToldWithIt)
+{
+    CTaxClassObject table;
+    ASSERT_TRUE(table.CreateData());
+    CFileTaxClass tax;
+    ASSERT_TRUE(tax.ReadTax(ShippedFile("標準税率.tax"), &table));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Data")));
+    ASSERT_TRUE(tax.WriteTax(Path("Data/default.tax"), &table));
+    WriteTaxWithNaN(Path("nan.tax"), table);
+    const QString saved = QDir::currentPath();
+    const auto restore = qScopeGuard([&saved] { QDir::setCurrent(saved); });
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+
+    const struct {
+        const char* pszProject; // the project's table
+        const char* pszDefault; // the profile's
+        const char* pszFailed;  // the project's table in the scratch folder
+        const char* pszReason;
+    } cases[] = {
+        {"nan.tax", "Data/default.tax", "nan.tax", "ファイルの内容が正しくありません。"},
+        {"Data/../nan.tax", "Data\\default.tax", "nan.tax", "ファイルの内容が正しくありません。"},
+        {"missing.tax", "./Data/default.tax", "missing.tax", "ファイルが見つかりません。"},
+    };
+    const CString strProject = Path("names.PRJ");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszProject);
+        m_app.m_strTaxFileName = c.pszDefault;
+        m_example.m_data.m_pDataBasic->astrFileName[0] = c.pszProject;
+        CFileDataClass file;
+        ASSERT_TRUE(
+            file.WriteProject(CFileDataClass::kKindProject, strProject, &m_example.m_data, &m_example.m_option));
+        m_boxes.m_texts.clear();
+        m_boxes.m_answers = {IDOK, IDNO};
+        CTavrinProjectDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(strProject));
+        ASSERT_EQ(m_boxes.m_texts.size(), 2u); // the failure, then the calculation question
+        EXPECT_EQ(m_boxes.m_texts[0], TaxTableFailed(Path(c.pszFailed), c.pszReason, Path("Data/default.tax")));
+        EXPECT_EQ(doc.GetDataBasic()->astrFileName[0], CString(c.pszProject));
+        EXPECT_EQ(m_app.m_strTaxFileName, CString(c.pszDefault));
     }
 }
 

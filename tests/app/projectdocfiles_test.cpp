@@ -3,16 +3,20 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <sys/stat.h>
 
 #include <memory>
 
+#include "app/shell/japaneseui.h"
 #include "app/shell/newprojectdlg.h"
 #include "app/shell/sximportdlg.h"
 #include "app/shell/tavrinformparentframe.h"
 #include "file/filesx.h"
+#include "platform/fileerror.h"
 #include "projectdoctest.h"
 #include "tests/support/render.h"
 #include "tests/support/unprivileged.h"
@@ -201,10 +205,10 @@ TEST_F(ProjectDocTest, TaxFileSaveAndLoadChangeTheTableOnlyWhenTheWholeFileWorke
 
 class ImportTest : public ProjectDocTest {
 protected:
-    // The earlier product's index and data files in the scratch folder; the index's path.
-    CString CopyIndex(const char* pszFixture)
+    // The earlier product's index and data files in a folder of the scratch folder; the index's path.
+    CString CopyIndex(const char* pszFixture, const char* pszFolder = "sx")
     {
-        const QString folder = m_dir.filePath(QStringLiteral("sx"));
+        const QString folder = m_dir.filePath(QString::fromLatin1(pszFolder));
         QDir().mkpath(folder);
         const QDir source(ToQString(SourceFile("tests/file/fixtures/")) + QString::fromLatin1(pszFixture));
         for (const QString& name : source.entryList(QDir::Files))
@@ -320,6 +324,33 @@ TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
     EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
 }
 
+// The index the dialog opens in the current folder (the program's): when it
+// or its data file cannot be read, the message names the file with its folder.
+TEST_F(ImportTest, UnreadableFileBesideTheCurrentFolderIndexIsNamedWithItsFolder)
+{
+    const struct {
+        const char* pszFolder;
+        const char* pszUnreadable; // a folder in its place
+    } cases[] = {{"index", "TAVIDX.DAT"}, {"data", "tavdat.dat"}};
+    const QString saved = QDir::currentPath();
+    const auto restore = qScopeGuard([&saved] { QDir::setCurrent(saved); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszUnreadable);
+        CopyIndex("sx_pair", c.pszFolder);
+        const QDir folder(m_dir.filePath(QString::fromLatin1(c.pszFolder)));
+        const QString unreadable = folder.filePath(QString::fromLatin1(c.pszUnreadable));
+        ASSERT_TRUE(QFile::remove(unreadable));
+        ASSERT_TRUE(folder.mkdir(unreadable));
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        m_boxes.m_texts.clear();
+        WhenShown<CSXImportDlg>([](CSXImportDlg* dlg) { dlg->reject(); });
+        m_frame.SendCommand(ID_IMPORT_LEGACY);
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + FromQString(unreadable) +
+                                                        "\nフォルダです。ファイルを指定してください。"});
+    }
+    EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+}
+
 // Names an older file holds longer than today's fields are cut when it is
 // opened, and one message names the file and the names as they now read.
 TEST_F(ProjectDocTest, OpeningAFileWithLongerNamesSaysOnceWhichWereCut)
@@ -369,47 +400,67 @@ TEST_F(ProjectDocTest, ProjectCommandsNeedAProjectThatIsNotCalculating)
 
 namespace {
 
+// The texts of the message boxes shown, as the user reads them.
+std::vector<std::string> ShownTexts(const std::vector<CString>& texts)
+{
+    std::vector<std::string> shown;
+    for (const CString& text : texts) shown.push_back(MakeMessageBox(text, CString(), MB_OK)->text().toStdString());
+    return shown;
+}
+
 // A name the file system cannot take is the reason of the one message, when
-// a project is opened or saved and a tax-rate file loaded or saved, and no
-// file is made: a character outside code page 932, as the file dialog gives
-// it, and a name too long.
+// a project is opened or saved, a tax-rate file loaded or saved and an index
+// of the earlier product chosen to import, and no file is made: a character
+// outside code page 932 in the name or in its folder, as the file dialog
+// gives it, and a name too long. The message shows the name as it was given.
 TEST_F(ProjectDocTest, NameTheFileSystemCannotTakeIsTheReason)
 {
     const std::string folder = m_dir.path().toStdString() + "/";
+    const std::string strNoSuchCharacter = Utf8("ファイル名に使えない文字が含まれています。");
     const struct {
         const char* pszName;
-        CString strPath;
-        const char* pszReason;
+        std::string strGiven; // UTF-8, as the dialog gives it
+        std::string strReason;
     } cases[] = {
-        {"outside code page 932", Utf8ToCP932FileName(folder + U8(u8"Caf\u00e9 見積.PRJ")),
-         "ファイル名に使えない文字が含まれています。"},
-        {"too long", Path((std::string(300, 'a') + ".PRJ").c_str()), "ファイル名が長すぎます。"},
+        {"outside code page 932", folder + U8(u8"Caf\u00e9 見積.PRJ"), strNoSuchCharacter},
+        {"folder outside code page 932", folder + U8(u8"caf\u00e9/p.prj"), strNoSuchCharacter},
+        {"outside the basic plane", folder + U8(u8"sav\u00e9\U0001F600.prj"), strNoSuchCharacter},
+        {"too long", folder + std::string(300, 'a') + ".PRJ", Utf8("ファイル名が長すぎます。")},
     };
     ExampleDoc* doc = OpenExample(m_strPath);
     ASSERT_NE(doc, nullptr);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        const std::vector<CString> read{"ファイルを読み込めませんでした。\n" + c.strPath + "\n" + c.pszReason};
-        const std::vector<CString> written{"ファイルに保存できませんでした。\n" + c.strPath + "\n" + c.pszReason};
+        const CString strPath = Utf8ToCP932FileName(c.strGiven);
+        const std::vector<std::string> read{Utf8(kFileReadFailed) + "\n" + c.strGiven + "\n" + c.strReason};
+        const std::vector<std::string> written{Utf8(kFileWriteFailed) + "\n" + c.strGiven + "\n" + c.strReason};
         m_boxes.m_texts.clear();
-        EXPECT_EQ(m_app.OpenDocumentFile(c.strPath), nullptr);
-        EXPECT_EQ(m_boxes.m_texts, read);
+        EXPECT_EQ(m_app.OpenDocumentFile(strPath), nullptr);
+        EXPECT_EQ(ShownTexts(m_boxes.m_texts), read);
 
-        m_strDialogPath = c.strPath;
+        m_strDialogPath = strPath;
         m_boxes.m_texts.clear();
         CTavrinProjectDoc reader;
         reader.OnTaxFileLoad();
-        EXPECT_EQ(m_boxes.m_texts, read);
+        EXPECT_EQ(ShownTexts(m_boxes.m_texts), read);
 
         m_boxes.m_texts.clear();
         EXPECT_FALSE(doc->OnFileSaveAs());
-        EXPECT_EQ(m_boxes.m_texts, written);
+        EXPECT_EQ(ShownTexts(m_boxes.m_texts), written);
         EXPECT_EQ(doc->GetPathName(), m_strPath);
 
         m_boxes.m_texts.clear();
         doc->OnTaxFileSave();
-        EXPECT_EQ(m_boxes.m_texts, written);
+        EXPECT_EQ(ShownTexts(m_boxes.m_texts), written);
+
+        m_boxes.m_texts.clear();
+        WhenShown<CSXImportDlg>([](CSXImportDlg* dlg) {
+            dlg->OnFileSelect();
+            dlg->reject();
+        });
+        m_frame.SendCommand(ID_IMPORT_LEGACY);
+        EXPECT_EQ(ShownTexts(m_boxes.m_texts), read);
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_EQ(CTavrinProjectDoc::Documents().size(), 1);

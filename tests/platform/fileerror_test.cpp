@@ -43,14 +43,16 @@ TEST(FileError, EachSystemErrorGivesTheReasonItMeans)
 }
 
 // The failure, the file and the reason, one to a line; a name the system
-// cannot take is the reason, whatever the system said.
+// cannot take is the reason, whatever the system said, and is shown as given.
 TEST(FileError, MessageNamesTheFileAndOneReason)
 {
     EXPECT_EQ(FileErrorMessage(kFileReadFailed, "C:\\データ\\a.prj", EACCES),
               CString("ファイルを読み込めませんでした。\nC:\\データ\\a.prj\nアクセスが拒否されました。"));
-    const CString strForeign = Utf8ToCP932FileName(U8(u8"/tmp/Caf\u00e9.prj"));
+    const std::string strGiven = U8(u8"/tmp/Caf\u00e9.prj");
+    const CString strForeign = Utf8ToCP932FileName(strGiven);
     for (const int nError : {ENOENT, EACCES, 0})
-        EXPECT_EQ(FileErrorMessage(kFileWriteFailed, strForeign, nError),
-                  "ファイルに保存できませんでした。\n" + strForeign + "\nファイル名に使えない文字が含まれています。")
+        EXPECT_EQ(CP932ToUtf8(FileErrorMessage(kFileWriteFailed, strForeign, nError)),
+                  CP932ToUtf8(CString("ファイルに保存できませんでした。\n")) + strGiven +
+                      CP932ToUtf8(CString("\nファイル名に使えない文字が含まれています。")))
             << nError;
 }
