@@ -39,11 +39,6 @@ protected:
         m_app.m_strTaxFileName = FromQString(m_dir.filePath(QStringLiteral("taxes/t.tax")));
         VisitElsewhere();
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(m_savedFolder);
-        ProjectDocTest::TearDown();
-    }
     // A file chosen in another folder: the toolkit remembers that folder.
     void VisitElsewhere()
     {

@@ -277,8 +277,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         // A home of the test's own: nothing lands in the user's folders.
-        m_savedHome = qgetenv("HOME");
-        qputenv("HOME", m_dir.path().toLocal8Bit());
+        m_variables.Set("HOME", m_dir.path().toLocal8Bit().toStdString());
         m_app.m_strIniPath = FromQString(m_dir.filePath(QStringLiteral("tavrin.ini")));
         m_app.m_pMainWnd = &m_frame;
         m_app.m_nCalcYear = kYears;
@@ -311,7 +310,6 @@ protected:
 
     void TearDown() override
     {
-        qputenv("HOME", m_savedHome);
         SetPrinterDCFactory(nullptr);
         SetFileDialogHandler(m_previousDialog);
         m_boxes.m_answers = {IDNO}; // the project is not saved
@@ -336,8 +334,9 @@ protected:
     // A path in the scratch folder.
     QString FilePath(const char* pszName) const { return m_dir.filePath(QString::fromUtf8(pszName)); }
 
+    KeptCurrentFolder m_folder; // printing to a file moves into the Data folder
     QTemporaryDir m_dir;
-    QByteArray m_savedHome;
+    KeptVariables m_variables;
     ScriptedMessageBoxes m_boxes;
     CTavrinApp m_app;
     CMainFrame m_frame;

@@ -420,7 +420,7 @@ public:
         WriteConfig();
         m_process.start(cupsd, {"-f", "-c", m_dir + "/cupsd.conf", "-s", m_dir + "/cups-files.conf"});
         if (!m_process.waitForStarted(kWaitCeilingMs)) return QStringLiteral("cupsd did not start");
-        qputenv("CUPS_SERVER", Socket().toLocal8Bit());
+        m_variables.Set("CUPS_SERVER", Socket().toLocal8Bit().toStdString());
         WaitFor([this] { return QFile::exists(Socket()) || m_process.state() == QProcess::NotRunning; });
         if (m_process.state() == QProcess::NotRunning)
             return QStringLiteral("cupsd ended: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
@@ -461,6 +461,7 @@ private:
 
     QString m_dir;
     QProcess m_process;
+    KeptVariables m_variables;
 };
 
 // cups-pdf writes the jobs of a user into PDF in the home folder the user

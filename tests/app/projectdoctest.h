@@ -178,6 +178,7 @@ protected:
         return doc;
     }
 
+    KeptCurrentFolder m_folder; // the file commands move into the folders of their files
     CTavrinApp m_app;
     CMainFrame m_frame;
     ScriptedMessageBoxes m_boxes;

@@ -77,6 +77,7 @@ protected:
     struct NoSplash {
         NoSplash() { CSplashWnd::EnableSplashScreen(FALSE); }
     } m_noSplash;
+    KeptCurrentFolder m_folder; // the file commands move into the folders of their files
     CTavrinApp m_app;
     CMainFrame m_frame;
     ScriptedMessageBoxes m_boxes;

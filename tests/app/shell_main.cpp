@@ -4,8 +4,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/shell/filedialogs.h"
 #include "app/shell/japaneseui.h"
+#include "app/shell/printerdc.h"
 #include "platform/resource.h"
+#include "tests/support/processstate.h"
 
 int main(int argc, char** argv)
 {
@@ -17,5 +20,7 @@ int main(int argc, char** argv)
     InitJapaneseUi(app);
     AfxSetResourceHandle(LoadLibrary("tavrinapp.exe"));
     ::testing::InitGoogleTest(&argc, argv);
+    GuardProcessState({{"file dialog handler", [] { return InstalledKind(SetFileDialogHandler); }},
+                       {"printer factory", [] { return InstalledKind(SetPrinterDCFactory); }}});
     return RUN_ALL_TESTS();
 }

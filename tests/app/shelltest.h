@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <utility>
 #include <deque>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "platform/msgbox.h"
+#include "tests/support/keptstate.h"
 
 // Answers message boxes from a queue (IDOK when empty); records "caption:text"
 // in UTF-8, and each text and type as shown.
@@ -42,7 +42,9 @@ private:
     MessageBoxHandler m_previous;
 };
 
-// The per-user folders of XDG pointed into a scratch folder for one test.
+// The per-user folders of XDG pointed into a scratch folder for one test, as
+// a start of the program in the test process needs them; the current folder,
+// which the start moves to the program's folder, is put back with them.
 class ScratchUserFolders {
 public:
     ScratchUserFolders()
@@ -50,19 +52,15 @@ public:
         QDir(m_dir.path()).mkpath(QStringLiteral("config/tavrin"));
         QDir(m_dir.path()).mkdir(QStringLiteral("run"));
         QFile::setPermissions(RuntimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) m_saved.emplace_back(name, qgetenv(name));
-        qputenv("XDG_CONFIG_HOME", ConfigDir().toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", RuntimeDir().toLocal8Bit());
-    }
-    ~ScratchUserFolders()
-    {
-        for (const auto& [name, value] : m_saved) value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        m_variables.Set("XDG_CONFIG_HOME", ConfigDir().toLocal8Bit().toStdString());
+        m_variables.Set("XDG_RUNTIME_DIR", RuntimeDir().toLocal8Bit().toStdString());
     }
     QString ConfigDir() const { return m_dir.path() + QStringLiteral("/config"); }
     QString RuntimeDir() const { return m_dir.path() + QStringLiteral("/run"); }
     std::string IniPath() const { return (ConfigDir() + QStringLiteral("/tavrin/TavrinSysytemV8.ini")).toStdString(); }
 
 private:
+    KeptCurrentFolder m_folder;
     QTemporaryDir m_dir;
-    std::vector<std::pair<const char*, QByteArray>> m_saved;
+    KeptVariables m_variables;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/savejournal.h"
+#include "tests/support/keptstate.h"
 #include "tests/support/tempfile.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST(SaveJournal, NoteNamingAnythingButATemporaryGoesAlone)
 {
     const std::string journal = TempPath("tav_journal_forged");
     SetSaveJournalFolder(journal);
-    const std::filesystem::path start = std::filesystem::current_path();
+    const KeptCurrentFolder start;
     std::filesystem::current_path(ProcessTempFolder());
     const std::string project = TempPath("tav_real.prj");
     const struct {
@@ -125,7 +126,6 @@ TEST(SaveJournal, NoteNamingAnythingButATemporaryGoesAlone)
     RemoveStaleTemporaries();
     EXPECT_EQ(NoteCount(journal), 0u);
     for (const auto& c : forged) EXPECT_EQ(ReadBytes(c.strFile), "kept") << c.strFile;
-    std::filesystem::current_path(start);
     SetSaveJournalFolder(std::string());
 }
 
@@ -135,7 +135,7 @@ TEST(SaveJournal, RelativeNameIsNotedAbsolute)
 {
     const std::string journal = TempPath("tav_journal_relative");
     SetSaveJournalFolder(journal);
-    const std::filesystem::path start = std::filesystem::current_path();
+    const KeptCurrentFolder start;
     std::filesystem::create_directories(TempPath("saved_here"));
     std::filesystem::create_directories(TempPath("started_here"));
     std::filesystem::current_path(TempPath("saved_here"));
@@ -146,6 +146,5 @@ TEST(SaveJournal, RelativeNameIsNotedAbsolute)
     RemoveStaleTemporaries();
     EXPECT_FALSE(std::filesystem::exists(TempPath("saved_here/a.prj.~tav")));
     EXPECT_TRUE(std::filesystem::exists(TempPath("started_here/a.prj.~tav")));
-    std::filesystem::current_path(start);
     SetSaveJournalFolder(std::string());
 }

@@ -2,10 +2,13 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "processstate.h"
+
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    GuardProcessState();
     return RUN_ALL_TESTS();
 }
