@@ -1,6 +1,7 @@
 // Whatever the readers open, the writer saves and the reader opens again to
 // the same records, field by field; a fixture a reader refuses is refused
-// with the reader's message and leaves no project.
+// with the reader's message and leaves no project. The same for the
+// tax-rate tables.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "file/filesx.h"
+#include "file/filetax.h"
 #include "platform/codepage.h"
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
@@ -66,18 +68,10 @@ protected:
     // Saves what was opened, opens it again and compares every record.
     void ExpectSavedAndReopened(CProjectInMemory& opened, const std::string& what)
     {
-        SCOPED_TRACE(what);
-        CFileDataClass writer;
-        ASSERT_TRUE(writer.WriteProject(CFileDataClass::kKindProject, m_saved.c_str(), &opened.m_data,
-                                        &opened.m_option));
         CProjectInMemory reopened;
-        CFileDataClass reader;
-        ASSERT_TRUE(reader.ReadProject(m_saved.c_str(), &reopened.m_data, &reopened.m_option))
-            << CP932ToUtf8(reader.FailureMessage(kFileReadFailed, m_saved.c_str()));
-        EXPECT_TRUE(reader.ShortenedTexts().empty());
         const std::vector<std::string> differences =
-            RecordDifferences(opened.m_data, opened.m_option, reopened.m_data, reopened.m_option);
-        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+            SaveAndReopenProject(opened.m_data, opened.m_option, m_saved, reopened.m_data, reopened.m_option);
+        EXPECT_TRUE(differences.empty()) << what << "\n" << JoinLines(differences);
     }
 
     // A refusal: the reader's message for a damaged file, nothing shown, no record touched.
@@ -160,4 +154,25 @@ TEST(FixtureRoundTripTable, CoversEveryFixtureOfTheReaders)
     for (const auto& entry : std::filesystem::directory_iterator(ProjectFixture("")))
         if (entry.path().extension() != ".tax") found.insert(entry.path().filename().string());
     EXPECT_EQ(listed, found);
+}
+
+// Each tax-rate fixture, of either format, saves and opens again to the same
+// table, field by field.
+TEST(TaxFixtureRoundTrip, SavesAndReopensToTheSameTable)
+{
+    const std::string saved = ProjectTempPath("roundtrip.tax");
+    int nTables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ProjectFixture(""))) {
+        if (entry.path().extension() != ".tax") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++nTables;
+        CTaxClassObject opened, reopened;
+        ASSERT_TRUE(opened.CreateData() && reopened.CreateData());
+        CFileTaxClass reader;
+        ASSERT_TRUE(reader.ReadTax(entry.path().c_str(), &opened));
+        const std::vector<std::string> differences = SaveAndReopenTax(opened, saved, reopened);
+        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+    }
+    EXPECT_GT(nTables, 0);
+    std::filesystem::remove(saved);
 }
