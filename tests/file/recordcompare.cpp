@@ -1,7 +1,10 @@
 #include "tests/file/recordcompare.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
+
+#include <QString>
 
 #include "file/filedata.h"
 #include "file/filetax.h"
@@ -33,13 +36,21 @@ void Compare(Lines& d, const std::string& p, double a, double b)
 
 // Clang keeps the program's literals in UTF-8 (the fuzz build), and the
 // writer stores a text as code page 932: a default text whose UTF-8 ends in
-// what reads as a lead byte comes back without it. A text read from a file
-// never ends so.
+// what reads as a lead byte comes back without it. A text the reader took
+// from a file never ends so.
 constexpr bool kUtf8Literals = sizeof("本") == 4;
+
+// A text as such a literal holds it: UTF-8 beyond ASCII.
+bool IsUtf8Literal(const CString& str)
+{
+    const QByteArray bytes = QByteArray::fromStdString(str.str());
+    return kUtf8Literals && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; }) &&
+           QString::fromUtf8(bytes).toUtf8() == bytes;
+}
 
 void Compare(Lines& d, const std::string& p, const CString& a, const CString& b)
 {
-    if (a == b || (kUtf8Literals && b == a.Left(FitCP932(a, a.GetLength())))) return;
+    if (a == b || (IsUtf8Literal(a) && b == a.Left(FitCP932(a, a.GetLength())))) return;
     d.push_back(p + ": \"" + CP932ToUtf8(a) + "\" | \"" + CP932ToUtf8(b) + "\"");
 }
 
