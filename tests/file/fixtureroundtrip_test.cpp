@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "file/filefield.h"
 #include "file/filesx.h"
 #include "file/filetax.h"
 #include "platform/codepage.h"
@@ -156,6 +157,18 @@ TEST(FixtureRoundTripTable, CoversEveryFixtureOfTheReaders)
     EXPECT_EQ(listed, found);
 }
 
+// The bytes of a tax-rate file read into a new table, saved to path and
+// reopened: what differs.
+std::vector<std::string> TaxRoundTrip(const std::string& bytes, const std::string& path)
+{
+    CTaxClassObject opened, reopened;
+    if (!opened.CreateData() || !reopened.CreateData()) return {"a table without its records"};
+    CFileTaxClass reader;
+    reader.SetTaxClassObject(&opened);
+    if (!reader.ReadTaxBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size())) return {"not read"};
+    return SaveAndReopenTax(opened, path, reopened);
+}
+
 // Each tax-rate fixture, of either format, saves and opens again to the same
 // table, field by field.
 TEST(TaxFixtureRoundTrip, SavesAndReopensToTheSameTable)
@@ -164,15 +177,46 @@ TEST(TaxFixtureRoundTrip, SavesAndReopensToTheSameTable)
     int nTables = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ProjectFixture(""))) {
         if (entry.path().extension() != ".tax") continue;
-        SCOPED_TRACE(entry.path().filename().string());
         ++nTables;
-        CTaxClassObject opened, reopened;
-        ASSERT_TRUE(opened.CreateData() && reopened.CreateData());
-        CFileTaxClass reader;
-        ASSERT_TRUE(reader.ReadTax(entry.path().c_str(), &opened));
-        const std::vector<std::string> differences = SaveAndReopenTax(opened, saved, reopened);
-        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+        const std::vector<std::string> differences = TaxRoundTrip(ReadFileBytes(entry.path().string()), saved);
+        EXPECT_TRUE(differences.empty()) << entry.path().filename().string() << "\n" << JoinLines(differences);
     }
     EXPECT_GT(nTables, 0);
+    std::filesystem::remove(saved);
+}
+
+// A file may hold more burden-level rows than the program uses and the
+// writer stores (the records have room for ten): the table read keeps only
+// those, as its saved file gives them back.
+TEST(TaxFixtureRoundTrip, BurdenLevelsPastTheUsedRowsAreLeftOut)
+{
+    constexpr size_t kStandard = 384 + 180 + 156, kRowSize = 156;
+    const struct {
+        const char* pszLevels;
+        size_t nCountOffset;
+        size_t nRunEnd; // where the fixture's rows of the run end
+    } cases[] = {
+        {"non-residential", kStandard + 4, kStandard + 180 + 7 * kRowSize},
+        {"residential", kStandard + 8, kStandard + 180 + 13 * kRowSize},
+    };
+    // A row with a figure in every field.
+    std::string row(kRowSize, '\0');
+    BYTE* pRow = reinterpret_cast<BYTE*>(row.data());
+    SetFileInt(pRow, 0, int(kRowSize));
+    SetFileDouble(pRow, 4, 1.0);
+    SetFileInt(pRow, 12, 1);
+    SetFileDouble(pRow, 16, 2.0);
+    SetFileInt(pRow, 24, 1);
+    SetFileDouble(pRow, 28, 0.5);
+    const std::string saved = ProjectTempPath("levels.tax");
+    for (const auto& c : cases) {
+        std::string bytes = ReadFileBytes(ProjectFixture("v03.tax"));
+        BYTE* pCount = reinterpret_cast<BYTE*>(bytes.data()) + c.nCountOffset;
+        const int nRows = GetFileInt(pCount, 0);
+        SetFileInt(pCount, 0, CTaxStandardMoneyClass::kLevelCount);
+        for (int i = nRows; i < CTaxStandardMoneyClass::kLevelCount; ++i) bytes.insert(c.nRunEnd, row);
+        const std::vector<std::string> differences = TaxRoundTrip(bytes, saved);
+        EXPECT_TRUE(differences.empty()) << c.pszLevels << "\n" << JoinLines(differences);
+    }
     std::filesystem::remove(saved);
 }
