@@ -157,6 +157,30 @@ TEST(FixtureRoundTripTable, CoversEveryFixtureOfTheReaders)
     EXPECT_EQ(listed, found);
 }
 
+// An automatic loan whose name the reader cuts to nothing (a lone lead byte
+// in the basic block, no name among the loan names) reads with the default
+// name, as its saved file reads back.
+TEST(ProjectRoundTrip, AutoLoanNameCutToNothingReadsAsTheDefault)
+{
+    constexpr size_t kAutoLoanName = 314 + 220; // in the basic block, after the header
+    const std::string path = ProjectTempPath("autoloan.prj"), saved = ProjectTempPath("autoloan-saved.prj");
+    {
+        CProjectInMemory p;
+        ASSERT_TRUE(ReadProjectFile(p, ProjectFixture("v7.prj")));
+        p.m_data.m_pDataSupply->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName.Empty();
+        ASSERT_TRUE(WriteProjectFile(p, path));
+    }
+    std::string bytes = ReadFileBytes(path);
+    bytes[kAutoLoanName] = '\x8E';
+    WriteFileBytes(path, bytes);
+    CProjectInMemory opened, reopened;
+    ASSERT_TRUE(ReadProjectFile(opened, path));
+    const std::vector<std::string> differences =
+        SaveAndReopenProject(opened.m_data, opened.m_option, saved, reopened.m_data, reopened.m_option);
+    EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+    for (const std::string& file : {path, saved}) std::filesystem::remove(file);
+}
+
 // The bytes of a tax-rate file read into a new table, saved to path and
 // reopened: what differs.
 std::vector<std::string> TaxRoundTrip(const std::string& bytes, const std::string& path)
