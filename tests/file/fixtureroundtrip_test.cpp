@@ -181,6 +181,8 @@ TEST(ProjectRoundTrip, AutoLoanNameCutToNothingReadsAsTheDefault)
     for (const std::string& file : {path, saved}) std::filesystem::remove(file);
 }
 
+namespace {
+
 // The bytes of a tax-rate file read into a new table, saved to path and
 // reopened: what differs.
 std::vector<std::string> TaxRoundTrip(const std::string& bytes, const std::string& path)
@@ -192,6 +194,8 @@ std::vector<std::string> TaxRoundTrip(const std::string& bytes, const std::strin
     if (!reader.ReadTaxBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size())) return {"not read"};
     return SaveAndReopenTax(opened, path, reopened);
 }
+
+} // namespace
 
 // Each tax-rate fixture, of either format, saves and opens again to the same
 // table, field by field.
