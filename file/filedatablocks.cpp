@@ -81,7 +81,6 @@ BOOL CFileDataClass::Basic(bool bStoring)
     if (bStoring) return TRUE;
     if (strMain.IsEmpty()) strMain = kMainBuildingName;
     if (strEquipment.IsEmpty()) strEquipment = kEquipmentName;
-    if (strAutoLoan.IsEmpty()) strAutoLoan = kAutoLoanName;
     if (!b.bLandRentConstructRatioSet) {
         b.nLandRentConstructRatio = 100;
         b.bLandRentConstructRatioSet = 1;
@@ -563,14 +562,15 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
     CDataSupplyClass* p = m_pDataClassObject->m_pDataSupply;
     if (!p) return FALSE;
     // The automatic loan's name is in the basic block too, wider; an empty
-    // entry, or one the file lacks, keeps the name (or default) read there,
-    // cut to the entry's width.
+    // entry, or one the file lacks, keeps the name read there, cut to the
+    // entry's width, or the default when the cut leaves nothing.
     CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     const CString strAuto = strName;
     if (!bStoring) strName.Empty();
     const BOOL bOK = Names(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, CDataSupplyClass::kLoanCount,
                            bStoring, [&](int i) { return &p->m_aLoan[i].m_strBankName; });
     if (!bStoring && strName.IsEmpty()) strName = m_shortened.Fit(strAuto, kNameTextWidth);
+    if (!bStoring && strName.IsEmpty()) strName = kAutoLoanName;
     return bOK;
 }
 

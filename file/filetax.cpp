@@ -497,7 +497,12 @@ BOOL CFileTaxClass::StandardRows(bool bStoring, bool bHouse)
     CFileArray& a = bHouse ? m_pStandardHouse : m_pStandardBusiness;
     const CreateFn pfnCreate = bHouse ? &CFileTaxClass::CreateHouseBurdenLevel : &CFileTaxClass::CreateBusinessBurdenLevel;
     if (!p || !Rows(bStoring, a, pfnCreate)) return FALSE;
-    ExchangeRows(a, kLevelRow, bHouse ? p->m_aHouseLevel : p->m_aBusinessLevel, bStoring, ExchangeLevel);
+    // The rows the program uses, which the writer stores; rows a file holds
+    // past them stay out of the records, which then hold what their saved
+    // file gives back.
+    CFileArray used = a;
+    used.nCount = std::min(a.nCount, bHouse ? kHouseLevels : kBusinessLevels);
+    ExchangeRows(used, kLevelRow, bHouse ? p->m_aHouseLevel : p->m_aBusinessLevel, bStoring, ExchangeLevel);
     return TRUE;
 }
 

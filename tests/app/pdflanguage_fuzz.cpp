@@ -4,8 +4,6 @@
 // code: its cross-reference table and trailer lead back to the table before,
 // and its catalog names the language and keeps every entry it had. A file
 // that was a well-formed PDF before stays one, each object where it was.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -18,6 +16,7 @@
 #include <QFile>
 
 #include "app/shell/pdflanguage.h"
+#include "tests/support/fuzzfolder.h"
 
 namespace {
 
@@ -386,7 +385,7 @@ QByteArray FileBytes(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
 {
-    static const QString path = QStringLiteral("/dev/shm/tav_pdf_fuzz_%1.pdf").arg(::getpid());
+    static const QString path = QString::fromStdString(FuzzFolder("pdf_language_fuzz") + "/language.pdf");
     const QByteArray pdf(reinterpret_cast<const char*>(pData), qsizetype(nSize));
     {
         QFile file(path);

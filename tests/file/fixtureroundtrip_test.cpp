@@ -1,6 +1,7 @@
 // Whatever the readers open, the writer saves and the reader opens again to
 // the same records, field by field; a fixture a reader refuses is refused
-// with the reader's message and leaves no project.
+// with the reader's message and leaves no project. The same for the
+// tax-rate tables.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "file/filefield.h"
 #include "file/filesx.h"
+#include "file/filetax.h"
 #include "platform/codepage.h"
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
@@ -66,18 +69,10 @@ protected:
     // Saves what was opened, opens it again and compares every record.
     void ExpectSavedAndReopened(CProjectInMemory& opened, const std::string& what)
     {
-        SCOPED_TRACE(what);
-        CFileDataClass writer;
-        ASSERT_TRUE(writer.WriteProject(CFileDataClass::kKindProject, m_saved.c_str(), &opened.m_data,
-                                        &opened.m_option));
         CProjectInMemory reopened;
-        CFileDataClass reader;
-        ASSERT_TRUE(reader.ReadProject(m_saved.c_str(), &reopened.m_data, &reopened.m_option))
-            << CP932ToUtf8(reader.FailureMessage(kFileReadFailed, m_saved.c_str()));
-        EXPECT_TRUE(reader.ShortenedTexts().empty());
         const std::vector<std::string> differences =
-            RecordDifferences(opened.m_data, opened.m_option, reopened.m_data, reopened.m_option);
-        EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+            SaveAndReopenProject(opened.m_data, opened.m_option, m_saved, reopened.m_data, reopened.m_option);
+        EXPECT_TRUE(differences.empty()) << what << "\n" << JoinLines(differences);
     }
 
     // A refusal: the reader's message for a damaged file, nothing shown, no record touched.
@@ -160,4 +155,96 @@ TEST(FixtureRoundTripTable, CoversEveryFixtureOfTheReaders)
     for (const auto& entry : std::filesystem::directory_iterator(ProjectFixture("")))
         if (entry.path().extension() != ".tax") found.insert(entry.path().filename().string());
     EXPECT_EQ(listed, found);
+}
+
+// An automatic loan whose name the reader cuts to nothing (a lone lead byte
+// in the basic block, no name among the loan names) reads with the default
+// name, as its saved file reads back.
+TEST(ProjectRoundTrip, AutoLoanNameCutToNothingReadsAsTheDefault)
+{
+    constexpr size_t kAutoLoanName = 314 + 220; // in the basic block, after the header
+    const std::string path = ProjectTempPath("autoloan.prj"), saved = ProjectTempPath("autoloan-saved.prj");
+    {
+        CProjectInMemory p;
+        ASSERT_TRUE(ReadProjectFile(p, ProjectFixture("v7.prj")));
+        p.m_data.m_pDataSupply->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName.Empty();
+        ASSERT_TRUE(WriteProjectFile(p, path));
+    }
+    std::string bytes = ReadFileBytes(path);
+    bytes[kAutoLoanName] = '\x8E';
+    WriteFileBytes(path, bytes);
+    CProjectInMemory opened, reopened;
+    ASSERT_TRUE(ReadProjectFile(opened, path));
+    const std::vector<std::string> differences =
+        SaveAndReopenProject(opened.m_data, opened.m_option, saved, reopened.m_data, reopened.m_option);
+    EXPECT_TRUE(differences.empty()) << JoinLines(differences);
+    for (const std::string& file : {path, saved}) std::filesystem::remove(file);
+}
+
+namespace {
+
+// The bytes of a tax-rate file read into a new table, saved to path and
+// reopened: what differs.
+std::vector<std::string> TaxRoundTrip(const std::string& bytes, const std::string& path)
+{
+    CTaxClassObject opened, reopened;
+    if (!opened.CreateData() || !reopened.CreateData()) return {"a table without its records"};
+    CFileTaxClass reader;
+    reader.SetTaxClassObject(&opened);
+    if (!reader.ReadTaxBytes(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size())) return {"not read"};
+    return SaveAndReopenTax(opened, path, reopened);
+}
+
+} // namespace
+
+// Each tax-rate fixture, of either format, saves and opens again to the same
+// table, field by field.
+TEST(TaxFixtureRoundTrip, SavesAndReopensToTheSameTable)
+{
+    const std::string saved = ProjectTempPath("roundtrip.tax");
+    int nTables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ProjectFixture(""))) {
+        if (entry.path().extension() != ".tax") continue;
+        ++nTables;
+        const std::vector<std::string> differences = TaxRoundTrip(ReadFileBytes(entry.path().string()), saved);
+        EXPECT_TRUE(differences.empty()) << entry.path().filename().string() << "\n" << JoinLines(differences);
+    }
+    EXPECT_GT(nTables, 0);
+    std::filesystem::remove(saved);
+}
+
+// A file may hold more burden-level rows than the program uses and the
+// writer stores (the records have room for ten): the table read keeps only
+// those, as its saved file gives them back.
+TEST(TaxFixtureRoundTrip, BurdenLevelsPastTheUsedRowsAreLeftOut)
+{
+    constexpr size_t kStandard = 384 + 180 + 156, kRowSize = 156;
+    const struct {
+        const char* pszLevels;
+        size_t nCountOffset;
+        size_t nRunEnd; // where the fixture's rows of the run end
+    } cases[] = {
+        {"non-residential", kStandard + 4, kStandard + 180 + 7 * kRowSize},
+        {"residential", kStandard + 8, kStandard + 180 + 13 * kRowSize},
+    };
+    // A row with a figure in every field.
+    std::string row(kRowSize, '\0');
+    BYTE* pRow = reinterpret_cast<BYTE*>(row.data());
+    SetFileInt(pRow, 0, int(kRowSize));
+    SetFileDouble(pRow, 4, 1.0);
+    SetFileInt(pRow, 12, 1);
+    SetFileDouble(pRow, 16, 2.0);
+    SetFileInt(pRow, 24, 1);
+    SetFileDouble(pRow, 28, 0.5);
+    const std::string saved = ProjectTempPath("levels.tax");
+    for (const auto& c : cases) {
+        std::string bytes = ReadFileBytes(ProjectFixture("v03.tax"));
+        BYTE* pCount = reinterpret_cast<BYTE*>(bytes.data()) + c.nCountOffset;
+        const int nRows = GetFileInt(pCount, 0);
+        SetFileInt(pCount, 0, CTaxStandardMoneyClass::kLevelCount);
+        for (int i = nRows; i < CTaxStandardMoneyClass::kLevelCount; ++i) bytes.insert(c.nRunEnd, row);
+        const std::vector<std::string> differences = TaxRoundTrip(bytes, saved);
+        EXPECT_TRUE(differences.empty()) << c.pszLevels << "\n" << JoinLines(differences);
+    }
+    std::filesystem::remove(saved);
 }

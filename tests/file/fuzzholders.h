@@ -3,11 +3,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/common/classobject.h"
 #include "file/filedata.h"
 #include "file/filetax.h"
+#include "tests/file/recordcompare.h"
 #include "tests/support/tempfile.h"
 
 // Resets each record of the holders by its InitData and CreateData, which
@@ -55,6 +59,7 @@ public:
               t.m_pTaxConsumption, t.m_pTaxLandPrice, t.m_pTaxLicense, t.m_pTaxRealtyGet, t.m_pTaxCorporation,
               t.m_pTaxPrefectural, t.m_pTaxVillage, t.m_pTaxIncome, t.m_pTaxResidentCorporation, t.m_pTaxTransfer,
               t.m_pTaxStandardMoney);
+        t.m_bHoldsTable = false;
         // A record the lists above miss would make every read fail.
         const auto all = [](const auto& records) {
             return std::find(records.begin(), records.end(), nullptr) == records.end();
@@ -68,39 +73,42 @@ public:
     bool m_bCreated = false;
 };
 
+// Stops the fuzz target with the lines, when there are any, after pszWhat.
+inline void StopOn(const std::vector<std::string>& lines, const char* pszWhat)
+{
+    if (lines.empty()) return;
+    std::fprintf(stderr, "%s\n%s", pszWhat, JoinLines(lines).c_str());
+    std::abort();
+}
+
 // Records that the program holds must be saved, and what was saved must open
-// again to the same records: these checks stop the fuzz target at the first
-// that fails. Records are the same when the writer stores the same bytes for
-// them, the file holding every field it stores.
+// again to the same records, field by field, as they were first read: these
+// checks stop the fuzz target at the first that fails. Saved again, the
+// reopened records give the same bytes, which also covers a field the
+// comparison might miss that the reader changes.
 
 // Saves the project records of holders as the program saves a project,
 // reopens the file into reopened and saves those beside it.
 inline void CheckProjectComesBack(CFuzzHolders& holders, CFuzzHolders& reopened, const std::string& folder)
 {
     const std::string first = folder + "/saved.prj", second = folder + "/resaved.prj";
-    CFileDataClass writer;
-    if (!writer.WriteProject(CFileDataClass::kKindProject, first.c_str(), &holders.m_data, &holders.m_option))
-        __builtin_trap(); // records the program holds that it cannot save
     reopened.Reset();
-    CFileDataClass reader;
-    if (!reader.ReadProject(first.c_str(), &reopened.m_data, &reopened.m_option))
-        __builtin_trap(); // a saved project that does not open
+    StopOn(SaveAndReopenProject(holders.m_data, holders.m_option, first, reopened.m_data, reopened.m_option),
+           "A project read or imported does not come back from its file as it was:");
     CFileDataClass rewriter;
-    if (!rewriter.WriteProject(CFileDataClass::kKindProject, second.c_str(), &reopened.m_data, &reopened.m_option))
-        __builtin_trap();
-    if (ReadBytes(first) != ReadBytes(second)) __builtin_trap(); // a project that opens to other records
+    if (!rewriter.WriteProject(CFileDataClass::kKindProject, second.c_str(), &reopened.m_data, &reopened.m_option) ||
+        ReadBytes(first) != ReadBytes(second))
+        StopOn({"saved again, the reopened records give other bytes"}, "A project read or imported:");
 }
 
 // The same for the tax-rate records of holders.
 inline void CheckTaxComesBack(CFuzzHolders& holders, CFuzzHolders& reopened, const std::string& folder)
 {
     const std::string first = folder + "/saved.tax", second = folder + "/resaved.tax";
-    CFileTaxClass writer;
-    if (!writer.WriteTax(first.c_str(), &holders.m_tax)) __builtin_trap();
     reopened.Reset();
-    CFileTaxClass reader;
-    if (!reader.ReadTax(first.c_str(), &reopened.m_tax)) __builtin_trap();
+    StopOn(SaveAndReopenTax(holders.m_tax, first, reopened.m_tax),
+           "A tax-rate table read does not come back from its file as it was:");
     CFileTaxClass rewriter;
-    if (!rewriter.WriteTax(second.c_str(), &reopened.m_tax)) __builtin_trap();
-    if (ReadBytes(first) != ReadBytes(second)) __builtin_trap();
+    if (!rewriter.WriteTax(second.c_str(), &reopened.m_tax) || ReadBytes(first) != ReadBytes(second))
+        StopOn({"saved again, the reopened records give other bytes"}, "A tax-rate table read:");
 }

@@ -3,24 +3,25 @@
 // the line of the project list, the next two give the index file's length,
 // the rest is the data file. An import either fails, which the document
 // reports, or gives records that save, and the saved file opens to the same
-// records.
-#include <unistd.h>
-
+// records, field by field.
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "file/filesx.h"
 #include "platform/msgbox.h"
 #include "tests/file/fuzzholders.h"
+#include "tests/support/fuzzfolder.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
 {
-    static const std::string folder = "/dev/shm/tav_legacy_fuzz_" + std::to_string(::getpid());
-    static const bool bReady = (SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; }),
-                                std::filesystem::create_directories(folder), true);
-    (void)bReady;
+    static const std::string& folder = FuzzFolder("legacy_import_fuzz");
     if (nSize < 3) return 0;
     static CFuzzHolders holders, reopened;
     if (!holders.m_bCreated || !reopened.m_bCreated) return 0;

@@ -1,9 +1,15 @@
 #include "tests/file/recordcompare.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
+#include <QString>
+
+#include "file/filedata.h"
+#include "file/filetax.h"
 #include "platform/codepage.h"
+#include "platform/fileerror.h"
 
 namespace {
 
@@ -28,9 +34,31 @@ void Compare(Lines& d, const std::string& p, double a, double b)
     d.push_back(line.str());
 }
 
+// Clang keeps the program's literals in UTF-8 (the fuzz build), and the
+// writer stores a text as code page 932: a default text whose UTF-8 ends in
+// what reads as a lead byte comes back without it. A text the reader took
+// from a file never ends so.
+constexpr bool kUtf8Literals = sizeof("本") == 4;
+
+// A text as such a literal holds it: UTF-8 beyond ASCII.
+bool IsUtf8Literal(const CString& str)
+{
+    const QByteArray bytes = QByteArray::fromStdString(str.str());
+    return kUtf8Literals && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; }) &&
+           QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
 void Compare(Lines& d, const std::string& p, const CString& a, const CString& b)
 {
-    if (a != b) d.push_back(p + ": \"" + CP932ToUtf8(a) + "\" | \"" + CP932ToUtf8(b) + "\"");
+    if (a == b || (IsUtf8Literal(a) && b == a.Left(FitCP932(a, a.GetLength())))) return;
+    d.push_back(p + ": \"" + CP932ToUtf8(a) + "\" | \"" + CP932ToUtf8(b) + "\"");
+}
+
+// Each row of a table of figures.
+template <class T, size_t N>
+void Compare(Lines& d, const std::string& p, const T (&a)[N], const T (&b)[N])
+{
+    for (size_t i = 0; i < N; ++i) Compare(d, At(p, i), a[i], b[i]);
 }
 
 // A field of a and b, compared by the overload of its type.
@@ -423,6 +451,171 @@ void Compare(Lines& d, const std::string& p, const COptionConsumptionExpenseClas
     ARRAY(m_astrCostName);
 }
 
+void Compare(Lines& d, const std::string& p, const CTaxExtentClass& a, const CTaxExtentClass& b)
+{
+    FIELD(m_dLower);
+    FIELD(m_dUpper);
+    FIELD(m_dValue);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxBurdenLevelClass& a, const CTaxBurdenLevelClass& b)
+{
+    FIELD(m_dLower);
+    FIELD(m_nLowerExclusive);
+    FIELD(m_dUpper);
+    FIELD(m_nUpperInclusive);
+    FIELD(m_dRate);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxPersonalClass& a, const CTaxPersonalClass& b)
+{
+    FIELD(m_nSpare);
+    FIELD(m_dRate);
+    FIELD(m_dLower);
+    FIELD(m_dUpper);
+    FIELD(m_dDeduction);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxMunicipalClass& a, const CTaxMunicipalClass& b)
+{
+    FIELD(m_dLandRate);
+    FIELD(m_dHouseLandNumerator);
+    FIELD(m_dHouseLandDenominator);
+    FIELD(m_dBuildingRate);
+    FIELD(m_dNewHouseNumerator);
+    FIELD(m_dNewHouseDenominator);
+    FIELD(m_nFireproofHouseYear);
+    FIELD(m_nNewHouseYear);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxCityPlanClass& a, const CTaxCityPlanClass& b)
+{
+    FIELD(m_dLandRate);
+    FIELD(m_dSpare);
+    FIELD(m_dHouseLandNumerator);
+    FIELD(m_dHouseLandDenominator);
+    FIELD(m_dBuildingRate);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxBusinessClass& a, const CTaxBusinessClass& b)
+{
+    FIELD(m_dPersonalRate);
+    FIELD(m_dPersonalDeduction);
+    ARRAY(m_aIncomeStep);
+    FIELD(m_dScaleRatio);
+    FIELD(m_dAddedValueRate);
+    FIELD(m_dSalaryDeductionRatio);
+    FIELD(m_dCapitalRate);
+    ARRAY(m_aCapitalStep);
+    FIELD(m_nDeferYear);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxBusinessPlaceClass& a, const CTaxBusinessPlaceClass& b)
+{
+    FIELD(m_dTaxPerSquareMeter);
+    FIELD(m_dExemptArea);
+    FIELD(m_dSquareMeterPerTsubo);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxDepreciationClass& a, const CTaxDepreciationClass& b)
+{
+    FIELD(m_nLifeYear);
+    FIELD(m_dShortLifeRatio);
+    FIELD(m_dLongLifeRatio);
+    FIELD(m_nExtraYear);
+    FIELD(m_dResidualRatio);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxConsumptionClass& a, const CTaxConsumptionClass& b)
+{
+    FIELD(m_dRate);
+    FIELD(m_dExemptSales);
+    FIELD(m_dMarginRate);
+    FIELD(m_dSimpleSalesLimit);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxLandPriceClass& a, const CTaxLandPriceClass& b)
+{
+    FIELD(m_dRate);
+    FIELD(m_dPersonalDeduction);
+    ARRAY(m_aCapitalStep);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxLicenseClass& a, const CTaxLicenseClass& b)
+{
+    FIELD(m_dLandRate);
+    FIELD(m_nSpare);
+    FIELD(m_dStandardRatio);
+    FIELD(m_dBuildingRate);
+    FIELD(m_dMortgageRate);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxRealtyGetClass& a, const CTaxRealtyGetClass& b)
+{
+    FIELD(m_dLandRate);
+    FIELD(m_dLandHouseRate);
+    FIELD(m_nSpare);
+    FIELD(m_dStandardRatio);
+    FIELD(m_dBuildingRate);
+    FIELD(m_dBuildingHouseRate);
+    FIELD(m_dNewHouseReduction);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxCorporationClass& a, const CTaxCorporationClass& b)
+{
+    ARRAY(m_adCapitalStep);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxResidentCorporationClass& a,
+             const CTaxResidentCorporationClass& b)
+{
+    FIELD(m_dPrefecturalRate);
+    FIELD(m_dVillageRate);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxPrefecturalClass& a, const CTaxPrefecturalClass& b)
+{
+    ARRAY(m_aStep);
+    ARRAY(m_anSpare);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxVillageClass& a, const CTaxVillageClass& b)
+{
+    ARRAY(m_aStep);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxIncomeClass& a, const CTaxIncomeClass& b)
+{
+    ARRAY(m_adReduction);
+    ARRAY(m_anReductionYear);
+    ARRAY(m_aStep);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxTransferClass& a, const CTaxTransferClass& b)
+{
+    FIELD(m_nCorporateYear);
+    FIELD(m_nPersonalYear);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxPriceDropClass& a, const CTaxPriceDropClass& b)
+{
+    FIELD(m_nPriceDropUse);
+    FIELD(m_dPriceDropRate);
+    FIELD(m_nPriceDropExclusive);
+    FIELD(m_dHouseLevel);
+    FIELD(m_nHouseLevelExclusive);
+    FIELD(m_dBusinessLevel);
+    FIELD(m_nBusinessLevelExclusive);
+    FIELD(m_dAdjustRate);
+}
+
+void Compare(Lines& d, const std::string& p, const CTaxStandardMoneyClass& a, const CTaxStandardMoneyClass& b)
+{
+    ARRAY(m_aBusinessLevel);
+    ARRAY(m_aHouseLevel);
+    FIELD(m_objPriceDrop);
+}
+
 #undef FIELD
 #undef ARRAY
 
@@ -460,6 +653,54 @@ std::vector<std::string> RecordDifferences(const CDataClassObject& a, const COpt
     CompareRecord(d, "otherManage", oa.m_pOptionOtherManage, ob.m_pOptionOtherManage);
     CompareRecord(d, "consumptionExpense", oa.m_pOptionConsumptionExpense, ob.m_pOptionConsumptionExpense);
     return d;
+}
+
+std::vector<std::string> TaxRecordDifferences(const CTaxClassObject& a, const CTaxClassObject& b)
+{
+    Lines d;
+    Compare(d, "holdsTable", int(a.m_bHoldsTable), int(b.m_bHoldsTable));
+    CompareRecord(d, "municipal", a.m_pTaxMunicipal, b.m_pTaxMunicipal);
+    CompareRecord(d, "cityPlan", a.m_pTaxCityPlan, b.m_pTaxCityPlan);
+    CompareRecord(d, "business", a.m_pTaxBusiness, b.m_pTaxBusiness);
+    CompareRecord(d, "businessPlace", a.m_pTaxBusinessPlace, b.m_pTaxBusinessPlace);
+    CompareRecord(d, "depreciation", a.m_pTaxDepreciation, b.m_pTaxDepreciation);
+    CompareRecord(d, "consumption", a.m_pTaxConsumption, b.m_pTaxConsumption);
+    CompareRecord(d, "landPrice", a.m_pTaxLandPrice, b.m_pTaxLandPrice);
+    CompareRecord(d, "license", a.m_pTaxLicense, b.m_pTaxLicense);
+    CompareRecord(d, "realtyGet", a.m_pTaxRealtyGet, b.m_pTaxRealtyGet);
+    CompareRecord(d, "corporation", a.m_pTaxCorporation, b.m_pTaxCorporation);
+    CompareRecord(d, "prefectural", a.m_pTaxPrefectural, b.m_pTaxPrefectural);
+    CompareRecord(d, "village", a.m_pTaxVillage, b.m_pTaxVillage);
+    CompareRecord(d, "income", a.m_pTaxIncome, b.m_pTaxIncome);
+    CompareRecord(d, "residentCorporation", a.m_pTaxResidentCorporation, b.m_pTaxResidentCorporation);
+    CompareRecord(d, "transfer", a.m_pTaxTransfer, b.m_pTaxTransfer);
+    CompareRecord(d, "standardMoney", a.m_pTaxStandardMoney, b.m_pTaxStandardMoney);
+    return d;
+}
+
+std::vector<std::string> SaveAndReopenProject(CDataClassObject& data, COptionClassObject& option,
+                                              const std::string& path, CDataClassObject& reopenedData,
+                                              COptionClassObject& reopenedOption)
+{
+    CFileDataClass writer;
+    if (!writer.WriteProject(CFileDataClass::kKindProject, path.c_str(), &data, &option))
+        return {"the records do not save"};
+    CFileDataClass reader;
+    if (!reader.ReadProject(path.c_str(), &reopenedData, &reopenedOption))
+        return {"the saved project does not open: " + CP932ToUtf8(reader.FailureMessage(kFileReadFailed, path.c_str()))};
+    Lines d = RecordDifferences(data, option, reopenedData, reopenedOption);
+    for (const CString& str : reader.ShortenedTexts()) d.push_back("shortened when reopened: \"" + CP932ToUtf8(str) + "\"");
+    return d;
+}
+
+std::vector<std::string> SaveAndReopenTax(CTaxClassObject& tax, const std::string& path, CTaxClassObject& reopened)
+{
+    CFileTaxClass writer;
+    if (!writer.WriteTax(path.c_str(), &tax)) return {"the table does not save"};
+    CFileTaxClass reader;
+    if (!reader.ReadTax(path.c_str(), &reopened))
+        return {"the saved table does not open: " + CP932ToUtf8(reader.FailureMessage(kFileReadFailed, path.c_str()))};
+    return TaxRecordDifferences(tax, reopened);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)

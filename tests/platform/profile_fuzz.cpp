@@ -7,29 +7,19 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/shell/tavrinprofile.h"
 #include "platform/msgbox.h"
+#include "tests/support/fuzzfolder.h"
 
 namespace {
 
-// A folder of this process, in memory where the system has such a folder;
-// it goes when the process ends.
+// A folder of this process's own, with a slash after it.
 const std::string& Folder()
 {
-    static const std::string folder = [] {
-        for (std::string name : {"/dev/shm/tav_profile_fuzz.XXXXXX", "/tmp/tav_profile_fuzz.XXXXXX"})
-            if (::mkdtemp(name.data())) return name + "/";
-        __builtin_trap();
-    }();
-    static const int nRemoval = std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(Folder(), error);
-    });
-    (void)nRemoval;
+    static const std::string folder = FuzzFolder("profile_fuzz") + "/";
     return folder;
 }
 

@@ -1,8 +1,6 @@
 // libFuzzer target of the cover logo loader: any bytes as the logo file must
 // give a null image or a picture within the size limit, never touch memory
 // they do not own.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,10 +8,11 @@
 #include <QtGlobal>
 
 #include "result/pages/resulttitle.h"
+#include "tests/support/fuzzfolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, size_t nSize)
 {
-    static const std::string path = "/dev/shm/tav_fuzz_" + std::to_string(::getpid()) + ".bmp";
+    static const std::string path = FuzzFolder("logo_fuzz") + "/logo.bmp";
     // Qt's warnings on damaged pictures would fill the log.
     static const QtMessageHandler quiet = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     (void)quiet;
