@@ -405,6 +405,8 @@ public:
     ~CupsScheduler()
     {
         if (m_process.state() == QProcess::NotRunning) return;
+        // The backend removes its spool files when its job ends.
+        WaitFor([this] { return !HasJobs(); });
         m_process.terminate();
         m_process.waitForFinished(5000);
     }
@@ -434,6 +436,12 @@ public:
 
 private:
     QString Socket() const { return m_dir + QStringLiteral("/cups.sock"); }
+    bool HasJobs() const
+    {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {"-o", Queue()});
+        return !lpstat.waitForFinished(kWaitCeilingMs) || !lpstat.readAllStandardOutput().trimmed().isEmpty();
+    }
     // Everything of the scheduler below m_dir; the filters run as another
     // user and read the queue's files.
     void WriteConfig() const
@@ -486,6 +494,7 @@ TEST_F(PrintThroughCups, ResultReportsReachTheQueuesPdf)
         GTEST_SKIP() << "this process asked another CUPS scheduler before; run the test on its own";
     // A title of this process's own: checkouts run side by side.
     const QString title = QStringLiteral("tavrin-test-%1").arg(QCoreApplication::applicationPid());
+    const bool bHadFolder = QDir(CupsPdfFolder()).exists();
     m_pDoc->SetTitle(FromQString(title));
     AnswerPrintDialog([](CPrintRangeDlg* dlg) { SelectLines(dlg, {0, 8}); });
     m_pDoc->OnPrintResult();
@@ -501,6 +510,7 @@ TEST_F(PrintThroughCups, ResultReportsReachTheQueuesPdf)
     // The backend may still be writing: the cover and three pages of the basic balance table.
     EXPECT_TRUE(WaitFor([&] { return PdfPages(printed) == 4; })) << PdfPages(printed);
     QFile::remove(printed);
+    if (!bHadFolder) QDir().rmdir(CupsPdfFolder());
 }
 
 } // namespace
