@@ -398,7 +398,17 @@ TEST_F(PrintToPdf, TextOutputFailingPartWayKeepsTheOldFile)
               QStringList{QStringLiteral("TAVRIN.TXT")});
 }
 
-// A CUPS scheduler of the test's own with a cups-pdf queue; stopped at the end.
+// cups-pdf writes the jobs of a user into PDF in the home folder the user
+// database names (not the test's private HOME), a job under its title.
+QString CupsPdfFolder()
+{
+    const passwd* pUser = getpwuid(geteuid());
+    return QString::fromLocal8Bit(pUser ? pUser->pw_dir : "/root") + QStringLiteral("/PDF");
+}
+
+// A CUPS scheduler of the test's own with a cups-pdf queue; stopped at the
+// end, when the backend has ended its jobs, and what the backend made for
+// the queue outside the test's folder goes with it.
 class CupsScheduler {
 public:
     explicit CupsScheduler(const QString& dir) : m_dir(dir) {}
@@ -409,6 +419,8 @@ public:
         WaitFor([this] { return !HasJobs(); });
         m_process.terminate();
         m_process.waitForFinished(5000);
+        if (!m_bHadFolder) QDir().rmdir(CupsPdfFolder());
+        if (!m_bHadLog) QFile::remove(Log());
     }
 
     // Empty when the queue is ready, else why it is not.
@@ -420,6 +432,8 @@ public:
         const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd");
         if (!QFile::exists(ppd)) return QStringLiteral("printer-driver-cups-pdf is not installed");
         WriteConfig();
+        m_bHadFolder = QDir(CupsPdfFolder()).exists();
+        m_bHadLog = QFile::exists(Log());
         m_process.start(cupsd, {"-f", "-c", m_dir + "/cupsd.conf", "-s", m_dir + "/cups-files.conf"});
         if (!m_process.waitForStarted(kWaitCeilingMs)) return QStringLiteral("cupsd did not start");
         m_variables.Set("CUPS_SERVER", Socket().toLocal8Bit().toStdString());
@@ -436,6 +450,8 @@ public:
 
 private:
     QString Socket() const { return m_dir + QStringLiteral("/cups.sock"); }
+    // The backend's log of the queue, in the log folder of its configuration.
+    static QString Log() { return QStringLiteral("/var/log/cups/cups-pdf-") + Queue() + QStringLiteral("_log"); }
     bool HasJobs() const
     {
         QProcess lpstat;
@@ -470,15 +486,9 @@ private:
     QString m_dir;
     QProcess m_process;
     KeptVariables m_variables;
+    bool m_bHadFolder = true;
+    bool m_bHadLog = true;
 };
-
-// cups-pdf writes the jobs of a user into PDF in the home folder the user
-// database names (not the test's private HOME), a job under its title.
-QString CupsPdfFolder()
-{
-    const passwd* pUser = getpwuid(geteuid());
-    return QString::fromLocal8Bit(pUser ? pUser->pw_dir : "/root") + QStringLiteral("/PDF");
-}
 
 using PrintThroughCups = PrintFixture;
 
@@ -494,7 +504,6 @@ TEST_F(PrintThroughCups, ResultReportsReachTheQueuesPdf)
         GTEST_SKIP() << "this process asked another CUPS scheduler before; run the test on its own";
     // A title of this process's own: checkouts run side by side.
     const QString title = QStringLiteral("tavrin-test-%1").arg(QCoreApplication::applicationPid());
-    const bool bHadFolder = QDir(CupsPdfFolder()).exists();
     m_pDoc->SetTitle(FromQString(title));
     AnswerPrintDialog([](CPrintRangeDlg* dlg) { SelectLines(dlg, {0, 8}); });
     m_pDoc->OnPrintResult();
@@ -510,7 +519,6 @@ TEST_F(PrintThroughCups, ResultReportsReachTheQueuesPdf)
     // The backend may still be writing: the cover and three pages of the basic balance table.
     EXPECT_TRUE(WaitFor([&] { return PdfPages(printed) == 4; })) << PdfPages(printed);
     QFile::remove(printed);
-    if (!bHadFolder) QDir().rmdir(CupsPdfFolder());
 }
 
 } // namespace
