@@ -147,7 +147,7 @@ CString MakeSafeFileName(CString strName)
 
 CString GetProgramDirectory()
 {
-    return FromQString(QCoreApplication::applicationDirPath());
+    return FromQFileName(QCoreApplication::applicationDirPath());
 }
 
 void SetImeOpenStatus(QWidget* pWnd, BOOL bOpen)

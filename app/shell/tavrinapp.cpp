@@ -86,9 +86,9 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
 {
     CSplashWnd::EnableSplashScreen(TRUE);
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!LockSingleInstance(FromQString(runtime.isEmpty() ? QDir::tempPath() : runtime))) return FALSE;
+    if (!LockSingleInstance(FromQFileName(runtime.isEmpty() ? QDir::tempPath() : runtime))) return FALSE;
     m_pPrintTestTemplate = std::make_unique<CPrintTestTemplate>();
-    m_strProgramDir = FromQString(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    m_strProgramDir = FromQFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     // A project named on the command line (one path; spaces stay part of it),
     // taken before the program folder becomes the working folder, in which
     // the profile's relative names are found.

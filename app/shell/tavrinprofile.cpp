@@ -177,7 +177,7 @@ void CTavrinProfile::BuildIniPath()
 {
     if (!m_strIniPath.IsEmpty()) return;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    m_strIniPath = FromQString(dir + QStringLiteral("/tavrin/")) + kIniName;
+    m_strIniPath = FromQFileName(dir + QStringLiteral("/tavrin/")) + kIniName;
 }
 
 int CTavrinProfile::LoadProfile()

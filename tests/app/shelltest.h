@@ -47,20 +47,23 @@ private:
 // which the start moves to the program's folder, is put back with them.
 class ScratchUserFolders {
 public:
-    ScratchUserFolders()
+    // The configuration folder is named configName in the scratch folder.
+    explicit ScratchUserFolders(const QString& configName = QStringLiteral("config")) : m_configName(configName)
     {
-        QDir(m_dir.path()).mkpath(QStringLiteral("config/tavrin"));
+        QDir(m_dir.path()).mkpath(configName + QStringLiteral("/tavrin"));
         QDir(m_dir.path()).mkdir(QStringLiteral("run"));
         QFile::setPermissions(RuntimeDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         m_variables.Set("XDG_CONFIG_HOME", ConfigDir().toLocal8Bit().toStdString());
         m_variables.Set("XDG_RUNTIME_DIR", RuntimeDir().toLocal8Bit().toStdString());
     }
-    QString ConfigDir() const { return m_dir.path() + QStringLiteral("/config"); }
+    QString ConfigDir() const { return m_dir.path() + QLatin1Char('/') + m_configName; }
+    QString ScratchDir() const { return m_dir.path(); }
     QString RuntimeDir() const { return m_dir.path() + QStringLiteral("/run"); }
     std::string IniPath() const { return (ConfigDir() + QStringLiteral("/tavrin/TavrinSysytemV8.ini")).toStdString(); }
 
 private:
     KeptCurrentFolder m_folder;
+    QString m_configName;
     QTemporaryDir m_dir;
     KeptVariables m_variables;
 };

@@ -95,6 +95,29 @@ TEST(StartUp, ReadsTheProfileShowsTheWindowAndWritesTheProfileOnExit)
     EXPECT_NE(text.find("PaperSize=12\r\n"), std::string::npos);
 }
 
+// A settings folder named with a character without a code page 932 form is
+// taken as named, never as another folder: its profile cannot be kept, which
+// the save at the end says once, naming the file as given; nothing is written.
+TEST(StartUp, ASettingsFolderNamedOutsideCodePage932IsToldAndNoOtherIsWritten)
+{
+    ScratchUserFolders folders(QStringLiteral("jos\u00e9"));
+    const QStringList before = QDir(folders.ScratchDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ScriptedMessageBoxes boxes;
+    CSplashWnd::EnableSplashScreen(FALSE);
+    CTavrinApp app;
+    char name[] = "tavrinapp";
+    char* argv[] = {name, nullptr};
+    ASSERT_TRUE(app.InitInstance(1, argv));
+    CSplashWnd::EnableSplashScreen(TRUE);
+    EXPECT_TRUE(boxes.m_shown.empty());
+    app.ExitInstance();
+    const std::string ini = QString(folders.ConfigDir() + QStringLiteral("/tavrin/TavrinSysytemV8.ini")).toStdString();
+    EXPECT_EQ(boxes.m_shown, std::vector<std::string>{U8(u8":ファイルに保存できませんでした。\n") + ini +
+                                                      U8(u8"\nファイル名に使えない文字が含まれています。")});
+    EXPECT_EQ(QDir(folders.ScratchDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ini)));
+}
+
 // The temporary of a save that a kill cut short, in any folder, goes when the
 // program next starts.
 TEST(StartUp, RemovesTheTemporaryOfASaveAKillCutShort)
