@@ -205,6 +205,38 @@ TEST_F(ConstructionFundsTest, TaxesOfTheConstructionPeriod)
     }
 }
 
+// A business floor area of exactly the exemption limit pays no business-place
+// tax unless the project waives the exemption; a little more pays on all of it.
+TEST_F(ConstructionFundsTest, BusinessPlaceTaxAtTheExemptionLimit)
+{
+    m_tax.m_pTaxBusinessPlace->m_dTaxPerSquareMeter = 0.6;
+    m_tax.m_pTaxBusinessPlace->m_dExemptArea = 1000;
+    tagDATABUSINESSPLACE& place = m_data.m_pDataTax->m_objBusinessPlace;
+    place.nTaxation = 1;
+    SetInputSeries();
+
+    // No non-taxed part and no housing: the area is the planned floor area.
+    const struct {
+        const char* what;
+        double area;
+        int exemption; // 0: the exemption applies
+        double tax, taxedArea;
+    } cases[] = {
+        {"just below the limit", 999.5, 0, 0, -1},
+        {"at the limit", 1000, 0, 0, -1},
+        {"just above the limit", 1000.5, 0, 600.3, 1000.5},
+        {"at the limit, exemption waived", 1000, 1, 600, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_data.m_pDataOutline->aBuilding[1].dPlanBuild = c.area;
+        place.nExemption = c.exemption;
+        ASSERT_TRUE(m_calc.CalcExpense());
+        EXPECT_DOUBLE_EQ(Fund(26)->m_dNetMoney, c.tax);
+        EXPECT_EQ(Fund(26)->m_adExtra[1], c.taxedArea);
+    }
+}
+
 TEST_F(ConstructionFundsTest, MissingInputSeriesAreUnexpected)
 {
     const std::function<void()> removals[] = {
