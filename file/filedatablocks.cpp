@@ -59,8 +59,8 @@ BOOL CFileDataClass::Basic(bool bStoring)
     x.NoteShortened(&m_shortened);
     x.Text(4, 128, b.strProjectName);
     x.Text(132, 28, b.strLogoFile);
-    x.Text(160, 30, strMain);
-    x.Text(190, 30, strEquipment);
+    x.Text(160, 30, strMain, kMainBuildingName);
+    x.Text(190, 30, strEquipment, kEquipmentName);
     // Read whole: the loan names, where it is kept narrower, cut it (NameLoanItem).
     if (bStoring) x.Text(220, 40, strAutoLoan);
     else strAutoLoan = ReadFileText(m_fileBasic + 220, 40);
@@ -79,8 +79,6 @@ BOOL CFileDataClass::Basic(bool bStoring)
         x.Text(1040 + 256 * i, 256, b.astrFileName[i]);
     }
     if (bStoring) return TRUE;
-    if (strMain.IsEmpty()) strMain = kMainBuildingName;
-    if (strEquipment.IsEmpty()) strEquipment = kEquipmentName;
     if (!b.bLandRentConstructRatioSet) {
         b.nLandRentConstructRatio = 100;
         b.bLandRentConstructRatioSet = 1;
@@ -569,8 +567,7 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
     if (!bStoring) strName.Empty();
     const BOOL bOK = Names(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, CDataSupplyClass::kLoanCount,
                            bStoring, [&](int i) { return &p->m_aLoan[i].m_strBankName; });
-    if (!bStoring && strName.IsEmpty()) strName = m_shortened.Fit(strAuto, kNameTextWidth);
-    if (!bStoring && strName.IsEmpty()) strName = kAutoLoanName;
+    if (!bStoring && strName.IsEmpty()) strName = m_shortened.Fit(strAuto, kNameTextWidth, kAutoLoanName);
     return bOK;
 }
 

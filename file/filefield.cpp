@@ -39,6 +39,10 @@ void StoreScalar(BYTE* p, T v)
     for (int i = 0; i < int(sizeof(U)); ++i) p[i] = BYTE(u >> (8 * i));
 }
 
+// How the shortened-name list shows a text cut to nothing.
+const char kCutToDefault[] = "（短くすると何も残らないため既定の名前）";
+const char kCutToEmpty[] = "（短くすると何も残らないため空欄）";
+
 thread_local int t_nNonFiniteLoads = 0;
 thread_local int t_nNonFiniteStores = 0;
 
@@ -75,11 +79,14 @@ int NonFiniteStores()
     return t_nNonFiniteStores;
 }
 
-CString CShortenedTexts::Fit(const CString& str, int nWidth)
+CString CShortenedTexts::Fit(const CString& str, int nWidth, const char* pszDefault)
 {
     const CString strFitted = FitFileText(str, nWidth);
-    if (strFitted.GetLength() < str.GetLength()) m_texts.push_back(strFitted);
-    return strFitted;
+    const CString strRead = strFitted.IsEmpty() && pszDefault ? CString(pszDefault) : strFitted;
+    if (strFitted.GetLength() == str.GetLength()) return strRead;
+    // Cut to nothing: listed as the default it takes, or as left empty.
+    m_texts.push_back(!strFitted.IsEmpty() ? strFitted : strRead + (pszDefault ? kCutToDefault : kCutToEmpty));
+    return strRead;
 }
 
 double GetFileDouble(const BYTE* pBlock, int nOffset)
@@ -121,15 +128,15 @@ void CBlockExchange::Float(int nOffset, double& dValue)
     else dValue = CountLoad(LoadScalar<float, std::uint32_t>(m_pBlock + nOffset));
 }
 
-void CBlockExchange::Text(int nOffset, int nWidth, CString& str)
+void CBlockExchange::Text(int nOffset, int nWidth, CString& str, const char* pszDefault)
 {
     assert(nOffset + nWidth <= m_nSize);
     if (m_bStoring) {
         WriteFileText(m_pBlock + nOffset, nWidth, str);
         return;
     }
-    const CString strRead = ReadFileText(m_pBlock + nOffset, nWidth);
-    str = m_pShortened ? m_pShortened->Fit(strRead, nWidth) : FitFileText(strRead, nWidth);
+    CShortenedTexts unnoted;
+    str = (m_pShortened ? *m_pShortened : unnoted).Fit(ReadFileText(m_pBlock + nOffset, nWidth), nWidth, pszDefault);
 }
 
 void CBlockExchange::Count(int nOffset, int nValue)

@@ -10,6 +10,8 @@
 #include "app/shell/mainframe.h"
 #include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
+#include "platform/cfile.h"
+#include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "platform/qtstring.h"
 #include "platform/readfile.h"
@@ -64,6 +66,27 @@ void WriteInt(CFormWidget* pForm, UINT nID, int nValue)
     CString str;
     str.Format("%d", nValue);
     pForm->SetDlgItemText(nID, str);
+}
+
+// The logo edit's text as a file name: a character outside code page 932 is
+// kept (as the file-name mark), never made "?", which names another file.
+CString LogoFileName(const CFormWidget* pForm)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(pForm->GetDlgItem(IDC_LOGO_FILE));
+    return edit ? FromQFileName(edit->text()) : CString();
+}
+
+// FALSE, after the message, for a logo name the system cannot take, printed
+// or not, and for a printed logo that is no plain file or too large.
+BOOL LogoNameTaken(const CString& strLogo, BOOL bPrinted)
+{
+    const QString path = LogoPath(strLogo);
+    const CString strShown = FromQFileName(QDir::cleanPath(path));
+    if (!CFile::HasSystemName(strLogo)) {
+        AfxMessageBox(FileErrorMessage(kFileReadFailed, strShown, EILSEQ), MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    return !bPrinted || !ReportRefusal(CheckFileToRead(QFile::encodeName(path).toStdString(), kMaxLogoBytes), strShown);
 }
 
 } // namespace
@@ -171,14 +194,10 @@ BOOL CResultPrintDlg::CheckYearRange()
 
 BOOL CResultPrintDlg::CheckLogoFile()
 {
-    const CString strLogo = Form()->GetDlgItemText(IDC_LOGO_FILE);
-    if (Form()->IsDlgButtonChecked(IDC_COVER_LOGO) && !strLogo.IsEmpty()) {
-        const QString path = LogoPath(strLogo);
-        const FileRefusal eRefusal = CheckFileToRead(QFile::encodeName(path).toStdString(), kMaxLogoBytes);
-        if (ReportRefusal(eRefusal, FromQFileName(QDir::cleanPath(path)))) {
-            Form()->GotoDlgCtrl(IDC_LOGO_FILE);
-            return FALSE;
-        }
+    const CString strLogo = LogoFileName(Form());
+    if (!LogoNameTaken(strLogo, Form()->IsDlgButtonChecked(IDC_COVER_LOGO) && !strLogo.IsEmpty())) {
+        Form()->GotoDlgCtrl(IDC_LOGO_FILE);
+        return FALSE;
     }
     CDataExchange dx(Form(), TRUE);
     dx.PrepareEditCtrl(IDC_LOGO_FILE);
@@ -196,7 +215,7 @@ void CResultPrintDlg::OnOK()
     }
     if (CDataBasicClass* pBasic = m_pDocument ? m_pDocument->GetDataBasic() : nullptr) {
         pBasic->bPrintCoverLogo = Form()->IsDlgButtonChecked(IDC_COVER_LOGO);
-        pBasic->strLogoFile = Form()->GetDlgItemText(IDC_LOGO_FILE);
+        pBasic->strLogoFile = LogoFileName(Form());
     }
     m_nPaper = Form()->IsDlgButtonChecked(IDC_PAPER_A4) ? DMPAPER_A4 : DMPAPER_B4;
     if (!pApp) {

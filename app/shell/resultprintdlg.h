@@ -55,7 +55,8 @@ private:
     // FALSE, after the message, unless 0 <= from <= to <= the calculated years.
     BOOL CheckYearRange();
     // A cover logo that is no plain file, or too large, is refused with its
-    // message; so is a name longer than the project file keeps.
+    // message; so is a name the system cannot take, or longer than the
+    // project file keeps.
     BOOL CheckLogoFile();
 
     CTavrinProjectDoc* m_pDocument;

@@ -1,11 +1,12 @@
 // The file dialogs start in the folder of their file (the last project, the
 // tax-rate table, the project a PDF is printed of), not in the folder the
-// toolkit's dialog visited last.
+// toolkit's dialog visited last; the name chosen is the file's own.
 #include <QFileDialog>
 #include <QLineEdit>
 
 #include "app/shell/printerdc.h"
 #include "app/shell/printjob.h"
+#include "platform/fileerror.h"
 #include "projectdoctest.h"
 
 namespace {
@@ -130,6 +131,33 @@ TEST_F(FileDialogFolderTest, AMissingFolderGivesTheDataFolder)
     RecordNextFolder();
     m_app.OnFileOpen();
     EXPECT_EQ(m_shown, Folder("Data"));
+}
+
+// A name chosen in the dialog is taken as it is: one with a character
+// outside code page 932 is refused by that name, never opened as "?" (another
+// file, or none); one of code page 932 opens.
+TEST_F(FileDialogFolderTest, TheNameChosenIsTakenAsItIs)
+{
+    m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
+    const auto chooseToOpen = [this](const char16_t* pszName) {
+        const QString file = m_dir.filePath(QString::fromUtf16(pszName));
+        EXPECT_TRUE(QFile::copy(ToQString(m_strPath), file));
+        m_boxes.m_texts.clear();
+        m_boxes.m_answers = {IDNO};
+        AnswerNextWith(file);
+        m_app.OnFileOpen();
+        std::vector<std::string> shown;
+        for (const CString& text : m_boxes.m_texts) shown.push_back(CP932ToUtf8(text));
+        return std::pair{file.toStdString(), shown};
+    };
+    const auto [foreign, refused] = chooseToOpen(u"caf\u00e9.PRJ");
+    EXPECT_EQ(refused, std::vector<std::string>{Utf8(kFileReadFailed) + "\n" + foreign + "\n" +
+                                                Utf8("ファイル名に使えない文字が含まれています。")});
+    EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+    const auto [japanese, asked] = chooseToOpen(u"賃貸.PRJ");
+    EXPECT_EQ(asked, std::vector<std::string>{Utf8("今すぐ収支計算を行いますか？")});
+    ASSERT_EQ(CTavrinProjectDoc::Documents().size(), 1);
+    EXPECT_EQ(CP932ToUtf8(CTavrinProjectDoc::Documents().first()->GetPathName()), japanese);
 }
 
 // Each filter line names its pattern once, as the toolkit shows it.

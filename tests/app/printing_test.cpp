@@ -14,6 +14,7 @@
 #include "app/shell/windowcommands.h"
 #include "printfixture.h"
 #include "tests/support/render.h"
+#include "result/pages/resultdraw.h"
 #include "result/pages/tavresult.h"
 #include "tests/support/utf8.h"
 
@@ -446,6 +447,43 @@ TEST_F(PrintCommands, CoverPictureNameIsKeptWholeOrRefused)
     CTavrinProjectDoc reopened;
     ASSERT_TRUE(reopened.ReadProjectFile(strPath));
     EXPECT_EQ(CP932ToUtf8(reopened.GetDataBasic()->strLogoFile), CP932ToUtf8(strName));
+}
+
+// A cover picture typed with a character outside code page 932 is refused
+// with the file-name message, named as typed, printed or not: the dialog
+// stays with the name in focus and the project keeps its own, never one with
+// "?" that names another file.
+TEST_F(PrintCommands, CoverPictureNameOutsideCodePage932IsRefused)
+{
+    m_app.CreateResultPrintItems();
+    const QString module = QFile::decodeName(QByteArray(static_cast<const char*>(GetModulePath())));
+    QTemporaryDir folder(module + QStringLiteral("/logoXXXXXX")); // the name is taken in the program's folder
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral(u"caf\u00e9.png"));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    const CString strKept = m_pDoc->GetDataBasic()->strLogoFile;
+    for (const BOOL bPrinted : {TRUE, FALSE}) {
+        SCOPED_TRACE(bPrinted ? "printed" : "not printed");
+        CResultPrintDlg dlg(m_pDoc);
+        dlg.m_objPrintSetting = m_pDoc->m_objPrintSetting;
+        dlg.OnInitDialog();
+        dlg.SelectRange(IDC_PRINT_ALL);
+        dlg.show();
+        dlg.Form()->CheckDlgButton(1287, bPrinted);
+        auto* name = qobject_cast<QLineEdit*>(dlg.Form()->GetDlgItem(1021));
+        ASSERT_NE(name, nullptr);
+        name->setText(QDir(module).relativeFilePath(file));
+        m_boxes.m_texts.clear();
+        dlg.OnOK();
+        EXPECT_NE(dlg.GetResult(), IDOK);
+        std::vector<std::string> shown;
+        for (const CString& text : m_boxes.m_texts) shown.push_back(CP932ToUtf8(text));
+        EXPECT_EQ(shown, std::vector<std::string>{U8(u8"ファイルを読み込めませんでした。\n") +
+                                                  QDir::cleanPath(file).toStdString() +
+                                                  U8(u8"\nファイル名に使えない文字が含まれています。")});
+        EXPECT_EQ(dlg.focusWidget(), name);
+        EXPECT_EQ(CP932ToUtf8(m_pDoc->GetDataBasic()->strLogoFile), CP932ToUtf8(strKept));
+    }
 }
 
 // The year comes back with the era settings the dialog showed it in, not the application's.

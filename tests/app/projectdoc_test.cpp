@@ -442,6 +442,32 @@ TEST_F(ProjectDocTest, UnreadableTaxTableIsReportedOnceAndTheProjectStillOpens)
     EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{expected});
 }
 
+// A table named without a folder is read in the current folder, and its
+// message names it with that folder as the system gives it: a character
+// outside code page 932 shows as itself, not as "?".
+TEST_F(ProjectDocTest, TableOfTheCurrentFolderIsNamedWithTheFolderAsItIs)
+{
+    const QString folder = m_dir.filePath(QStringLiteral(u"jos\u00e9"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile table(folder + QStringLiteral("/t.tax"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    ASSERT_EQ(table.write("no table"), 8);
+    table.close();
+    m_example.m_data.m_pDataBasic->astrFileName[0] = "t.tax";
+    CFileDataClass file;
+    ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, m_strPath, &m_example.m_data, &m_example.m_option));
+    m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    CTavrinProjectDoc doc;
+    m_boxes.m_answers = {IDOK, IDNO};
+    ASSERT_TRUE(doc.OnOpenDocument(m_strPath));
+    ASSERT_FALSE(m_boxes.m_texts.empty());
+    EXPECT_EQ(CP932ToUtf8(m_boxes.m_texts[0]),
+              CP932ToUtf8(TaxTableFailed(FromQFileName(table.fileName()),
+                                         "指定されたファイルはタヴリンの税率ファイルではありません。",
+                                         m_app.m_strTaxFileName)));
+}
+
 // Writes table to strPath with a figure that is no number, which the writer
 // refuses to write itself: the fixed-asset tax's residential-land
 // denominator, after the header.

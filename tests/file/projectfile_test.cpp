@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/codepage.h"
 #include "platform/msgbox.h"
 #include "tests/file/projectfiles.h"
 #include "tests/file/recordcompare.h"
@@ -538,6 +539,46 @@ TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
     }
     std::filesystem::remove(path);
     std::filesystem::remove(saved);
+}
+
+// A name cut to nothing (a lone lead byte) is listed with the default name it
+// now reads as, or as left empty where it has none, never as an empty item;
+// a name cut to something is listed as it now reads.
+TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
+{
+    const auto autoLoan = [](const CProjectInMemory& p) { return p.m_data.m_pDataSupply->m_aLoan[8].m_strBankName; };
+    const auto mainBuilding = [](const CProjectInMemory& p) {
+        return p.m_data.m_pDataExpense->m_aDepreciation[0].m_strName;
+    };
+    const auto firstLender = [](const CProjectInMemory& p) { return p.m_data.m_pDataSupply->m_aLoan[0].m_strBankName; };
+    const struct {
+        const char* pszCase;
+        std::vector<std::pair<size_t, std::string>> texts; // each put with its NUL
+        std::function<CString(const CProjectInMemory&)> name;
+        CString strRead;
+        CString strListed;
+    } kCases[] = {
+        {"automatic loan", {{kBasicBlock + 220, "\x8E"}, {kLoanNames + 36 * 8, ""}}, autoLoan, "自動借入金",
+         "・自動借入金（短くすると何も残らないため既定の名前）"},
+        {"main building", {{kBasicBlock + 160, "\x8E"}}, mainBuilding, "本体",
+         "・本体（短くすると何も残らないため既定の名前）"},
+        {"lender", {{kLoanNames, "\x8E"}}, firstLender, "", "・（短くすると何も残らないため空欄）"},
+        {"lender cut to something", {{kLoanNames, "みずほ\x82"}}, firstLender, "みずほ", "・みずほ"},
+    };
+    const std::string path = ProjectTempPath("cut.prj");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        std::string bytes = ReadFileBytes(ProjectFixture("v7.prj"));
+        for (const auto& [nAt, text] : c.texts) bytes.replace(nAt, text.size() + 1, text + '\0');
+        WriteFileBytes(path, bytes);
+        CProjectInMemory p;
+        CFileDataClass file;
+        ASSERT_TRUE(file.ReadProject(path.c_str(), &p.m_data, &p.m_option));
+        EXPECT_EQ(c.name(p), c.strRead);
+        EXPECT_EQ(CP932ToUtf8(file.ShortenedMessage(path.c_str())),
+                  CP932ToUtf8("長すぎる名前を短くして読み込みました。\n" + CString(path.c_str()) + "\n" + c.strListed));
+    }
+    std::filesystem::remove(path);
 }
 
 namespace {

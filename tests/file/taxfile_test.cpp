@@ -487,6 +487,25 @@ TEST_F(TaxFile, NonFiniteFiguresAreNotSaved)
     EXPECT_EQ(m_nMessages, 0);
 }
 
+// A save refused for a figure that is no number leaves the old file; once
+// the figure is mended, the next save in the same run writes the table.
+TEST_F(TaxFile, SaveAfterARefusedOneWritesTheTable)
+{
+    ASSERT_TRUE(Read(ProjectFixture("v03.tax")));
+    WriteFileBytes(m_path, "old table");
+    double& dRate = m_tax.m_pTaxMunicipal->m_dLandRate;
+    const double dGood = dRate;
+    dRate = std::numeric_limits<double>::quiet_NaN();
+    CFileTaxClass file;
+    EXPECT_FALSE(file.WriteTax(m_path.c_str(), &m_tax));
+    EXPECT_EQ(ReadFileBytes(m_path), "old table");
+    dRate = dGood;
+    EXPECT_TRUE(file.WriteTax(m_path.c_str(), &m_tax)) << "the good table after the refused save";
+    EXPECT_TRUE(ReadFileBytes(m_path) == m_v03);
+    EXPECT_TRUE(Read(m_path));
+    EXPECT_EQ(m_nMessages, 0);
+}
+
 // The save checks the figures as it converts them: it builds no second
 // table to read them back, so it allocates fewer blocks than a table holds.
 TEST_F(TaxFile, SavingBuildsNoSecondTable)
