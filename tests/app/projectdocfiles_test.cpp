@@ -306,10 +306,10 @@ TEST_F(ImportTest, RecordWithAFigureThatIsNoNumberGivesTheMessageAndNoWindow)
 // without privileges sees it; the list stays empty.
 TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
 {
-    CUnprivileged user(m_dir.path().toStdString());
-    SKIP_UNLESS_UNPRIVILEGED(user);
     m_strDialogPath = CopyIndex("sx_pair");
     ASSERT_EQ(::chmod(CFile::SystemFileName(m_strDialogPath).c_str(), 0), 0);
+    CUnprivileged user(m_dir.path().toStdString());
+    SKIP_UNLESS_UNPRIVILEGED(user);
     WhenShown<CSXImportDlg>([this](CSXImportDlg* dlg) {
         dlg->OnFileSelect();
         m_bOkAfter = OkEnabled(dlg);
