@@ -52,7 +52,14 @@ CSXImportDlg::~CSXImportDlg() = default;
 void CSXImportDlg::OnInitDialog()
 {
     m_pFileSX = std::make_unique<CFileSXClass>();
-    LoadIndex(AbsoluteFileName(kIndexFile));
+    m_pFileSX->LeaveMessagesToCaller(); // ReportUnreadable names the file with its folder
+    // An index that cannot be seen (none, or the folder cannot be searched)
+    // is told by the file-name line alone.
+    CFileStatus status;
+    if (CFile::GetStatus(kIndexFile, status))
+        LoadIndex(kIndexFile);
+    else
+        ShowNoIndex();
 }
 
 int CSXImportDlg::exec()
@@ -66,10 +73,7 @@ BOOL CSXImportDlg::LoadIndex(const CString& strPath)
     m_lbProjects->clear();
     if (!m_pFileSX->Read(strPath)) {
         ReportUnreadable();
-        m_pOK->setEnabled(false);
-        CString strMessage;
-        strMessage.LoadString(kIdsNoIndex);
-        m_pFileName->setText(ToQString(strMessage));
+        ShowNoIndex();
         return FALSE;
     }
     for (int i = 0; i < m_pFileSX->GetIndexArraySize(); ++i) m_lbProjects->addItem(ToQString(m_pFileSX->GetIndexArray(i)));
@@ -78,14 +82,23 @@ BOOL CSXImportDlg::LoadIndex(const CString& strPath)
     return TRUE;
 }
 
+void CSXImportDlg::ShowNoIndex()
+{
+    m_pOK->setEnabled(false);
+    CString strMessage;
+    strMessage.LoadString(kIdsNoIndex);
+    m_pFileName->setText(ToQString(strMessage));
+}
+
 void CSXImportDlg::ReportUnreadable()
 {
     const CFileFailure failure = m_pFileSX->Failure();
     // A name the system cannot take is no missing file, whatever the error.
     const bool bMissing =
         (failure.nError == ENOENT || failure.nError == ENOTDIR) && CFile::HasSystemName(m_pFileSX->FailedPath());
-    if (failure.bReported || failure.nError == 0 || bMissing) return;
-    AfxMessageBox(m_pFileSX->FailureMessage(kFileReadFailed, m_pFileSX->FailedPath()), MB_OK | MB_ICONSTOP);
+    if (failure.nError == 0 || bMissing) return;
+    AfxMessageBox(m_pFileSX->FailureMessage(kFileReadFailed, AbsoluteFileName(m_pFileSX->FailedPath())),
+                  MB_OK | MB_ICONSTOP);
 }
 
 void CSXImportDlg::OnFileSelect()

@@ -20,7 +20,8 @@ public:
     explicit CSXImportDlg(QWidget* pParent = nullptr);
     ~CSXImportDlg() override;
 
-    // Makes the reader and lists "TAVIDX.DAT" of the current folder.
+    // Makes the reader and lists "TAVIDX.DAT" of the current folder, opened
+    // by that name whatever the folder is called.
     void OnInitDialog();
     int exec() override;
     // Lists the index file's projects; FALSE (OK disabled, the message in the
@@ -38,8 +39,11 @@ public:
     std::unique_ptr<CFileSXClass> m_pFileSX;
 
 private:
+    // OK disabled, message 13005 in the file-name line.
+    void ShowNoIndex();
     // The reader's message for an index or data file that exists but could
-    // not be read; a missing one is told by the file-name line alone.
+    // not be read, naming it with its folder; a missing one is told by the
+    // file-name line alone.
     void ReportUnreadable();
 
     QLabel* m_pFileName;

@@ -339,7 +339,8 @@ BOOL CTavrinProjectDoc::ImportLegacy(CFileSXClass& reader)
     reader.SetDataClassObject(&m_objDataClass);
     reader.SetOptionClassObject(&m_objOptionClass);
     if (!reader.ConvertToClass(-1)) {
-        AfxMessageBox(reader.FailureMessage(kFileReadFailed, reader.m_strDataPath), MB_OK | MB_ICONSTOP);
+        AfxMessageBox(reader.FailureMessage(kFileReadFailed, AbsoluteFileName(reader.m_strDataPath)),
+                      MB_OK | MB_ICONSTOP);
         return FALSE;
     }
     CDataBasicClass* basic = GetDataBasic();

@@ -206,9 +206,9 @@ TEST_F(ProjectDocTest, TaxFileSaveAndLoadChangeTheTableOnlyWhenTheWholeFileWorke
 class ImportTest : public ProjectDocTest {
 protected:
     // The earlier product's index and data files in a folder of the scratch folder; the index's path.
-    CString CopyIndex(const char* pszFixture, const char* pszFolder = "sx")
+    CString CopyIndex(const char* pszFixture, const std::string& strFolder = "sx") // UTF-8
     {
-        const QString folder = m_dir.filePath(QString::fromLatin1(pszFolder));
+        const QString folder = m_dir.filePath(QString::fromStdString(strFolder));
         QDir().mkpath(folder);
         const QDir source(ToQString(SourceFile("tests/file/fixtures/")) + QString::fromLatin1(pszFixture));
         for (const QString& name : source.entryList(QDir::Files))
@@ -219,8 +219,7 @@ protected:
     void Import(int nLine, const std::function<void()>& beforeOK = {})
     {
         WhenShown<CSXImportDlg>([this, nLine, beforeOK](CSXImportDlg* dlg) {
-            m_bOkBefore = OkEnabled(dlg);
-            m_strNameBefore = dlg->findChild<QLabel*>(QStringLiteral("1246"))->text().toStdString();
+            RecordStart(dlg);
             dlg->OnFileSelect();
             m_bOkAfter = OkEnabled(dlg);
             m_nLines = dlg->m_lbProjects->count();
@@ -231,6 +230,21 @@ protected:
         m_frame.SendCommand(ID_IMPORT_LEGACY);
     }
 
+    // Runs the import command and cancels the dialog as it shows at the start.
+    void StartAndCancel()
+    {
+        WhenShown<CSXImportDlg>([this](CSXImportDlg* dlg) {
+            RecordStart(dlg);
+            dlg->reject();
+        });
+        m_frame.SendCommand(ID_IMPORT_LEGACY);
+    }
+    void RecordStart(const CSXImportDlg* dlg)
+    {
+        m_bOkBefore = OkEnabled(dlg);
+        m_strNameBefore = dlg->findChild<QLabel*>(QStringLiteral("1246"))->text().toStdString();
+        m_nLines = dlg->m_lbProjects->count();
+    }
     static bool OkEnabled(const CSXImportDlg* dlg)
     {
         for (const QPushButton* button : dlg->findChildren<QPushButton*>())
@@ -289,27 +303,34 @@ TEST_F(ImportTest, ProjectThatCannotBeConvertedGivesAMessageAndNoWindow)
 }
 
 // A record with a figure that is no number is refused as a damaged file is:
-// one message naming the data file, and no project.
+// one message naming the data file with its folder, and no project; the
+// index chosen with the file dialog or listed from the current folder.
 TEST_F(ImportTest, RecordWithAFigureThatIsNoNumberGivesTheMessageAndNoWindow)
 {
     m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
-    m_strDialogPath = CopyIndex("sx_nan");
-    Import(0);
-    EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
-    EXPECT_TRUE(m_frame.MDIClient()->subWindowList().isEmpty());
+    const CString strIndex = CopyIndex("sx_nan");
     const CString strData = FromQString(m_dir.filePath(QStringLiteral("sx/tavdat.dat")));
-    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + strData +
-                                                    "\nファイルの内容が正しくありません。"});
+    for (const bool bChosen : {true, false}) {
+        SCOPED_TRACE(bChosen ? "chosen" : "in the current folder");
+        m_strDialogPath = bChosen ? strIndex : CString();
+        ASSERT_TRUE(bChosen || QDir::setCurrent(m_dir.filePath(QStringLiteral("sx"))));
+        m_boxes.m_texts.clear();
+        Import(0);
+        EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+        EXPECT_TRUE(m_frame.MDIClient()->subWindowList().isEmpty());
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + strData +
+                                                        "\nファイルの内容が正しくありません。"});
+    }
 }
 
 // An index file the user cannot open is told with the reason, as the user
 // without privileges sees it; the list stays empty.
 TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
 {
-    CUnprivileged user(m_dir.path().toStdString());
-    SKIP_UNLESS_UNPRIVILEGED(user);
     m_strDialogPath = CopyIndex("sx_pair");
     ASSERT_EQ(::chmod(CFile::SystemFileName(m_strDialogPath).c_str(), 0), 0);
+    CUnprivileged user(m_dir.path().toStdString());
+    SKIP_UNLESS_UNPRIVILEGED(user);
     WhenShown<CSXImportDlg>([this](CSXImportDlg* dlg) {
         dlg->OnFileSelect();
         m_bOkAfter = OkEnabled(dlg);
@@ -322,6 +343,51 @@ TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
     EXPECT_EQ(m_boxes.m_texts,
               std::vector<CString>{"ファイルを読み込めませんでした。\n" + m_strDialogPath + "\nアクセスが拒否されました。"});
     EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+}
+
+// At the start the dialog lists the index of the current folder, opened by
+// its name there whatever the folder is called. One nobody can see (none,
+// or in a folder the user may not search) is told by the file-name line
+// alone, without a message.
+TEST_F(ImportTest, CurrentFolderIndexIsListedWhateverTheFolderIsCalled)
+{
+    const std::string strNoIndex = Utf8("TAV.DATファイルが見つかりません。");
+    const struct {
+        const char* pszCase;
+        std::string strFolder; // UTF-8
+        bool bIndex;           // the index and data files are in it
+        bool bUnsearchable;
+        int nLines;
+        std::string strNameLine;
+    } cases[] = {
+        {"name outside code page 932", U8(u8"jos\u00e9"), true, false, 2, "TAVIDX.DAT"},
+        {"name outside code page 932, no index", U8(u8"zo\u00eb"), false, false, 0, strNoIndex},
+        // Last: it is skipped where the identity of nobody cannot be taken.
+        {"not searchable", "locked", true, true, 0, strNoIndex},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const QString folder = m_dir.filePath(QString::fromStdString(c.strFolder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        if (c.bIndex) CopyIndex("sx_pair", c.strFolder);
+        m_boxes.m_shown.clear();
+        if (c.bUnsearchable) {
+            // Searchable again afterwards, so that the scratch folder can go.
+            const auto restore = qScopeGuard(
+                [&folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+            CUnprivileged user(folder.toStdString());
+            SKIP_UNLESS_UNPRIVILEGED(user);
+            ASSERT_EQ(::chmod(".", 0), 0);
+            StartAndCancel();
+        } else {
+            ASSERT_TRUE(QDir::setCurrent(folder));
+            StartAndCancel();
+        }
+        EXPECT_EQ(m_boxes.m_shown, std::vector<std::string>{});
+        EXPECT_EQ(m_nLines, c.nLines);
+        EXPECT_EQ(m_bOkBefore, c.nLines > 0);
+        EXPECT_EQ(m_strNameBefore, c.strNameLine);
+    }
 }
 
 // The index the dialog opens in the current folder (the program's): when it

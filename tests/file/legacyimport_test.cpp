@@ -764,10 +764,11 @@ TEST_F(LegacyImport, UnopenableSixteenBitFileNamesTheReason)
 {
     CScratchFolder folder;
     ASSERT_FALSE(folder.m_path.empty());
+    const std::string project = ReadFileBytes(ProjectFixture("tav16_long.dat"));
     CUnprivileged user(folder.m_path);
     SKIP_UNLESS_UNPRIVILEGED(user);
     const std::string path = folder.m_path + "/project16.dat";
-    WriteFileBytes(path, ReadFileBytes(ProjectFixture("tav16_long.dat")));
+    WriteFileBytes(path, project);
     const struct {
         const char* pszCase;
         bool bLocked;
@@ -793,11 +794,13 @@ TEST_F(LegacyImport, UnopenableEarlierProductFilesNameTheReason)
 {
     CScratchFolder folder;
     ASSERT_FALSE(folder.m_path.empty());
+    const std::string indexBytes = ReadFileBytes(ProjectFixture("sx_pair/TAVIDX.DAT"));
+    const std::string dataBytes = ReadFileBytes(ProjectFixture("sx_pair/tavdat.dat"));
     CUnprivileged user(folder.m_path);
     SKIP_UNLESS_UNPRIVILEGED(user);
     const std::string index = folder.m_path + "/TAVIDX.DAT", data = folder.m_path + "/TAVDAT.DAT";
-    WriteFileBytes(index, ReadFileBytes(ProjectFixture("sx_pair/TAVIDX.DAT")));
-    WriteFileBytes(data, ReadFileBytes(ProjectFixture("sx_pair/tavdat.dat")));
+    WriteFileBytes(index, indexBytes);
+    WriteFileBytes(data, dataBytes);
     const struct {
         const char* pszCase;
         const std::string& path;

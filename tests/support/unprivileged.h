@@ -10,22 +10,31 @@
 
 #include <string>
 
+#include "tests/support/keptstate.h"
+
 class CUnprivileged {
 public:
     static constexpr uid_t kNobody = 65534;
 
-    // The folder is given to nobody first, so the tests can work in it.
+    // The folder, one the test made, is given to nobody and is the current
+    // folder while the object lives: the test works there, never in the
+    // checkout or the folder it started in, which may be closed to nobody.
+    // Fixtures are read and files prepared before.
     explicit CUnprivileged(const std::string& strFolder)
     {
-        if (::geteuid() != 0) {
+        const bool bRoot = ::geteuid() == 0;
+        if (bRoot && ::chown(strFolder.c_str(), kNobody, kNobody) != 0) return;
+        if (::chdir(strFolder.c_str()) != 0) return;
+        if (!bRoot) {
             m_bActive = true;
             return;
         }
-        if (::chown(strFolder.c_str(), kNobody, kNobody) != 0) return;
+        m_bSwitched = true;
         ::setfsgid(kNobody);
         ::setfsuid(kNobody);
-        m_bActive = m_bSwitched = ::setfsuid(uid_t(-1)) == int(kNobody);
+        m_bActive = ::setfsuid(uid_t(-1)) == int(kNobody);
     }
+    // The identity first, then the current folder (m_folder).
     ~CUnprivileged()
     {
         if (!m_bSwitched) return;
@@ -39,6 +48,7 @@ public:
     bool Active() const { return m_bActive; }
 
 private:
+    KeptCurrentFolder m_folder;
     bool m_bActive = false;
     bool m_bSwitched = false;
 };
