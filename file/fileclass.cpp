@@ -6,10 +6,10 @@
 #include "platform/readfile.h"
 #include "platform/resource.h"
 
-CString CFileFailure::Message(const char* pszFailed, const CString& strPath) const
+CString CFileFailure::Message(const char* pszFailed, const CString& strPath, const CString& strShown) const
 {
-    return strReason.IsEmpty() ? FileErrorMessage(pszFailed, strPath, nError)
-                               : FileReasonMessage(pszFailed, strPath, strReason);
+    return FileReasonMessage(pszFailed, strShown.IsEmpty() ? strPath : strShown,
+                             strReason.IsEmpty() ? FileErrorReason(strPath, nError) : strReason);
 }
 
 BOOL CFileClass::RefuseRead(UINT nID)
@@ -45,7 +45,7 @@ BOOL CFileClass::OpenToRead(CFile& file, const CString& strPath)
     return FALSE;
 }
 
-CString CFileClass::FailureMessage(const char* pszFailed, const CString& strPath) const
+CString CFileClass::FailureMessage(const char* pszFailed, const CString& strPath, const CString& strShown) const
 {
-    return Failure().Message(pszFailed, strPath);
+    return Failure().Message(pszFailed, strPath, strShown);
 }

@@ -15,8 +15,10 @@ struct CFileFailure {
     int nError = 0;
     CString strReason;
 
-    // pszFailed, the file's name and the reason, one to a line.
-    CString Message(const char* pszFailed, const CString& strPath) const;
+    // pszFailed, the file's name and the reason, one to a line. strShown,
+    // when given, is how the message names strPath, the name the file was
+    // asked for (which decides whether the name is the reason).
+    CString Message(const char* pszFailed, const CString& strPath, const CString& strShown = CString()) const;
 };
 
 class CFileClass {
@@ -34,7 +36,7 @@ public:
     BOOL HasReported() const { return m_bReported; }
     CFileFailure Failure() const { return {m_bReported, m_nError, m_strRefusal}; }
     // pszFailed, the file's name and why the last read or write failed.
-    CString FailureMessage(const char* pszFailed, const CString& strPath) const;
+    CString FailureMessage(const char* pszFailed, const CString& strPath, const CString& strShown = CString()) const;
     // The file the last check or open below concerned: on failure, the one
     // that failed.
     const CString& FailedPath() const { return m_strFailedPath; }

@@ -51,11 +51,16 @@ CString FileErrorText(int nError)
     return text;
 }
 
-CString FileErrorMessage(const char* pszFailed, const CString& strFileName, int nError)
+CString FileErrorReason(const CString& strFileName, int nError)
 {
     // The system was never asked about a name it cannot take: whatever the
     // failure, the name is why.
-    return FileReasonMessage(pszFailed, strFileName, FileErrorText(CFile::HasSystemName(strFileName) ? nError : EILSEQ));
+    return FileErrorText(CFile::HasSystemName(strFileName) ? nError : EILSEQ);
+}
+
+CString FileErrorMessage(const char* pszFailed, const CString& strFileName, int nError)
+{
+    return FileReasonMessage(pszFailed, strFileName, FileErrorReason(strFileName, nError));
 }
 
 CString FileReasonMessage(const char* pszFailed, const CString& strFileName, const CString& strReason)

@@ -10,6 +10,9 @@ extern const char kFileWriteFailed[];   // "ファイルに保存できません
 
 // The reason for an errno value; 0 stands for contents that are not such a file.
 CString FileErrorText(int nError);
+// Why the file named strFileName failed: a name the system cannot take
+// (CFile::HasSystemName) is the reason whatever nError says.
+CString FileErrorReason(const CString& strFileName, int nError);
 // The failure, the file's name and why, one to a line; a name the system
 // cannot take (CFile::HasSystemName) is the reason whatever nError says.
 CString FileErrorMessage(const char* pszFailed, const CString& strFileName, int nError);

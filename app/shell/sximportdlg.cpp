@@ -97,7 +97,7 @@ void CSXImportDlg::ReportUnreadable()
     const bool bMissing =
         (failure.nError == ENOENT || failure.nError == ENOTDIR) && CFile::HasSystemName(m_pFileSX->FailedPath());
     if (failure.nError == 0 || bMissing) return;
-    AfxMessageBox(m_pFileSX->FailureMessage(kFileReadFailed, AbsoluteFileName(m_pFileSX->FailedPath())),
+    AfxMessageBox(m_pFileSX->FailureMessage(kFileReadFailed, m_pFileSX->FailedPath(), AbsoluteFileName(m_pFileSX->FailedPath())),
                   MB_OK | MB_ICONSTOP);
 }
 

@@ -94,7 +94,7 @@ bool AnySet(const BOOL (&abFlags)[n])
 // Which tax-rate file failed and why, and the one used instead (none when empty).
 CString TaxFileFailedMessage(const CString& strPath, const CFileFailure& failure, const CString& strUsed)
 {
-    const CString strFailed = failure.Message(LoadText(kIdsTaxFileFailed), AbsoluteFileName(strPath));
+    const CString strFailed = failure.Message(LoadText(kIdsTaxFileFailed), strPath, AbsoluteFileName(strPath));
     return strFailed + "\n" +
            (strUsed.IsEmpty() ? CString(kNoTaxFile) : kTaxFileInstead + ("\n" + AbsoluteFileName(strUsed)));
 }
@@ -339,7 +339,7 @@ BOOL CTavrinProjectDoc::ImportLegacy(CFileSXClass& reader)
     reader.SetDataClassObject(&m_objDataClass);
     reader.SetOptionClassObject(&m_objOptionClass);
     if (!reader.ConvertToClass(-1)) {
-        AfxMessageBox(reader.FailureMessage(kFileReadFailed, AbsoluteFileName(reader.m_strDataPath)),
+        AfxMessageBox(reader.FailureMessage(kFileReadFailed, reader.m_strDataPath, AbsoluteFileName(reader.m_strDataPath)),
                       MB_OK | MB_ICONSTOP);
         return FALSE;
     }

@@ -453,19 +453,28 @@ TEST_F(ProjectDocTest, TableOfTheCurrentFolderIsNamedWithTheFolderAsItIs)
     ASSERT_TRUE(table.open(QIODevice::WriteOnly));
     ASSERT_EQ(table.write("no table"), 8);
     table.close();
-    m_example.m_data.m_pDataBasic->astrFileName[0] = "t.tax";
-    CFileDataClass file;
-    ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, m_strPath, &m_example.m_data, &m_example.m_option));
     m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
     ASSERT_TRUE(QDir::setCurrent(folder));
-    CTavrinProjectDoc doc;
-    m_boxes.m_answers = {IDOK, IDNO};
-    ASSERT_TRUE(doc.OnOpenDocument(m_strPath));
-    ASSERT_FALSE(m_boxes.m_texts.empty());
-    EXPECT_EQ(CP932ToUtf8(m_boxes.m_texts[0]),
-              CP932ToUtf8(TaxTableFailed(FromQFileName(table.fileName()),
-                                         "指定されたファイルはタヴリンの税率ファイルではありません。",
-                                         m_app.m_strTaxFileName)));
+    // The folder's name is shown as given and is not the reason.
+    const struct {
+        const char* pszTable;
+        const char* pszReason;
+    } cases[] = {{"t.tax", "指定されたファイルはタヴリンの税率ファイルではありません。"},
+                 {"none.tax", "ファイルが見つかりません。"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszTable);
+        m_example.m_data.m_pDataBasic->astrFileName[0] = c.pszTable;
+        CFileDataClass file;
+        ASSERT_TRUE(file.WriteProject(CFileDataClass::kKindProject, m_strPath, &m_example.m_data, &m_example.m_option));
+        m_boxes.m_texts.clear();
+        CTavrinProjectDoc doc;
+        m_boxes.m_answers = {IDOK, IDNO};
+        ASSERT_TRUE(doc.OnOpenDocument(m_strPath));
+        ASSERT_FALSE(m_boxes.m_texts.empty());
+        EXPECT_EQ(CP932ToUtf8(m_boxes.m_texts[0]),
+                  CP932ToUtf8(TaxTableFailed(FromQFileName(folder + QLatin1Char('/') + QString::fromLatin1(c.pszTable)),
+                                             c.pszReason, m_app.m_strTaxFileName)));
+    }
 }
 
 // Writes table to strPath with a figure that is no number, which the writer

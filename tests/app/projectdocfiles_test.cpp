@@ -394,16 +394,21 @@ TEST_F(ImportTest, CurrentFolderIndexIsListedWhateverTheFolderIsCalled)
 // or its data file cannot be read, the message names the file with its folder.
 TEST_F(ImportTest, UnreadableFileBesideTheCurrentFolderIndexIsNamedWithItsFolder)
 {
+    // The folder's name, shown as given, is not the reason: the file was
+    // opened by its name in the current folder.
     const struct {
-        const char* pszFolder;
+        std::string strFolder; // UTF-8
         const char* pszUnreadable; // a folder in its place
-    } cases[] = {{"index", "TAVIDX.DAT"}, {"data", "tavdat.dat"}};
+    } cases[] = {{"index", "TAVIDX.DAT"},
+                 {"data", "tavdat.dat"},
+                 {U8(u8"jos\u00e9-index"), "TAVIDX.DAT"},
+                 {U8(u8"jos\u00e9-data"), "tavdat.dat"}};
     const QString saved = QDir::currentPath();
     const auto restore = qScopeGuard([&saved] { QDir::setCurrent(saved); });
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszUnreadable);
-        CopyIndex("sx_pair", c.pszFolder);
-        const QDir folder(m_dir.filePath(QString::fromLatin1(c.pszFolder)));
+        SCOPED_TRACE(c.strFolder + "/" + c.pszUnreadable);
+        CopyIndex("sx_pair", c.strFolder);
+        const QDir folder(m_dir.filePath(QString::fromStdString(c.strFolder)));
         const QString unreadable = folder.filePath(QString::fromLatin1(c.pszUnreadable));
         ASSERT_TRUE(QFile::remove(unreadable));
         ASSERT_TRUE(folder.mkdir(unreadable));
@@ -411,7 +416,7 @@ TEST_F(ImportTest, UnreadableFileBesideTheCurrentFolderIndexIsNamedWithItsFolder
         m_boxes.m_texts.clear();
         WhenShown<CSXImportDlg>([](CSXImportDlg* dlg) { dlg->reject(); });
         m_frame.SendCommand(ID_IMPORT_LEGACY);
-        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + FromQString(unreadable) +
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"ファイルを読み込めませんでした。\n" + FromQFileName(unreadable) +
                                                         "\nフォルダです。ファイルを指定してください。"});
     }
     EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
