@@ -140,7 +140,7 @@ BOOL CFileDataClass::NameList(BYTE* pHeader, int nCount, bool bStoring)
 BOOL CFileDataClass::Names(CFileArray& a, CreateFn pfnCreate, int nCapacity, bool bStoring,
                            const std::function<CString*(int)>& fnName, const NameCopyFn& fnCopy)
 {
-    return Rows(a, pfnCreate, 36, nCapacity, bStoring, [&](CBlockExchange& x, int i) {
+    return Rows(a, pfnCreate, kNameEntrySize, nCapacity, bStoring, [&](CBlockExchange& x, int i) {
         CString* pName = fnName(i);
         x.Text(4, kNameTextWidth, *pName);
         if (!x.IsStoring() && fnCopy) fnCopy(i, *pName);

@@ -200,7 +200,8 @@ protected:
 
 private:
     static constexpr int kRestOtherTexts = 5;
-    // The field of a name entry and of a rental type's name.
+    // A name entry, its name field at 4, and the field of a rental type's name.
+    static constexpr int kNameEntrySize = 36;
     static constexpr int kNameTextWidth = 32;
     static constexpr int kNamedCostLines = 8;
 

@@ -559,15 +559,23 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
 {
     CDataSupplyClass* p = m_pDataClassObject->m_pDataSupply;
     if (!p) return FALSE;
-    // The automatic loan's name is in the basic block too, wider; an empty
-    // entry, or one the file lacks, keeps the name read there, cut to the
-    // entry's width, or the default when the cut leaves nothing.
+    // The automatic loan's name is in the basic block too, wider; an entry
+    // that is empty, cut to nothing or missing reads as the name read there,
+    // cut to the entry's width, or the default when the cut leaves nothing.
     CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     const CString strAuto = strName;
-    if (!bStoring) strName.Empty();
-    const BOOL bOK = Names(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, CDataSupplyClass::kLoanCount,
-                           bStoring, [&](int i) { return &p->m_aLoan[i].m_strBankName; });
-    if (!bStoring && strName.IsEmpty()) strName = m_shortened.Fit(strAuto, kNameTextWidth, kAutoLoanName);
+    CString strEntry; // the automatic loan's entry as the file holds it
+    const BOOL bOK = Rows(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, kNameEntrySize,
+                          CDataSupplyClass::kLoanCount, bStoring, [&](CBlockExchange& x, int i) {
+                              if (bStoring || i != CDataSupplyClass::kAutoLoan)
+                                  x.Text(4, kNameTextWidth, p->m_aLoan[i].m_strBankName);
+                              else
+                                  strEntry = ReadFileText(x.Block() + 4, kNameTextWidth);
+                          });
+    if (bStoring) return bOK;
+    strName = FitFileText(strEntry, kNameTextWidth).IsEmpty()
+                  ? m_shortened.Fit(strEntry, kNameTextWidth, m_shortened.Fit(strAuto, kNameTextWidth, kAutoLoanName))
+                  : m_shortened.Fit(strEntry, kNameTextWidth);
     return bOK;
 }
 

@@ -562,6 +562,8 @@ TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
          "・自動借入金（短くすると何も残らないため既定の名前）"},
         {"main building", {{kBasicBlock + 160, "\x8E"}}, mainBuilding, "本体",
          "・本体（短くすると何も残らないため既定の名前）"},
+        {"automatic loan's entry", {{kBasicBlock + 220, "協調融資枠"}, {kLoanNames + 36 * 8, "\x8E"}}, autoLoan,
+         "協調融資枠", "・協調融資枠（短くすると何も残らないため既定の名前）"},
         {"lender", {{kLoanNames, "\x8E"}}, firstLender, "", "・（短くすると何も残らないため空欄）"},
         {"lender cut to something", {{kLoanNames, "みずほ\x82"}}, firstLender, "みずほ", "・みずほ"},
     };
