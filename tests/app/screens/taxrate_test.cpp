@@ -83,10 +83,11 @@ TEST_F(TaxRateScreenTest, EveryWindowOpensWithItsCaptionAndStoresUnchangedWithou
     }
 }
 
-// Leaving an edit: the fields that keep what was typed (rates, fraction
-// parts, ratios) leave a sign, an exponent and a separator as they are and
-// rewrite only an empty text, or nothing at all; amounts and plain numbers
-// show the value. The store takes the same number either way.
+// Leaving an edit: every field of 事業税, 都市計画税, 消費税 and 法人税 that
+// keeps what was typed (rates, fraction parts, ratios) leaves a sign, an
+// exponent and a separator as they are and rewrites only an empty text, or
+// nothing at all; amounts and plain numbers show the value. The store takes
+// the same number either way.
 TEST_F(TaxRateScreenTest, LeavingAnEditKeepsWhatWasTypedWhereTheFieldDoes)
 {
     const char* const kTyped[] = {"+3", "1.5e1", "1,0"};
@@ -97,14 +98,32 @@ TEST_F(TaxRateScreenTest, LeavingAnEditKeepsWhatWasTypedWhereTheFieldDoes)
         const char* apszShown[3]; // of each of kTyped
         const char* pszEmpty;     // what an empty text becomes (the edit's own "　")
     } cases[] = {
-        {"kept", 20201, 10000, {"+3", "1.5e1", "1,0"}, "0"},
-        {"kept", 20201, 10003, {"+3", "1.5e1", "1,0"}, "1"},
-        {"kept", 20206, 10000, {"+3", "1.5e1", "1,0"}, "0"},
-        {"kept", 20210, 10005, {"+3", "1.5e1", "1,0"}, "0"},
+        // 事業税: the personal rate and the income rates; the ratios, the
+        // capital ratios, the last capital bound and the period.
+        {"kept", 20203, 10000, {"+3", "1.5e1", "1,0"}, "0"},
         {"kept", 20203, 10004, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20203, 10007, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20203, 10009, {"+3", "1.5e1", "1,0"}, "0"},
         {"not rewritten", 20203, 10010, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10011, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10012, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10013, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10016, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10019, {"+3", "1.5e1", "1,0"}, "　"},
         {"not rewritten", 20203, 10021, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10022, {"+3", "1.5e1", "1,0"}, "　"},
         {"not rewritten", 20203, 10023, {"+3", "1.5e1", "1,0"}, "　"},
+        // 都市計画税: every edit; an empty fraction part becomes 1.
+        {"kept", 20201, 10000, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20201, 10002, {"+3", "1.5e1", "1,0"}, "1"},
+        {"kept", 20201, 10003, {"+3", "1.5e1", "1,0"}, "1"},
+        {"kept", 20201, 10005, {"+3", "1.5e1", "1,0"}, "0"},
+        // 消費税: the rate.
+        {"kept", 20206, 10000, {"+3", "1.5e1", "1,0"}, "0"},
+        // 法人税: the three rates.
+        {"kept", 20210, 10002, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20210, 10005, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20210, 10007, {"+3", "1.5e1", "1,0"}, "0"},
         {"amount", 20206, 10001, {"3", "15", "10"}, "0"},
         {"amount", 20210, 10000, {"3", "15", "10"}, "0"},
         {"amount", 20203, 10003, {"3", "15", "10"}, "0"},
@@ -116,10 +135,10 @@ TEST_F(TaxRateScreenTest, LeavingAnEditKeepsWhatWasTypedWhereTheFieldDoes)
         ASSERT_NE(form, nullptr);
         for (int i = 0; i < 3; ++i) {
             Type(form, c.nID, kTyped[i]);
-            EXPECT_EQ(Text(form, c.nID), c.apszShown[i]) << kTyped[i];
+            EXPECT_EQ(Text(form, c.nID), CString(c.apszShown[i])) << kTyped[i];
         }
         Type(form, c.nID, "");
-        EXPECT_EQ(Text(form, c.nID), c.pszEmpty);
+        EXPECT_EQ(Text(form, c.nID), CString(c.pszEmpty)) << "emptied";
         Toolbar(ID_DATA_CANCEL);
         Pump();
     }
