@@ -107,16 +107,14 @@ CString DoubleToStr(int nDecimals, double dValue, BOOL bTrimZeros)
 
 CString FormatNumber(int nDecimals, double dValue, BOOL bTrimZeros)
 {
-    CString str = DoubleToStr(nDecimals, dValue, bTrimZeros);
+    CString str = nDecimals < 0 ? FormatNonZeroDecimal(dValue, bTrimZeros) : DoubleToStr(nDecimals, dValue, bTrimZeros);
     InsertComma(str);
     return str;
 }
 
 CString RangeBoundText(double dValue)
 {
-    CString str = DoubleToStr(-1, dValue, TRUE);
-    if (dValue != 0 && CommaStrToDouble(str) == 0) str.Format("%g", dValue);
-    return str;
+    return FormatNonZeroDecimal(dValue, TRUE);
 }
 
 CString FormatDateFullWidth(int nYear, int nMonth, int nDay)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/cstring.h"
-#include "result/pages/resultformat.h"  // NumberToFullWidth
+#include "result/pages/resultformat.h"  // NumberToFullWidth, FormatNonZeroDecimal
 
 class QWidget;
 class QLineEdit;
@@ -30,10 +30,11 @@ double CommaStrToDouble(CString str);
 // "%f" cut (not rounded) at nDecimals places (-1: all six), trailing zeros
 // dropped when bTrimZeros is set; no separators.
 CString DoubleToStr(int nDecimals, double dValue, BOOL bTrimZeros);
-// DoubleToStr with thousands separators.
+// DoubleToStr with thousands separators; with all decimals (-1) a value
+// other than 0 never shows as 0 (FormatNonZeroDecimal: "1e-07").
 CString FormatNumber(int nDecimals, double dValue, BOOL bTrimZeros);
-// A bound of a range as a prompt names it: as DoubleToStr shows it, or with
-// an exponent where that would show a value other than 0 as 0 (1e-300).
+// A bound of a range as a prompt names it: FormatNonZeroDecimal with
+// trailing zeros dropped (1e-300).
 CString RangeBoundText(double dValue);
 // Year, month and day in full-width digits, each followed by 年, 月, 日.
 CString FormatDateFullWidth(int nYear, int nMonth, int nDay);

@@ -1,6 +1,8 @@
 #include "result/pages/resultformat.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "sheet/numberformat.h"
 
@@ -17,6 +19,14 @@ const char kFigureTooLargeMark[] = "####";
 CString FormatDecimalString(int nDecimals, double dValue, BOOL bTrimZeros)
 {
     return FormatDecimalText(nDecimals, dValue, bTrimZeros);
+}
+
+CString FormatNonZeroDecimal(double dValue, BOOL bTrimZeros)
+{
+    if (dValue == 0 || ReadDecimalText(-1, dValue) != 0) return FormatDecimalString(-1, dValue, bTrimZeros);
+    char buffer[32];
+    const std::to_chars_result end = std::to_chars(std::begin(buffer), std::end(buffer), dValue, std::chars_format::scientific);
+    return CString(buffer, int(end.ptr - buffer));
 }
 
 void InsertNumberComma(CString& str)

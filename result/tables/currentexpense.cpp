@@ -7,6 +7,7 @@
 #include "data/datatax.h"
 #include "platform/resource.h"
 #include "result/pages/currentexpense.h"
+#include "result/pages/resultformat.h"
 #include "result/pages/resultprint.h"
 #include "result/pages/resultrows.h"
 #include "result/pages/tavresult.h"
@@ -159,19 +160,35 @@ CString BaseText(const CPropertyTax& t)
     return PremisePlainNumber(SeriesMoney(t.pBase, t.nBaseEntry));
 }
 
-// A part of the housing fraction: a whole number in two places, any other
-// with its decimals (a fraction of 0.25/0.5 is not shown as 0/0).
-CString FractionPart(double dValue)
+bool HasDecimals(double dValue)
 {
-    if (std::isfinite(dValue) && dValue != std::trunc(dValue)) return PremisePlainNumber(dValue);
+    return std::isfinite(dValue) && dValue != std::trunc(dValue);
+}
+
+// A part of the housing fraction: a whole number, in two places when bPad;
+// any other as the line's plain numbers show it but never as 0: a part
+// under 1, which takes no separator, with an exponent where its six decimals
+// read 0 ("1e-07").
+CString FractionPart(double dValue, bool bPad)
+{
+    if (HasDecimals(dValue))
+        return std::fabs(dValue) < 1 ? FormatNonZeroDecimal(dValue, TRUE) : PremisePlainNumber(dValue);
     CString str;
-    str.Format("%2d", SaturateToInt(dValue));
+    str.Format(bPad ? "%2d" : "%d", SaturateToInt(dValue));
     return str;
+}
+
+// Whole parts in two places (" 1/ 6"); beside a part with decimals neither
+// is padded ("0.333333/1"), so a fraction of 0.25/0.5 is not shown as 0/0.
+CString FractionText(const CPropertyTax& t)
+{
+    const bool bPad = !HasDecimals(t.dNumerator) && !HasDecimals(t.dDenominator);
+    return FractionPart(t.dNumerator, bPad) + "/" + FractionPart(t.dDenominator, bPad);
 }
 
 CString HouseLine(const CPropertyTax& t)
 {
-    const CString fraction = "×" + FractionPart(t.dNumerator) + "/" + FractionPart(t.dDenominator) + "×税率";
+    const CString fraction = "×" + FractionText(t) + "×税率";
     return "(住宅)" + BaseText(t) + "千円×" + PremisePlainNumber(t.dShare * 100) + LoadResultString(kPercentId) + fraction +
            PremisePlainNumber(t.dRate) + "%";
 }

@@ -61,10 +61,17 @@ TEST(NumberText, NumbersToTextAndBack)
         {2, -0.001, FALSE, "-0.00", "-0.00"},
         {-1, 1234567.25, TRUE, "1234567.25", "1,234,567.25"},
         {-1, 100, TRUE, "100", "100"},
+        // All decimals show a value that is not 0 never as 0: with an
+        // exponent, in the digits that read back as the value.
+        {-1, 1e-7, TRUE, "0", "1e-07"},
+        {-1, -1.23456789e-7, TRUE, "-0", "-1.23456789e-07"},
+        {-1, 5e-301, TRUE, "0", "5e-301"},
+        {-1, 0.000001, TRUE, "0.000001", "0.000001"},
+        {0, 0.4, FALSE, "0", "0"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DoubleToStr(c.nDecimals, c.dValue, c.bTrim), c.pszPlain) << c.dValue;
-        EXPECT_EQ(FormatNumber(c.nDecimals, c.dValue, c.bTrim), c.pszFormatted) << c.dValue;
+        EXPECT_EQ(DoubleToStr(c.nDecimals, c.dValue, c.bTrim), CString(c.pszPlain)) << c.dValue;
+        EXPECT_EQ(FormatNumber(c.nDecimals, c.dValue, c.bTrim), CString(c.pszFormatted)) << c.dValue;
     }
     EXPECT_DOUBLE_EQ(CommaStrToDouble("1,234,567.25"), 1234567.25);
     EXPECT_DOUBLE_EQ(CommaStrToDouble("-1,000"), -1000);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <functional>
 #include <limits>
 #include <string>
@@ -199,18 +200,50 @@ TEST_F(RecurringTables, LandTaxRowsFollowTheTaxSettings)
     EXPECT_EQ(Utf8(ExpenseRow(5).m_strContent), U8(u8"負担調整率を使用して計算します。\n\n"));
     EXPECT_EQ(Utf8(ExpenseRow(5).m_strMoney), Amount(SeriesMoney(Calc().m_pCityPlanLandTaxArray, 1)));
 
-    // Whole parts take two places.
+    // Whole parts take two places; beside a part with decimals neither is
+    // padded, and a part that is not 0 never shows as 0.
     Tax().m_objMunicipal.nLandHouseSpecial = 0;
-    rates.m_dHouseLandNumerator = 1;
-    rates.m_dHouseLandDenominator = 6;
-    ASSERT_TRUE(Calc().MakeCurrentExpense());
-    EXPECT_NE(Utf8(ExpenseRow(4).m_strContent).find(U8(u8"%× 1/ 6×税率")), std::string::npos);
+    const struct {
+        double dNumerator;
+        double dDenominator;
+        const char8_t* pszFraction;
+    } fractions[] = {
+        {1, 6, u8"%× 1/ 6×税率"},
+        {1.0 / 3, 1, u8"%×0.333333/1×税率"},
+        {0.25, 0.5, u8"%×0.25/0.5×税率"},
+        {1e-7, 2e-7, u8"%×1e-07/2e-07×税率"},
+        {5e-301, 1e-300, u8"%×5e-301/1e-300×税率"},
+        {0, 2e-7, u8"%×0/2e-07×税率"},
+        // Not a number or beyond the int range: saturated.
+        {kNaN, 1e300, u8"%× 0/2147483647×税率"},
+    };
+    for (const auto& f : fractions) {
+        rates.m_dHouseLandNumerator = f.dNumerator;
+        rates.m_dHouseLandDenominator = f.dDenominator;
+        ASSERT_TRUE(Calc().MakeCurrentExpense());
+        const std::string content = Utf8(ExpenseRow(4).m_strContent);
+        EXPECT_NE(content.find(U8(f.pszFraction)), std::string::npos) << "no " << U8(f.pszFraction) << " in\n" << content;
+    }
+}
 
-    // Fractions that are not numbers or beyond the int range saturate.
-    rates.m_dHouseLandNumerator = kNaN;
-    rates.m_dHouseLandDenominator = 1e300;
-    ASSERT_TRUE(Calc().MakeCurrentExpense());
-    EXPECT_NE(Utf8(ExpenseRow(4).m_strContent).find(U8(u8"× 0/2147483647×")), std::string::npos);
+// The land-tax row of a fraction far below 1 shows its parts beside the tax
+// figured at its value: 1e-7/2e-7 taxes as 1/2, not as 0/0 (which counts as 1).
+TEST(RecurringPremise, TinyFractionPartsShowBesideTheTaxOfTheirValue)
+{
+    const auto landTaxRow = [](double dNumerator, double dDenominator) {
+        const auto project = CalculatedExample([=](CProjectInMemory& p) {
+            p.m_tax.m_pTaxMunicipal->m_dHouseLandNumerator = dNumerator;
+            p.m_tax.m_pTaxMunicipal->m_dHouseLandDenominator = dDenominator;
+        });
+        EXPECT_TRUE(project->m_calc.MakeCurrentExpense());
+        const auto& row = *dynamic_cast<CResultItemClass*>(project->m_result.m_objCurrentExpense.m_pItemArray->GetAt(4));
+        return std::make_pair(Utf8(GetResultTextLine(row.m_strContent, 1)), Utf8(row.m_strMoney));
+    };
+    const auto [line, tax] = landTaxRow(1e-7, 2e-7);
+    const std::string fraction = U8(u8"×1e-07/2e-07×税率");
+    EXPECT_NE(line.find(fraction), std::string::npos) << "no " << fraction << " in " << line;
+    EXPECT_EQ(tax, landTaxRow(1, 2).second);
+    EXPECT_NE(tax, landTaxRow(0, 0).second);
 }
 
 TEST_F(RecurringTables, MissingScheduleEntriesLeaveTheTaxRowsEmpty)

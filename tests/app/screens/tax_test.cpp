@@ -542,7 +542,7 @@ TEST_F(TaxTest, BackCalcDialog)
 }
 
 // Leaving the dialog's edits: the tax shows the value with separators, an
-// empty one 0; the rate stays as typed.
+// empty one 0; the rate stays as typed, an empty one too (the edit's own "　").
 TEST_F(TaxTest, BackCalcRateKeepsWhatWasTyped)
 {
     const struct {
@@ -551,12 +551,12 @@ TEST_F(TaxTest, BackCalcRateKeepsWhatWasTyped)
         const char* pszShown;
     } cases[] = {
         {1465, "1.4e2", "140"}, {1465, "+1000", "1,000"}, {1465, "", "0"},
-        {1020, "+75", "+75"},   {1020, "7.5e1", "7.5e1"}, {1020, "7,5", "7,5"},
+        {1020, "+75", "+75"},   {1020, "7.5e1", "7.5e1"}, {1020, "7,5", "7,5"}, {1020, "", "　"},
     };
     BackCalc([&cases](CLandValueBackCalcDlg& dlg) {
         for (const auto& c : cases) {
             Type(&dlg, c.nID, c.pszTyped);
-            EXPECT_EQ(dlg.GetDlgItemText(c.nID), c.pszShown) << c.nID << " " << c.pszTyped;
+            EXPECT_EQ(dlg.GetDlgItemText(c.nID), CString(c.pszShown)) << c.nID << " " << c.pszTyped;
         }
         dlg.OnCancel();
     });

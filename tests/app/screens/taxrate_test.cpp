@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/common/classobject.h"
 #include "app/shell/tavrinprojectdoc.h"
@@ -34,7 +37,25 @@ protected:
     }
     bool IsOpen(UINT nID) const { return Active() && Active()->m_nCommandID == int(nID); }
     static CString Text(CFormWidget* form, UINT nID) { return form->GetDlgItemText(nID); }
+    // The fraction that window nWindow keeps from edit nNumeratorID and the next.
+    std::pair<double, double> StoredFraction(UINT nWindow, UINT nNumeratorID) const
+    {
+        if (nWindow == 20201) {
+            const CTaxCityPlanClass& cityPlan = *m_pDoc->GetTaxCityPlan();
+            return {cityPlan.m_dHouseLandNumerator, cityPlan.m_dHouseLandDenominator};
+        }
+        const CTaxMunicipalClass& municipal = *m_pDoc->GetTaxMunicipal();
+        if (nNumeratorID == 10007) return {municipal.m_dNewHouseNumerator, municipal.m_dNewHouseDenominator};
+        return {municipal.m_dHouseLandNumerator, municipal.m_dHouseLandDenominator};
+    }
 };
+
+const char* const kHouseLandQuestion =
+    "住宅用地特例の分子または分母が 0になっているため、住宅用地特例の計算を行うことはできません。"
+    "このままの設定でよろしいですか？\n（＜はい＞－設定を保管して編集画面を閉じる。＜いいえ＞－編集画面に戻る。）";
+const char* const kNewHouseQuestion =
+    "新築住宅特例の分子または分母が 0になっているため、新築住宅特例の計算を行うことはできません。"
+    "このままの設定でよろしいですか？\n（＜はい＞－設定を保管して編集画面を閉じる。＜いいえ＞－編集画面に戻る。）";
 
 struct WindowCase {
     UINT nID;
@@ -62,10 +83,11 @@ TEST_F(TaxRateScreenTest, EveryWindowOpensWithItsCaptionAndStoresUnchangedWithou
     }
 }
 
-// Leaving an edit: the fields that keep what was typed (rates, fraction
-// parts, ratios) leave a sign, an exponent and a separator as they are and
-// rewrite only an empty text, or nothing at all; amounts and plain numbers
-// show the value. The store takes the same number either way.
+// Leaving an edit: every field of 事業税, 都市計画税, 消費税 and 法人税 that
+// keeps what was typed (rates, fraction parts, ratios) leaves a sign, an
+// exponent and a separator as they are and rewrites only an empty text, or
+// nothing at all; amounts and plain numbers show the value. The store takes
+// the same number either way.
 TEST_F(TaxRateScreenTest, LeavingAnEditKeepsWhatWasTypedWhereTheFieldDoes)
 {
     const char* const kTyped[] = {"+3", "1.5e1", "1,0"};
@@ -76,14 +98,32 @@ TEST_F(TaxRateScreenTest, LeavingAnEditKeepsWhatWasTypedWhereTheFieldDoes)
         const char* apszShown[3]; // of each of kTyped
         const char* pszEmpty;     // what an empty text becomes (the edit's own "　")
     } cases[] = {
-        {"kept", 20201, 10000, {"+3", "1.5e1", "1,0"}, "0"},
-        {"kept", 20201, 10003, {"+3", "1.5e1", "1,0"}, "1"},
-        {"kept", 20206, 10000, {"+3", "1.5e1", "1,0"}, "0"},
-        {"kept", 20210, 10005, {"+3", "1.5e1", "1,0"}, "0"},
+        // 事業税: the personal rate and the income rates; the ratios, the
+        // capital ratios, the last capital bound and the period.
+        {"kept", 20203, 10000, {"+3", "1.5e1", "1,0"}, "0"},
         {"kept", 20203, 10004, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20203, 10007, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20203, 10009, {"+3", "1.5e1", "1,0"}, "0"},
         {"not rewritten", 20203, 10010, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10011, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10012, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10013, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10016, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10019, {"+3", "1.5e1", "1,0"}, "　"},
         {"not rewritten", 20203, 10021, {"+3", "1.5e1", "1,0"}, "　"},
+        {"not rewritten", 20203, 10022, {"+3", "1.5e1", "1,0"}, "　"},
         {"not rewritten", 20203, 10023, {"+3", "1.5e1", "1,0"}, "　"},
+        // 都市計画税: every edit; an empty fraction part becomes 1.
+        {"kept", 20201, 10000, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20201, 10002, {"+3", "1.5e1", "1,0"}, "1"},
+        {"kept", 20201, 10003, {"+3", "1.5e1", "1,0"}, "1"},
+        {"kept", 20201, 10005, {"+3", "1.5e1", "1,0"}, "0"},
+        // 消費税: the rate.
+        {"kept", 20206, 10000, {"+3", "1.5e1", "1,0"}, "0"},
+        // 法人税: the three rates.
+        {"kept", 20210, 10002, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20210, 10005, {"+3", "1.5e1", "1,0"}, "0"},
+        {"kept", 20210, 10007, {"+3", "1.5e1", "1,0"}, "0"},
         {"amount", 20206, 10001, {"3", "15", "10"}, "0"},
         {"amount", 20210, 10000, {"3", "15", "10"}, "0"},
         {"amount", 20203, 10003, {"3", "15", "10"}, "0"},
@@ -95,10 +135,10 @@ TEST_F(TaxRateScreenTest, LeavingAnEditKeepsWhatWasTypedWhereTheFieldDoes)
         ASSERT_NE(form, nullptr);
         for (int i = 0; i < 3; ++i) {
             Type(form, c.nID, kTyped[i]);
-            EXPECT_EQ(Text(form, c.nID), c.apszShown[i]) << kTyped[i];
+            EXPECT_EQ(Text(form, c.nID), CString(c.apszShown[i])) << kTyped[i];
         }
         Type(form, c.nID, "");
-        EXPECT_EQ(Text(form, c.nID), c.pszEmpty);
+        EXPECT_EQ(Text(form, c.nID), CString(c.pszEmpty)) << "emptied";
         Toolbar(ID_DATA_CANCEL);
         Pump();
     }
@@ -153,7 +193,9 @@ TEST_F(TaxRateScreenTest, RangesOfTheFields)
 }
 
 // A value out of its range is refused at its field with the range prompt:
-// a negative rate, a numerator over its denominator, a negative denominator. The window stays and the record keeps what it had.
+// a negative rate, a numerator over its denominator (a bound far below 1
+// named with an exponent), a negative denominator. The window stays and the
+// record keeps what it had.
 TEST_F(TaxRateScreenTest, OutOfRangeGetsTheRangePromptAtTheField)
 {
     const struct {
@@ -161,11 +203,13 @@ TEST_F(TaxRateScreenTest, OutOfRangeGetsTheRangePromptAtTheField)
         UINT nID;
         const char* text;
         const char* message;
+        const char* pszDenominator = nullptr; // typed first into the next edit
     } cases[] = {
         {20203, 10000, "-5", "0 から 100 までの数値を入力してください。"},
         {20200, 10002, "7", "0 から 6 までの数値を入力してください。"},  // the sample's 1/6
         {20200, 10003, "-0.5", "0 以上の数値を入力してください。"},
         {20201, 10002, "3.5", "0 から 3 までの数値を入力してください。"}, // the sample's 1/3
+        {20200, 10002, "1", "0 から 1e-300 までの数値を入力してください。", "1e-300"},
     };
     const CTaxBusinessClass business = *m_pDoc->GetTaxBusiness();
     const CTaxMunicipalClass municipal = *m_pDoc->GetTaxMunicipal();
@@ -175,9 +219,11 @@ TEST_F(TaxRateScreenTest, OutOfRangeGetsTheRangePromptAtTheField)
         CFormWidget* form = OpenForm(c.nWindow);
         ASSERT_NE(form, nullptr);
         m_boxes.m_texts.clear();
+        if (c.pszDenominator) Type(form, c.nID + 1, c.pszDenominator);
         Type(form, c.nID, c.text);
         Toolbar(ID_DATA_SAVE);
-        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{c.message});
+        EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{c.message})
+            << "expected " << CP932ToUtf8(c.message) << "\nshown " << (m_boxes.m_texts.empty() ? "none" : CP932ToUtf8(m_boxes.m_texts.back()));
         EXPECT_EQ(FocusedId(), c.nID);
         EXPECT_TRUE(IsOpen(c.nWindow));
         Toolbar(ID_DATA_CANCEL);
@@ -236,6 +282,64 @@ TEST_F(TaxRateScreenTest, FractionOfPartsUnderOneIsTakenSavedAndCalculated)
     Calculate();
     EXPECT_TRUE(m_boxes.m_texts.empty());
     EXPECT_DOUBLE_EQ(m_pDoc->m_objCalc.GetYearRecord(1)->m_dLandFixedAssetTax, 504.0);
+}
+
+// A fraction part far below 1 is stored as typed and shown again with an
+// exponent, never as 0, in all its digits: OK on the reopened window asks
+// nothing and keeps both parts exactly. A part that is 0 asks on each OK.
+TEST_F(TaxRateScreenTest, FractionPartFarBelowOneNeverShowsAsZero)
+{
+    const struct {
+        UINT nWindow;
+        UINT nNumeratorID; // the denominator is the next edit
+        const char* pszNumerator;
+        const char* pszDenominator;
+        double dNumerator;
+        double dDenominator;
+        const char* pszShownNumerator;
+        const char* pszShownDenominator;
+        const char* pszQuestion; // asked on each OK and answered Yes; null: none
+    } cases[] = {
+        {20200, 10002, "1e-7", "2e-7", 1e-7, 2e-7, "1e-07", "2e-07", nullptr},
+        {20200, 10002, "5e-301", "1e-300", 5e-301, 1e-300, "5e-301", "1e-300", nullptr},
+        {20200, 10007, "0.0000001", "0.0000002", 1e-7, 2e-7, "1e-07", "2e-07", nullptr},
+        {20201, 10002, "1e-7", "2e-7", 1e-7, 2e-7, "1e-07", "2e-07", nullptr},
+        {20201, 10002, "5e-301", "1e-300", 5e-301, 1e-300, "5e-301", "1e-300", nullptr},
+        {20201, 10002, "1.23456789e-7", "2e-7", 1.23456789e-7, 2e-7, "1.23456789e-07", "2e-07", nullptr},
+        {20200, 10002, "0", "2e-7", 0, 2e-7, "0", "2e-07", kHouseLandQuestion},
+        {20200, 10007, "1e-7", "0", 1e-7, 0, "1e-07", "0", kNewHouseQuestion},
+        {20201, 10002, "5e-301", "0", 5e-301, 0, "5e-301", "0", kHouseLandQuestion},
+    };
+    const CTaxMunicipalClass municipal = *m_pDoc->GetTaxMunicipal();
+    const CTaxCityPlanClass cityPlan = *m_pDoc->GetTaxCityPlan();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nWindow) + "/" + std::to_string(c.nNumeratorID) + " " + c.pszNumerator + " / " +
+                     c.pszDenominator);
+        *m_pDoc->GetTaxMunicipal() = municipal;
+        *m_pDoc->GetTaxCityPlan() = cityPlan;
+        const std::string asked = c.pszQuestion ? CP932ToUtf8(c.pszQuestion) : "";
+        const auto store = [&] {
+            m_boxes.m_texts.clear();
+            if (c.pszQuestion) m_boxes.m_answers = {IDYES};
+            Toolbar(ID_DATA_SAVE);
+            std::string shown;
+            for (const CString& text : m_boxes.m_texts) shown += CP932ToUtf8(text);
+            EXPECT_TRUE(shown == asked) << "asked \"" << shown << "\", expected \"" << asked << "\"";
+            EXPECT_FALSE(IsOpen(c.nWindow)) << "refused";
+            if (IsOpen(c.nWindow)) Toolbar(ID_DATA_CANCEL);
+            EXPECT_EQ(StoredFraction(c.nWindow, c.nNumeratorID), std::make_pair(c.dNumerator, c.dDenominator));
+        };
+        CFormWidget* form = OpenForm(c.nWindow);
+        ASSERT_NE(form, nullptr);
+        Type(form, c.nNumeratorID, c.pszNumerator);
+        Type(form, c.nNumeratorID + 1, c.pszDenominator);
+        store();
+        form = OpenForm(c.nWindow);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(Text(form, c.nNumeratorID), CString(c.pszShownNumerator));
+        EXPECT_EQ(Text(form, c.nNumeratorID + 1), CString(c.pszShownDenominator));
+        store();
+    }
 }
 
 // A table file holding a figure out of its range opens; the calculation
@@ -386,15 +490,13 @@ TEST_F(TaxRateScreenTest, ZeroFractionNeedsConsent)
     m_boxes.m_answers.push_back(IDNO);
     Toolbar(ID_DATA_SAVE);
     ASSERT_TRUE(IsOpen(20200));
-    EXPECT_EQ(m_boxes.m_texts.back(), CString("住宅用地特例の分子または分母が 0になっているため、住宅用地特例の計算を行うことはできません。"
-                    "このままの設定でよろしいですか？\n（＜はい＞－設定を保管して編集画面を閉じる。＜いいえ＞－編集画面に戻る。）"));
+    EXPECT_EQ(m_boxes.m_texts.back(), CString(kHouseLandQuestion));
     EXPECT_EQ(FocusedId(), 10003u);
     m_boxes.m_answers.push_back(IDYES);
     Type(form, 10007, "0");
     m_boxes.m_answers.push_back(IDNO);
     Toolbar(ID_DATA_SAVE);
-    EXPECT_EQ(m_boxes.m_texts.back(), CString("新築住宅特例の分子または分母が 0になっているため、新築住宅特例の計算を行うことはできません。"
-                    "このままの設定でよろしいですか？\n（＜はい＞－設定を保管して編集画面を閉じる。＜いいえ＞－編集画面に戻る。）"));
+    EXPECT_EQ(m_boxes.m_texts.back(), CString(kNewHouseQuestion));
     EXPECT_EQ(FocusedId(), 10007u);
     m_boxes.m_answers.push_back(IDYES);
     m_boxes.m_answers.push_back(IDYES);
