@@ -66,16 +66,24 @@ TEST(SingleInstance, TheRunningProgramHoldsTheLock)
     program.waitForFinished();
 }
 
+// Starts the program in the test process as a start with no project named
+// does, without the splash window.
+BOOL StartWithoutProject(CTavrinApp& app)
+{
+    CSplashWnd::EnableSplashScreen(FALSE);
+    char name[] = "tavrinapp";
+    char* argv[] = {name, nullptr};
+    const BOOL bStarted = app.InitInstance(1, argv);
+    CSplashWnd::EnableSplashScreen(TRUE);
+    return bStarted;
+}
+
 TEST(StartUp, ReadsTheProfileShowsTheWindowAndWritesTheProfileOnExit)
 {
     ScratchUserFolders folders;
     std::ofstream(folders.IniPath(), std::ios::binary) << "[Office]\r\nCalcYear=20\r\n[Printer]\r\nPaperSize=12\r\n";
-    CSplashWnd::EnableSplashScreen(FALSE);
     CTavrinApp app;
-    char name[] = "tavrinapp";
-    char* argv[] = {name, nullptr};
-    ASSERT_TRUE(app.InitInstance(1, argv));
-    CSplashWnd::EnableSplashScreen(TRUE);
+    ASSERT_TRUE(StartWithoutProject(app));
     EXPECT_EQ(app.m_nCalcYear, 20);
     EXPECT_EQ(app.m_strVersion, "08.01.07");
     EXPECT_EQ(app.m_strToday.GetLength(), 8);
@@ -103,12 +111,8 @@ TEST(StartUp, ASettingsFolderNamedOutsideCodePage932IsToldAndNoOtherIsWritten)
     ScratchUserFolders folders(QStringLiteral("jos\u00e9"));
     const QStringList before = QDir(folders.ScratchDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     ScriptedMessageBoxes boxes;
-    CSplashWnd::EnableSplashScreen(FALSE);
     CTavrinApp app;
-    char name[] = "tavrinapp";
-    char* argv[] = {name, nullptr};
-    ASSERT_TRUE(app.InitInstance(1, argv));
-    CSplashWnd::EnableSplashScreen(TRUE);
+    ASSERT_TRUE(StartWithoutProject(app));
     EXPECT_TRUE(boxes.m_shown.empty());
     app.ExitInstance();
     const std::string ini = QString(folders.ConfigDir() + QStringLiteral("/tavrin/TavrinSysytemV8.ini")).toStdString();
@@ -134,12 +138,8 @@ TEST(StartUp, RemovesTheTemporaryOfASaveAKillCutShort)
     }
     ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
     ASSERT_TRUE(QFile::exists(temp));
-    CSplashWnd::EnableSplashScreen(FALSE);
     CTavrinApp app;
-    char name[] = "tavrinapp";
-    char* argv[] = {name, nullptr};
-    ASSERT_TRUE(app.InitInstance(1, argv));
-    CSplashWnd::EnableSplashScreen(TRUE);
+    ASSERT_TRUE(StartWithoutProject(app));
     EXPECT_FALSE(QFile::exists(temp));
     EXPECT_TRUE(QDir(folders.ConfigDir() + QStringLiteral("/tavrin/saving")).isEmpty());
     app.ExitInstance();
