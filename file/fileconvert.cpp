@@ -138,11 +138,11 @@ BOOL CFileDataClass::NameList(BYTE* pHeader, int nCount, bool bStoring)
 }
 
 BOOL CFileDataClass::Names(CFileArray& a, CreateFn pfnCreate, int nCapacity, bool bStoring,
-                           const std::function<CString*(int)>& fnName, const NameCopyFn& fnCopy)
+                           const std::function<CString*(int)>& fnName, LabelFn pfnLabel, const NameCopyFn& fnCopy)
 {
     return Rows(a, pfnCreate, kNameEntrySize, nCapacity, bStoring, [&](CBlockExchange& x, int i) {
         CString* pName = fnName(i);
-        x.Text(4, kNameTextWidth, *pName);
+        x.Text(4, kNameTextWidth, *pName, pfnLabel(i));
         if (!x.IsStoring() && fnCopy) fnCopy(i, *pName);
     });
 }

@@ -312,10 +312,12 @@ private:
                      const std::function<CDataLoanClass*(int)>& fnLoan);
     // A name list header (size 8, count) and its 36-byte entries.
     BOOL NameList(BYTE* pHeader, int nCount, bool bStoring);
-    // The name of entry i is *fnName(i); the reader also hands it to fnCopy.
+    // The name of entry i is *fnName(i), labelled pfnLabel(i) where the
+    // reader cuts it; the reader also hands it to fnCopy.
     using NameCopyFn = std::function<void(int, const CString&)>;
+    using LabelFn = CString (*)(int);
     BOOL Names(CFileArray& a, CreateFn pfnCreate, int nCapacity, bool bStoring,
-               const std::function<CString*(int)>& fnName, const NameCopyFn& fnCopy = {});
+               const std::function<CString*(int)>& fnName, LabelFn pfnLabel, const NameCopyFn& fnCopy = {});
     // The four steps of one schedule as a flat list.
     BOOL Steps(CFileArray& a, CreateFn pfnCreate, bool bStoring, CDataRateClass& schedule);
 

@@ -4,6 +4,7 @@
 
 #include "app/common/classobject.h"
 #include "file/filedata.h"
+#include "file/filetextlabels.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ BOOL CFileDataClass::Basic(bool bStoring)
     CString& strAutoLoan = d.m_pDataSupply->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     CBlockExchange x(m_fileBasic, sizeof m_fileBasic, bStoring);
     x.NoteShortened(&m_shortened);
-    x.Text(4, 128, b.strProjectName);
-    x.Text(132, 28, b.strLogoFile);
-    x.Text(160, 30, strMain, kMainBuildingName);
-    x.Text(190, 30, strEquipment, kEquipmentName);
+    x.Text(4, 128, b.strProjectName, TextLabel::ProjectName());
+    x.Text(132, 28, b.strLogoFile, TextLabel::LogoFile());
+    x.Text(160, 30, strMain, TextLabel::Depreciation(0), kMainBuildingName);
+    x.Text(190, 30, strEquipment, TextLabel::Depreciation(1), kEquipmentName);
     // Read whole: the loan names, where it is kept narrower, cut it (NameLoanItem).
-    if (bStoring) x.Text(220, 40, strAutoLoan);
+    if (bStoring) x.Text(220, 40, strAutoLoan, TextLabel::Loan(CDataSupplyClass::kAutoLoan));
     else strAutoLoan = ReadFileText(m_fileBasic + 220, 40);
     x.Int(260, b.nTaxMethod);
     x.Int(264, b.nConsumptionTaxMethod);
@@ -75,8 +76,8 @@ BOOL CFileDataClass::Basic(bool bStoring)
     for (int* pn : apnFlags) x.Int((nOffset += 4) - 4, *pn);
     for (int& n : b.anSpare) x.Int((nOffset += 4) - 4, n);
     for (int i = 0; i < 5; ++i) {
-        x.Text(400 + 128 * i, 128, b.astrSubTitle[i]);
-        x.Text(1040 + 256 * i, 256, b.astrFileName[i]);
+        x.Text(400 + 128 * i, 128, b.astrSubTitle[i], TextLabel::SubTitle(i));
+        x.Text(1040 + 256 * i, 256, b.astrFileName[i], TextLabel::FileName(i));
     }
     if (bStoring) return TRUE;
     if (!b.bLandRentConstructRatioSet) {
@@ -437,7 +438,7 @@ BOOL CFileDataClass::RentalTypeItem(bool bStoring)
                         return;
                     }
                     x.Int(4, pTerm->m_nCategory);
-                    x.Text(8, kNameTextWidth, pTerm->m_strName);
+                    x.Text(8, kNameTextWidth, pTerm->m_strName, TextLabel::RentalType(i));
                     x.Int(40, pTerm->m_nInputMethod);
                     x.Double(44, pTerm->m_dCount);
                     x.Double(52, pTerm->m_dRent);
@@ -526,6 +527,7 @@ BOOL CFileDataClass::NameDepreciationItem(bool bStoring)
     return Names(m_pFileNameDepreciationItem, &CFileDataClass::CreateNameDepreciation,
                  CDataExpenseClass::kDepreciationCount - 2, bStoring,
                  [&](int i) { return &p->m_aDepreciation[2 + i].m_strName; },
+                 [](int i) { return TextLabel::Depreciation(2 + i); },
                  [&](int i, const CString& str) {
                      pRate->m_astrAmortizeName[i] = str;
                      pManage->m_astrAmortizeName[i] = str;
@@ -544,10 +546,12 @@ BOOL CFileDataClass::NameExpenseOtherItem(bool bStoring)
     if (!p || !pOption) return FALSE;
     const int nFirst = CDataExpenseOtherClass::kLineCount - kNamedCostLines;
     return Names(m_pFileNameExpenseOtherItem, &CFileDataClass::CreateNameExpenseOther, kNamedCostLines, bStoring,
-                 [&](int i) { return &p->m_aExpenseMoney[nFirst + i].m_strName; },
+                 [&](int i) { return &p->m_aExpenseMoney[nFirst + i].m_strName; }, TextLabel::ExpenseOtherName,
                  [&](int i, const CString& str) { pOption->m_astrCostName[i] = str; }) &&
            Rows(m_pFileNameExpenseOtherText, &CFileDataClass::NoArray, 68, kNamedCostLines, bStoring,
-                [&](CBlockExchange& x, int i) { x.Text(4, 64, p->m_aExpenseMoney[nFirst + i].m_strComment); });
+                [&](CBlockExchange& x, int i) {
+                    x.Text(4, 64, p->m_aExpenseMoney[nFirst + i].m_strComment, TextLabel::ExpenseOtherComment(i));
+                });
 }
 
 BOOL CFileDataClass::NameLoan(bool bStoring)
@@ -559,23 +563,25 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
 {
     CDataSupplyClass* p = m_pDataClassObject->m_pDataSupply;
     if (!p) return FALSE;
-    // The automatic loan's name is in the basic block too, wider; an entry
-    // that is empty, cut to nothing or missing reads as the name read there,
-    // cut to the entry's width, or the default when the cut leaves nothing.
-    CString& strName = p->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
-    const CString strAuto = strName;
+    // The automatic loan's name is in the basic block too, wider. An entry
+    // that is empty or missing reads as that name cut to the entry's width;
+    // an entry cut to nothing reads as that cut too, or as the default where
+    // it leaves nothing. One name: listed once, whichever text was cut.
+    const int nAuto = CDataSupplyClass::kAutoLoan;
+    CString& strName = p->m_aLoan[nAuto].m_strBankName;
+    const CString strBasic = strName;
     CString strEntry; // the automatic loan's entry as the file holds it
     const BOOL bOK = Rows(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, kNameEntrySize,
                           CDataSupplyClass::kLoanCount, bStoring, [&](CBlockExchange& x, int i) {
-                              if (bStoring || i != CDataSupplyClass::kAutoLoan)
-                                  x.Text(4, kNameTextWidth, p->m_aLoan[i].m_strBankName);
+                              if (bStoring || i != nAuto)
+                                  x.Text(4, kNameTextWidth, p->m_aLoan[i].m_strBankName, TextLabel::Loan(i));
                               else
                                   strEntry = ReadFileText(x.Block() + 4, kNameTextWidth);
                           });
     if (bStoring) return bOK;
-    strName = FitFileText(strEntry, kNameTextWidth).IsEmpty()
-                  ? m_shortened.Fit(strEntry, kNameTextWidth, m_shortened.Fit(strAuto, kNameTextWidth, kAutoLoanName))
-                  : m_shortened.Fit(strEntry, kNameTextWidth);
+    const CString strFallback = FitFileText(strBasic, kNameTextWidth);
+    strName = m_shortened.Fit(strEntry.IsEmpty() ? strBasic : strEntry, kNameTextWidth, TextLabel::Loan(nAuto),
+                              strFallback.IsEmpty() ? kAutoLoanName : strFallback);
     return bOK;
 }
 
@@ -591,7 +597,7 @@ BOOL CFileDataClass::NameCostItem(bool bStoring)
     COptionConsumptionCostClass* pCost = m_pOptionClassObject->m_pOptionConsumptionCost;
     if (!p || !pRate || !pCost) return FALSE;
     return Names(m_pFileNameCostItem, &CFileDataClass::CreateNameCost, CDataCostClass::kItemCount, bStoring,
-                 [&](int i) { return &p->m_aCostItem[i].m_strOtherName; },
+                 [&](int i) { return &p->m_aCostItem[i].m_strOtherName; }, TextLabel::CostItem,
                  [&](int i, const CString& str) {
                      pRate->m_astrExpenseName[i] = str;
                      pCost->m_astrItemName[i + 1] = str;
@@ -610,7 +616,7 @@ BOOL CFileDataClass::NameRentalItem(bool bStoring)
     COptionConsumptionIncomeClass* pIncome = m_pOptionClassObject->m_pOptionConsumptionIncome;
     if (!HasRentalBasics() || !pType || !pAdvance || !pIncome) return FALSE;
     return Names(m_pFileNameRentalItem, &CFileDataClass::CreateNameRental, CDataClassObject::kRentalCategories,
-                 bStoring, [&](int i) { return &RentalBasicRecord(i)->m_strName; },
+                 bStoring, [&](int i) { return &RentalBasicRecord(i)->m_strName; }, TextLabel::RentalCategory,
                  [&](int i, const CString& str) {
                      pType->m_astrName[i] = str;
                      pAdvance->m_astrTypeName[i] = str;
@@ -630,7 +636,7 @@ BOOL CFileDataClass::NameOtherIncomeItem(bool bStoring)
     if (!p || !pIncome) return FALSE;
     return Names(m_pFileNameOtherIncomeItem, &CFileDataClass::CreateNameOtherIncome,
                  CDataProRestOtherClass::kIncomeCount, bStoring,
-                 [&](int i) { return &p->m_aOtherIncome[i].m_strName; },
+                 [&](int i) { return &p->m_aOtherIncome[i].m_strName; }, TextLabel::OtherIncome,
                  [&](int i, const CString& str) { pIncome->m_astrIncomeName[i] = str; });
 }
 
@@ -644,7 +650,7 @@ BOOL CFileDataClass::NameRestOtherItem(bool bStoring)
     CDataRestOtherClass* p = m_pDataClassObject->m_pDataRestOther;
     if (!p) return FALSE;
     return Names(m_pFileNameRestOtherItem, &CFileDataClass::CreateNameRestOther, CDataRestOtherClass::kMoneyCount,
-                 bStoring, [&](int i) { return &p->m_aRestOtherMoney[i].m_strName; }) &&
+                 bStoring, [&](int i) { return &p->m_aRestOtherMoney[i].m_strName; }, TextLabel::RestOther) &&
            Rows(m_pFileNameRestOtherText, &CFileDataClass::NoArray, 68, CDataRestOtherClass::kCommentCount, bStoring,
-                [&](CBlockExchange& x, int i) { x.Text(4, 64, p->m_astrComment[i]); });
+                [&](CBlockExchange& x, int i) { x.Text(4, 64, p->m_astrComment[i], TextLabel::RestOtherComment(i)); });
 }

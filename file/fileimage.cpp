@@ -1,4 +1,5 @@
 // The order of the blocks in a project file and what older versions differ in.
+#include <algorithm>
 #include <cstring>
 
 #include "file/filedata.h"
@@ -16,6 +17,17 @@ constexpr int kOldCostNamesInFile = 4; // versions 2 and 3 start at entry 4
 constexpr UINT kIdsFirstCostName = 65;
 constexpr int kBusinessTaxSteps = 4;
 constexpr long long kAllocSlack = 1024;
+
+// A text of an older, wider field put into today's field: its first nWidth
+// bytes, without the NUL where it is longer, so that the conversion cuts it
+// and lists it as it does a text of today's files.
+void PutWiderText(BYTE* pField, int nWidth, const BYTE* pOld, int nOldWidth)
+{
+    const CString str = ReadFileText(pOld, nOldWidth);
+    const int n = std::min(str.GetLength(), nWidth);
+    std::memcpy(pField, str.str().data(), size_t(n));
+    std::memset(pField + n, 0, size_t(nWidth - n));
+}
 
 } // namespace
 
@@ -65,7 +77,7 @@ BOOL CFileDataClass::TransferRentalTypes(CProjectStream& s)
         BYTE* pItem = m_pFileRentalTypeItem.At(i, 120);
         SetFileInt(pItem, 0, 120);
         std::memcpy(pItem + 4, old + 4, 4);
-        WriteFileText(pItem + 8, kNameTextWidth, m_shortened.Fit(ReadFileText(old + 8, 256), kNameTextWidth));
+        PutWiderText(pItem + 8, kNameTextWidth, old + 8, 256);
         std::memcpy(pItem + 40, old + 264, 60);
     }
     return TRUE;
@@ -76,7 +88,7 @@ BOOL CFileDataClass::TransferName(CProjectStream& s, BYTE* pEntry)
     if (!s.IsReading() || s.Version() != 2) return s.Transfer(pEntry, 36);
     BYTE old[kOldNameEntry];
     if (!s.Transfer(old, sizeof old)) return FALSE;
-    WriteFileText(pEntry + 4, kNameTextWidth, m_shortened.Fit(ReadFileText(old + 4, 256), kNameTextWidth));
+    PutWiderText(pEntry + 4, kNameTextWidth, old + 4, 256);
     return TRUE;
 }
 

@@ -473,7 +473,9 @@ void Put(std::string& bytes, size_t nAt, const CString& str)
 }
 
 constexpr size_t kBasicBlock = 314;
-constexpr size_t kLoanNames = 28866; // the first loan name of a version 7 file
+constexpr size_t kLoanNames = 28866;   // the first loan name of a version 7 file
+constexpr size_t kCostNames = kLoanNames + 9 * 36 + 8; // the first running cost name
+constexpr size_t kV2LoanNames = 86490; // the first loan name of the version 2 fixture
 
 } // namespace
 
@@ -541,9 +543,11 @@ TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
     std::filesystem::remove(saved);
 }
 
-// A name cut to nothing (a lone lead byte) is listed with the default name it
-// now reads as, or as left empty where it has none, never as an empty item;
-// a name cut to something is listed as it now reads.
+// A name cut to nothing (a lone lead byte) is listed under the label its
+// window gives it, with the default name it now reads as, or as left empty
+// where it has none, never as an empty item; a name cut to something is
+// listed as it now reads. The automatic loan, kept in two places, is one
+// name and listed once.
 TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
 {
     const auto autoLoan = [](const CProjectInMemory& p) { return p.m_data.m_pDataSupply->m_aLoan[8].m_strBankName; };
@@ -557,20 +561,39 @@ TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
         std::function<CString(const CProjectInMemory&)> name;
         CString strRead;
         CString strListed;
+        const char* pszFixture = "v7.prj";
     } kCases[] = {
         {"automatic loan", {{kBasicBlock + 220, "\x8E"}, {kLoanNames + 36 * 8, ""}}, autoLoan, "自動借入金",
-         "・自動借入金（短くすると何も残らないため既定の名前）"},
+         "・自動借入金の金融機関名：自動借入金（短くすると何も残らないため既定の名前）"},
         {"main building", {{kBasicBlock + 160, "\x8E"}}, mainBuilding, "本体",
-         "・本体（短くすると何も残らないため既定の名前）"},
+         "・１行目の償却項目名：本体（短くすると何も残らないため既定の名前）"},
         {"automatic loan's entry", {{kBasicBlock + 220, "協調融資枠"}, {kLoanNames + 36 * 8, "\x8E"}}, autoLoan,
-         "協調融資枠", "・協調融資枠（短くすると何も残らないため既定の名前）"},
-        {"lender", {{kLoanNames, "\x8E"}}, firstLender, "", "・（短くすると何も残らないため空欄）"},
+         "協調融資枠", "・自動借入金の金融機関名：協調融資枠（短くすると何も残らないため既定の名前）"},
+        {"automatic loan in both places", {{kBasicBlock + 220, "\x8E"}, {kLoanNames + 36 * 8, "\x8E"}}, autoLoan,
+         "自動借入金", "・自動借入金の金融機関名：自動借入金（短くすると何も残らないため既定の名前）"},
+        {"automatic loan's entry, its wider name cut",
+         {{kBasicBlock + 220, "株式会社みずほ銀行東京都世田谷区弦巻"}, {kLoanNames + 36 * 8, "\x8E"}}, autoLoan,
+         "株式会社みずほ銀行東京都世田谷",
+         "・自動借入金の金融機関名：株式会社みずほ銀行東京都世田谷（短くすると何も残らないため既定の名前）"},
+        {"lender", {{kLoanNames, "\x8E"}}, firstLender, "", "・借入金－１の金融機関名：（短くすると何も残らないため空欄）"},
+        {"project name and a lender", {{kBasicBlock + 4, "\x8E"}, {kLoanNames + 36 * 2, "\x8E"}},
+         [](const CProjectInMemory& p) { return p.m_data.m_pDataBasic->strProjectName; }, "",
+         "・プロジェクト名：（短くすると何も残らないため空欄）\n"
+         "・借入金－３の金融機関名：（短くすると何も残らないため空欄）"},
         {"lender cut to something", {{kLoanNames, "みずほ\x82"}}, firstLender, "みずほ", "・みずほ"},
+        {"first other running cost", {{kCostNames + 36 * 4, "\x8E"}},
+         [](const CProjectInMemory& p) { return p.m_data.m_pDataCost->m_aCostItem[4].m_strOtherName; }, "",
+         "・その他の経費１の名称：（短くすると何も残らないため空欄）"},
+        {"lender of version 2", {{kV2LoanNames, "\x8E"}}, firstLender, "",
+         CString("・") + kLongNameCut + "\n・" + kLongNameCut +
+             "\n・借入金－１の金融機関名：（短くすると何も残らないため空欄）\n・" + kLongNameCut + "\n・" +
+             kLongNameCut + "\n・" + kLongNameCut,
+         "v2.prj"},
     };
     const std::string path = ProjectTempPath("cut.prj");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
-        std::string bytes = ReadFileBytes(ProjectFixture("v7.prj"));
+        std::string bytes = ReadFileBytes(ProjectFixture(c.pszFixture));
         for (const auto& [nAt, text] : c.texts) bytes.replace(nAt, text.size() + 1, text + '\0');
         WriteFileBytes(path, bytes);
         CProjectInMemory p;
