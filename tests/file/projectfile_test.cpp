@@ -606,6 +606,34 @@ TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
     std::filesystem::remove(path);
 }
 
+// The automatic loan's name is saved among the loan names, where a reader
+// takes it before the copy the basic block keeps: the saved project opens
+// with that name whatever the copy holds (the default, a lender's name,
+// nothing), and each lender keeps its own.
+TEST(ProjectFile, AutoLoanNameIsSavedAmongTheLoanNames)
+{
+    CProjectInMemory source;
+    BuildFilledProject(source);
+    const CDataLoanClass* const aLoan = source.m_data.m_pDataSupply->m_aLoan;
+    source.m_data.m_pDataSupply->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName = "協調融資枠";
+    const std::string path = ProjectTempPath("autoloan-name.prj");
+    ASSERT_TRUE(WriteProjectFile(source, path));
+    const std::string saved = ReadFileBytes(path);
+    for (const std::string copy : {"協調融資枠", "自動借入金", "金融機関0", ""}) {
+        SCOPED_TRACE(CP932ToUtf8(CString(copy.c_str())));
+        std::string bytes = saved;
+        bytes.replace(kBasicBlock + 220, 40, copy + std::string(40 - copy.size(), '\0'));
+        WriteFileBytes(path, bytes);
+        CProjectInMemory opened;
+        ASSERT_TRUE(ReadProjectFile(opened, path));
+        for (int i = 0; i < CDataSupplyClass::kLoanCount; ++i)
+            EXPECT_EQ(CP932ToUtf8(opened.m_data.m_pDataSupply->m_aLoan[i].m_strBankName),
+                      CP932ToUtf8(aLoan[i].m_strBankName))
+                << "loan " << i;
+    }
+    std::filesystem::remove(path);
+}
+
 namespace {
 
 // The running costs of the version 7 fixture: the list block, then the ten
