@@ -109,8 +109,10 @@ void CSXImportDlg::OnFileSelect()
 
 void CSXImportDlg::accept()
 {
+    // Without a chosen project there is nothing to convert.
     const QList<QListWidgetItem*> selected = m_lbProjects->selectedItems();
-    m_pFileSX->SetCurSel(selected.isEmpty() ? -1 : m_lbProjects->row(selected.first()));
+    if (selected.isEmpty()) return;
+    m_pFileSX->SetCurSel(m_lbProjects->row(selected.first()));
     QDialog::accept();
 }
 

@@ -30,7 +30,7 @@ public:
     BOOL LoadIndex(const CString& strPath);
     // Asks for an index file and lists it.
     void OnFileSelect();
-    // The reader's selection := the list's.
+    // The reader's selection := the list's; without one the dialog stays open.
     void accept() override;
     void OnHelp();
 

@@ -538,3 +538,134 @@ TEST_F(ProjectDocTest, NameTheFileSystemCannotTakeIsTheReason)
 }
 
 } // namespace
+
+namespace {
+
+// The import dialog's OK button, as the user presses it.
+void PressOK(CSXImportDlg* dlg)
+{
+    for (QPushButton* button : dlg->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("OK")) button->click();
+}
+
+// A ﾌｧｲﾙ指定 whose index cannot be read leaves nothing of the index listed
+// before: the list is empty, the file-name line says why, OK is disabled and
+// pressing it imports nothing and tells nothing of the earlier files.
+TEST_F(ImportTest, FailedFileChoiceLeavesNothingOfTheEarlierIndex)
+{
+    const CString strListed = CopyIndex("sx_pair");
+    const CString strWithoutData = CopyIndex("sx_pair", "nodata");
+    ASSERT_TRUE(QFile::remove(m_dir.filePath(QStringLiteral("nodata/tavdat.dat"))));
+    const CString strFolder = Path("folder/TAVIDX.DAT");
+    ASSERT_TRUE(QDir().mkpath(ToQString(strFolder)));
+    const struct {
+        const char* pszCase;
+        CString strChosen;
+        std::vector<CString> messages;
+    } cases[] = {
+        {"no such file", Path("none/TAVIDX.DAT"), {}},
+        {"no data file beside it", strWithoutData, {}},
+        {"a folder",
+         strFolder,
+         {"ファイルを読み込めませんでした。\n" + strFolder + "\nフォルダです。ファイルを指定してください。"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        m_boxes.m_texts.clear();
+        bool bListed = false, bClosedByOK = true;
+        std::string strNameLine;
+        WhenShown<CSXImportDlg>([&](CSXImportDlg* dlg) {
+            m_strDialogPath = strListed;
+            dlg->OnFileSelect();
+            bListed = OkEnabled(dlg) && dlg->m_lbProjects->count() == 2;
+            dlg->m_lbProjects->setCurrentRow(1);
+            m_strDialogPath = c.strChosen;
+            dlg->OnFileSelect();
+            m_bOkAfter = OkEnabled(dlg);
+            m_nLines = dlg->m_lbProjects->count();
+            strNameLine = dlg->findChild<QLabel*>(QStringLiteral("1246"))->text().toStdString();
+            PressOK(dlg);
+            bClosedByOK = !dlg->isVisible();
+            if (!bClosedByOK) dlg->reject();
+        });
+        m_frame.SendCommand(ID_IMPORT_LEGACY);
+        ASSERT_TRUE(bListed);
+        EXPECT_FALSE(m_bOkAfter);
+        EXPECT_EQ(m_nLines, 0);
+        EXPECT_EQ(strNameLine, Utf8("TAV.DATファイルが見つかりません。"));
+        EXPECT_FALSE(bClosedByOK);
+        EXPECT_EQ(m_boxes.m_texts, c.messages);
+        EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+    }
+}
+
+// OK before a project is chosen keeps the dialog open and tells nothing;
+// once one is chosen, OK imports it.
+TEST_F(ImportTest, OkWithoutAChosenProjectKeepsTheDialogOpen)
+{
+    m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
+    m_strDialogPath = CopyIndex("sx_pair");
+    m_boxes.m_answers = {IDNO};
+    bool bOpenAfterOK = false;
+    size_t nMessagesWhileOpen = 0;
+    WhenShown<CSXImportDlg>([&](CSXImportDlg* dlg) {
+        dlg->OnFileSelect();
+        PressOK(dlg);
+        bOpenAfterOK = dlg->isVisible();
+        nMessagesWhileOpen = m_boxes.m_texts.size();
+        dlg->m_lbProjects->setCurrentRow(1);
+        PressOK(dlg);
+    });
+    m_frame.SendCommand(ID_IMPORT_LEGACY);
+    EXPECT_TRUE(bOpenAfterOK);
+    EXPECT_EQ(nMessagesWhileOpen, 0u);
+    ASSERT_EQ(CTavrinProjectDoc::Documents().size(), 1);
+    EXPECT_EQ(CTavrinProjectDoc::Documents().first()->GetTitle(), CString("鈴木アパート新築（法人）"));
+    EXPECT_EQ(m_boxes.m_texts, std::vector<CString>{"今すぐ収支計算を行いますか？"});
+}
+
+// The import's own message for a project listed from the index of the
+// current folder whose data file then cannot be read: it names the file
+// with its folder, and its reason is the one of the name the file was
+// opened by, whatever the folder is called.
+TEST_F(ImportTest, DataFileThatCannotBeReadAtTheImportIsToldWithItsReasonInAnyFolder)
+{
+    m_app.m_strTaxFileName = ShippedFile("標準税率.tax");
+    const struct {
+        const char* pszCase;
+        bool (*spoil)(const QString& data);
+        const char* pszReason;
+    } spoilt[] = {
+        {"removed", [](const QString& data) { return QFile::remove(data); }, "ファイルが見つかりません。"},
+        {"a folder in its place", [](const QString& data) { return QFile::remove(data) && QDir().mkdir(data); },
+         "フォルダです。ファイルを指定してください。"},
+        {"cut short", [](const QString& data) { return QFile(data).resize(100); },
+         "ファイルの内容が正しくありません。"},
+    };
+    for (const std::string& strName : {U8(u8"jos\u00e9"), Utf8("見積")}) {
+        for (const auto& s : spoilt) {
+            SCOPED_TRACE(strName + ", " + s.pszCase);
+            const std::string strFolder = strName + "-" + std::to_string(&s - spoilt);
+            CopyIndex("sx_pair", strFolder);
+            const QDir folder(m_dir.filePath(QString::fromStdString(strFolder)));
+            const QString data = folder.filePath(QStringLiteral("tavdat.dat"));
+            ASSERT_TRUE(QDir::setCurrent(folder.path()));
+            m_boxes.m_texts.clear();
+            bool bSpoilt = false;
+            WhenShown<CSXImportDlg>([&](CSXImportDlg* dlg) {
+                RecordStart(dlg);
+                bSpoilt = s.spoil(data);
+                dlg->m_lbProjects->setCurrentRow(0);
+                PressOK(dlg);
+            });
+            m_frame.SendCommand(ID_IMPORT_LEGACY);
+            EXPECT_EQ(m_nLines, 2);
+            ASSERT_TRUE(bSpoilt);
+            EXPECT_EQ(m_boxes.m_texts,
+                      std::vector<CString>{CString(kFileReadFailed) + "\n" + FromQFileName(data) + "\n" + s.pszReason});
+            EXPECT_TRUE(CTavrinProjectDoc::Documents().isEmpty());
+        }
+    }
+}
+
+} // namespace

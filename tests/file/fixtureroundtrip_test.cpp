@@ -38,6 +38,7 @@ const Fixture kFixtures[] = {
     {"tav16_short.dat", Reader::kSixteenBit, {}}, {"tav16_nan.dat", Reader::kSixteenBit, {0}},
     {"sx_pair", Reader::kEarlierProduct, {}},  {"sx_short", Reader::kEarlierProduct, {}},
     {"sx_many", Reader::kEarlierProduct, {}},  {"sx_nan", Reader::kEarlierProduct, {0}},
+    {"sx_flags", Reader::kEarlierProduct, {}},
 };
 
 void PrintTo(const Fixture& f, std::ostream* os)

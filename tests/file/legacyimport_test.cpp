@@ -10,10 +10,15 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "file/filesx.h"
+#include "platform/codepage.h"
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
 #include "tests/file/projectfiles.h"
@@ -834,4 +839,224 @@ TEST_F(LegacyImport, UnopenableEarlierProductFilesNameTheReason)
         EXPECT_EQ(sx.FailureMessage(kFileReadFailed, sx.FailedPath()), ReadFailure(c.path, c.pszReason));
     }
     EXPECT_EQ(m_nMessages, 0);
+}
+
+// ---- The earlier product's flags and switches --------------------------------
+
+namespace {
+
+constexpr int kSxRecordSize = 3364;
+
+int RecordWord(const std::string& record, int nAt)
+{
+    return BYTE(record[nAt]) | BYTE(record[nAt + 1]) << 8;
+}
+
+double RecordDouble(const std::string& record, int nAt)
+{
+    double d;
+    std::memcpy(&d, record.data() + nAt, sizeof d);
+    return d;
+}
+
+std::string WithWord(std::string record, int nAt, int nWord)
+{
+    record[nAt] = char(nWord & 0xFF);
+    record[nAt + 1] = char(nWord >> 8);
+    return record;
+}
+
+// The earlier product's business-share switches (0: the share applies) and
+// the expense items of the project they stand for.
+const struct {
+    int nOffset;
+    int nItem; // element of m_anApply
+    const char* pszItem;
+} kBusinessShares[] = {
+    {248, 0, "taxes and dues"},
+    {250, 1, "management fee"},
+    {252, 2, "land rent"},
+    {254, 3, "repairs"},
+    {256, 4, "fire insurance"},
+    {258, 5, "other expense 1"},
+    {260, 6, "other expense 2"},
+    {262, 7, "other expense 3"},
+    {264, 11, "guarantee interest"},
+    {266, 12, "loan interest"},
+    {268, 13, "main building depreciation"},
+    {270, 14, "equipment depreciation"},
+    {272, 15, "other amortisation 1"},
+    {274, 16, "other amortisation 2"},
+    {276, 19, "start-up costs"},
+    {278, 20, "construction-period items"},
+};
+
+// Whether a setting comes from the record: always, or with the construction
+// cost entered per depreciation item (the word at 282 not 0) or as a total.
+enum class CostForm { kAny, kPerItem, kTotal };
+
+// A flag or switch of the earlier product's record, a word or an amount
+// whose being 0 decides, and the setting of the imported project it gives.
+struct SxSwitch {
+    int nOffset;
+    bool bAmount; // a double; otherwise a word
+    std::string strSetting;
+    std::function<int(const CDataClassObject&, const COptionClassObject&)> setting;
+    int nWhenZero, nWhenSet;
+    CostForm form = CostForm::kAny;
+};
+
+std::vector<SxSwitch> SxSwitches()
+{
+    using D = const CDataClassObject&;
+    using O = const COptionClassObject&;
+    std::vector<SxSwitch> rows = {
+        {352, false, "taxpayer (individual, corporation)", [](D d, O) { return d.m_pDataBasic->nTaxMethod; }, 0, 1},
+        {360, false, "consumption-tax method", [](D d, O) { return d.m_pDataBasic->nConsumptionTaxMethod; }, 0, 1},
+        {366, false, "amounts without consumption tax", [](D d, O) { return d.m_pDataBasic->nInputMethod; }, 0, 1},
+        {282, false, "construction cost per depreciation item",
+         [](D d, O) { return int(d.m_pDataExpense->m_objConstructionCost.nInputMethod == 0); }, 0, 1},
+        {56, true, "construction cost as a total, not per tsubo",
+         [](D d, O) { return d.m_pDataExpense->m_objConstructionCost.nInputMethod; }, 3, 2, CostForm::kTotal},
+        {288, false, "main building declining balance",
+         [](D d, O) { return d.m_pDataExpense->m_aDepreciation[0].nMethod; }, 1, 0, CostForm::kTotal},
+        {288, false, "equipment declining balance", [](D d, O) { return d.m_pDataExpense->m_aDepreciation[1].nMethod; },
+         1, 0, CostForm::kTotal},
+        {80, true, "land price as a total",
+         [](D d, O) { return d.m_pDataExpenseOther->m_aExpenseMoney[0].nInputMethod; }, 1, 0},
+        {96, true, "demolition as a total",
+         [](D d, O) { return d.m_pDataExpenseOther->m_aExpenseMoney[1].nInputMethod; }, 1, 0},
+        {112, true, "design fee as a total",
+         [](D d, O) { return d.m_pDataExpenseOther->m_aExpenseMoney[2].nInputMethod; }, 1, 0},
+        {120, true, "construction interest as a total",
+         [](D d, O) { return d.m_pDataExpenseOther->m_aExpenseMoney[3].nInputMethod; }, 1, 0},
+        {104, true, "other cost 1 as a total",
+         [](D d, O) { return d.m_pDataExpenseOther->m_aExpenseMoney[6].nInputMethod; }, 1, 0},
+        {322, false, "fire-resistant building of five floors or more",
+         [](D d, O) { return d.m_pDataTax->m_objMunicipal.nBuildingType; }, 0, 2},
+        {324, false, "business-place tax levied", [](D d, O) { return d.m_pDataTax->m_objBusinessPlace.nTaxation; }, 0,
+         1},
+        {136, true, "land value entered", [](D d, O) { return d.m_pDataTax->m_aAppraised[0].nInputMethod; }, 1, 0},
+        {144, true, "building value entered", [](D d, O) { return d.m_pDataTax->m_aAppraised[1].nInputMethod; }, 2, 0},
+        {368, false, "land-purchase loan", [](D d, O) { return d.m_pDataSupply->m_nLandPurchaseLoan; }, 0, 1},
+        {3070, false, "no automatic loan", [](D d, O) { return d.m_pDataSupply->m_nAutoLoan; }, 1, 0},
+        {184, true, "management fee as a total", [](D d, O) { return d.m_pDataCost->m_aCostItem[0].nInputMethod; }, 1,
+         0},
+        {200, true, "land rent as a total", [](D d, O) { return d.m_pDataCost->m_aCostItem[1].nInputMethod; }, 1, 0},
+        {208, true, "repairs as a total", [](D d, O) { return d.m_pDataCost->m_aCostItem[2].nInputMethod; }, 1, 0},
+        {662, false, "main building not pro-rated", [](D, O o) { return o.m_pOptionOtherManage->m_anProrate[0]; }, 0,
+         1},
+        {664, false, "equipment not pro-rated", [](D, O o) { return o.m_pOptionOtherManage->m_anProrate[1]; }, 0, 1},
+        {696, false, "yield formula", [](D, O o) { return o.m_pOptionOtherManage->m_nYieldFormula; }, 0, 1},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const std::string strItem = "depreciation item " + std::to_string(k + 1);
+        rows.push_back({294 + 2 * k, false, strItem + " declining balance",
+                        [k](D d, O) { return d.m_pDataExpense->m_aDepreciation[k].nMethod; }, 1, 0,
+                        CostForm::kPerItem});
+        const std::string strCategory = "rental category " + std::to_string(k + 1);
+        rows.push_back({684, false, strCategory + " deposit follows the rent",
+                        [k](D d, O) { return d.m_apDataRentalBasic[k]->nDepositChange; }, 1, 0});
+        rows.push_back({690, false, strCategory + " guarantee money follows the rent",
+                        [k](D d, O) { return d.m_apDataRentalBasic[k]->nSecurityChange; }, 1, 0});
+        rows.push_back({2658 + 60 * k, false, strCategory + " guarantee repayment method",
+                        [k](D d, O) { return d.m_apDataRentalBasic[k]->m_objSecurityLoan.nRepayMethod; }, 0, 1});
+    }
+    // The earlier product's loans 1, 2, 3 and the automatic loan. Its third
+    // loan is the land-purchase loan of an individual who buys land with it.
+    const auto loan = [](D d, int k) -> const CDataLoanClass& {
+        const bool bLandLoan = d.m_pDataBasic->nTaxMethod == 0 &&
+                               d.m_pDataRestOther->m_aRestOtherMoney[0].dAmount > 0 &&
+                               d.m_pDataOutline->aLand[0].dBuyLand > 0;
+        const int anLoan[] = {0, 1, bLandLoan ? 5 : 2, CDataSupplyClass::kAutoLoan};
+        return d.m_pDataSupply->m_aLoan[anLoan[k]];
+    };
+    for (int k = 0; k < 4; ++k) {
+        const std::string strLoan = k == 3 ? "automatic loan" : "loan " + std::to_string(k + 1);
+        rows.push_back({2890 + 56 * k, false, strLoan + " repayment method",
+                        [k, loan](D d, O) { return loan(d, k).nRepayMethod; }, 0, 1});
+        rows.push_back({2904 + 56 * k, false, strLoan + " special repayment from own funds",
+                        [k, loan](D d, O) { return loan(d, k).nSpecialSource; }, 0, 1});
+    }
+    for (const auto& s : kBusinessShares)
+        rows.push_back({s.nOffset, false, std::string("business share not applied to ") + s.pszItem,
+                        [n = s.nItem](D, O o) { return o.m_pOptionBusinessRate->m_anApply[n]; }, 0, 1});
+    return rows;
+}
+
+} // namespace
+
+// Each flag and switch of the earlier product's record reaches the setting it
+// stands for, the right way round: in records whose words alternate 0 and 1
+// one by one, in twos, fours and eights, and in the inverse of each, a
+// setting read from another word or inverted is wrong in one of them.
+TEST_F(LegacyImport, EarlierProductFlagsAndSwitchesReachTheirSettings)
+{
+    const std::string data = ReadFileBytes(ProjectFixture("sx_flags/TAVDAT.DAT"));
+    CFileSXClass sx;
+    ASSERT_TRUE(sx.Read(CopyPair("sx_flags").c_str()));
+    ASSERT_EQ(size_t(sx.GetIndexArraySize() * kSxRecordSize), data.size());
+    const std::vector<SxSwitch> switches = SxSwitches();
+    std::vector<std::set<bool>> seen(switches.size());
+    for (int line = 0; line < sx.GetIndexArraySize(); ++line) {
+        SCOPED_TRACE(CP932ToUtf8(sx.GetIndexArray(line)));
+        const std::string record = data.substr(size_t(line) * kSxRecordSize, kSxRecordSize);
+        CProjectInMemory p;
+        sx.SetDataClassObject(&p.m_data);
+        sx.SetOptionClassObject(&p.m_option);
+        ASSERT_TRUE(sx.ConvertToClass(line));
+        const CostForm form = RecordWord(record, 282) != 0 ? CostForm::kPerItem : CostForm::kTotal;
+        for (size_t i = 0; i < switches.size(); ++i) {
+            const SxSwitch& s = switches[i];
+            if (s.form != CostForm::kAny && s.form != form) continue;
+            const bool bSet = s.bAmount ? RecordDouble(record, s.nOffset) != 0.0 : RecordWord(record, s.nOffset) != 0;
+            seen[i].insert(bSet);
+            EXPECT_EQ(s.setting(p.m_data, p.m_option), bSet ? s.nWhenSet : s.nWhenZero)
+                << s.strSetting << ", " << (bSet ? "set" : "0") << " at " << s.nOffset;
+        }
+    }
+    for (size_t i = 0; i < switches.size(); ++i)
+        EXPECT_EQ(seen[i].size(), 2u) << switches[i].strSetting << ": the fixture gives it one value only";
+}
+
+// With a business share below 100 % the business share applies to the
+// expense items the earlier project applied it to: the imported project's
+// figures are those of the same project with the switches set by hand, and
+// applying the share moves part of the expenses out of the business and of
+// the consumption tax paid on purchases.
+TEST_F(LegacyImport, EarlierProductBusinessSharesDecideTheFigures)
+{
+    // The individual's project with a business share of 60 %.
+    const std::string record =
+        WithFigure(ReadFileBytes(ProjectFixture("sx_pair/tavdat.dat")).substr(0, kSxRecordSize), 464, 60.0, false);
+    std::string astrText[2];
+    double adNonBusiness[2] = {0.0, 0.0}, adPurchaseTax[2] = {0.0, 0.0};
+    for (const int nWord : {0, 1}) {
+        SCOPED_TRACE(nWord == 0 ? "every share applied" : "no share applied");
+        std::string data = record;
+        for (const auto& s : kBusinessShares) data = WithWord(data, s.nOffset, nWord);
+        const std::string index = CopyPair("sx_pair");
+        WriteFileBytes(m_folder + "/tavdat.dat", data);
+        CFileSXClass sx;
+        ASSERT_TRUE(sx.Read(index.c_str()));
+        CProjectInMemory imported, byHand;
+        for (CProjectInMemory* p : {&imported, &byHand}) {
+            sx.SetDataClassObject(&p->m_data);
+            sx.SetOptionClassObject(&p->m_option);
+            ASSERT_TRUE(sx.ConvertToClass(0));
+        }
+        for (const auto& s : kBusinessShares) byHand.m_option.m_pOptionBusinessRate->m_anApply[s.nItem] = nWord;
+        ASSERT_TRUE(CalculateAndExport(byHand, 20, m_text));
+        const std::string expected = ReadFileBytes(m_text);
+        ASSERT_TRUE(CalculateAndExport(imported, 20, m_text));
+        astrText[nWord] = ReadFileBytes(m_text);
+        EXPECT_TRUE(astrText[nWord] == expected) << "the imported project's figures differ from the settings' own";
+        for (int y = 1; y <= imported.Years(); ++y) {
+            adNonBusiness[nWord] += imported.Year(y)->m_dNonBusinessCost;
+            adPurchaseTax[nWord] += imported.Year(y)->m_dPurchaseConsumptionTax;
+        }
+    }
+    EXPECT_NE(astrText[0], astrText[1]);
+    EXPECT_GT(adNonBusiness[0], adNonBusiness[1]);
+    EXPECT_LT(adPurchaseTax[0], adPurchaseTax[1]);
 }

@@ -2,7 +2,8 @@
 """Writes projects of the older formats field by field from their offset
 tables, for the import tests: a 16-bit project in its long and short form,
 and index and data pairs of the earlier product (with empty slots, with a
-short data file, with more slots than are listed); and, for the refusal of a
+short data file, with more slots than are listed, with records of flags
+that alternate); and, for the refusal of a
 damaged file, a 16-bit project and a pair whose first record hold a figure
 that is no number. The files are committed; the build does not run this
 script.
@@ -357,6 +358,14 @@ def sx_record(kind):
     return bytes(d.b)
 
 
+def alternating_record(run, inverse):
+    """Every word of the record 0 or 1, alternating in runs of run words."""
+    d = Block(3364)
+    for n in range(3364 // 2):
+        d.u16(2 * n, (n // run) % 2 ^ inverse)
+    return bytes(d.b)
+
+
 def with_nan(record, off):
     b = bytearray(record)
     struct.pack_into("<d", b, off, float("nan"))
@@ -406,6 +415,14 @@ def main():
     many = os.path.join(out, "sx_many")
     write(many, "TAVIDX.DAT", b"".join(index_record(True, "物件%03d" % (n + 1)) for n in range(201)))
     write(many, "TAVDAT.DAT", bytes(3364) * 201)
+
+    # Every flag and switch 0 in one record and 1 in the next: words that
+    # alternate one by one, in twos, fours and eights, each run then inverted.
+    flags = os.path.join(out, "sx_flags")
+    runs = [(run, inverse) for run in (1, 2, 4, 8) for inverse in (0, 1)]
+    write(flags, "TAVIDX.DAT", b"".join(index_record(True, "%d語ずつ交互%s" % (run, "（反転）" if inverse else ""))
+                                        for run, inverse in runs))
+    write(flags, "TAVDAT.DAT", b"".join(alternating_record(run, inverse) for run, inverse in runs))
 
 
 if __name__ == "__main__":
