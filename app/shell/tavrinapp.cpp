@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -19,6 +18,7 @@
 #include "app/shell/printtestview.h"
 #include "app/shell/splashwnd.h"
 #include "app/shell/tavrinprojectdoc.h"
+#include "platform/cfile.h"
 #include "platform/msgbox.h"
 #include "platform/qtstring.h"
 #include "platform/savejournal.h"
@@ -97,9 +97,10 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     const QString strCommandFile = args.isEmpty() ? QString() : QFileInfo(args.join(QLatin1Char(' '))).absoluteFilePath();
     RestoreFolder();
     StoreToday();
-    // Temporaries of saves a killed run left behind go before anything is read or saved.
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    SetSaveJournalFolder(QFile::encodeName(config + QStringLiteral("/tavrin/saving")).toStdString());
+    // Temporaries of saves a killed run left behind go before anything is read
+    // or saved. Saves are noted in the settings folder, and not at all when
+    // the system cannot be given its name (an empty system name).
+    SetSaveJournalFolder(CFile::SystemFileName(SettingsFolder() + "saving"));
     RemoveStaleTemporaries();
     LoadProfile();
     InitDataPrintFont();

@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -103,23 +106,47 @@ TEST(StartUp, ReadsTheProfileShowsTheWindowAndWritesTheProfileOnExit)
     EXPECT_NE(text.find("PaperSize=12\r\n"), std::string::npos);
 }
 
-// A settings folder named with a character without a code page 932 form is
-// taken as named, never as another folder: its profile cannot be kept, which
-// the save at the end says once, naming the file as given; nothing is written.
-TEST(StartUp, ASettingsFolderNamedOutsideCodePage932IsToldAndNoOtherIsWritten)
+// The files and folders under a folder, by their names' own bytes.
+std::set<std::string> Tree(const std::string& strFolder)
 {
-    ScratchUserFolders folders(QStringLiteral("jos\u00e9"));
-    const QStringList before = QDir(folders.ScratchDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    ScriptedMessageBoxes boxes;
-    CTavrinApp app;
-    ASSERT_TRUE(StartWithoutProject(app));
-    EXPECT_TRUE(boxes.m_shown.empty());
-    app.ExitInstance();
-    const std::string ini = QString(folders.ConfigDir() + QStringLiteral("/tavrin/TavrinSysytemV8.ini")).toStdString();
-    EXPECT_EQ(boxes.m_shown, std::vector<std::string>{U8(u8":ファイルに保存できませんでした。\n") + ini +
-                                                      U8(u8"\nファイル名に使えない文字が含まれています。")});
-    EXPECT_EQ(QDir(folders.ScratchDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(ini)));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(strFolder))
+        names.insert(entry.path().lexically_relative(strFolder).string());
+    return names;
+}
+
+// A settings folder named with a character outside code page 932, or with
+// bytes that are no text, is not used: the start says so once, naming it as
+// given, and nothing is made or written in it or under another name.
+TEST(StartUp, ASettingsFolderTheSystemCannotBeGivenIsToldOnceAndLeftAlone)
+{
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {{U8(u8"jos\u00e9"), U8(u8"jos\u00e9")}, {"cfg\xFF", U8(u8"cfg\uFFFD")}};
+    for (const auto& c : cases) {
+        ScratchUserFolders folders;
+        const std::string scratch = QFile::encodeName(folders.ScratchDir()).toStdString();
+        const std::string config = scratch + "/" + c.name;
+        // The toolkit cannot remove a folder named by bytes that are no text.
+        const auto remove = qScopeGuard([&config] { std::filesystem::remove_all(config); });
+        std::filesystem::create_directories(config + "/tavrin");
+        KeptVariables variables;
+        variables.Set("XDG_CONFIG_HOME", config);
+        const std::set<std::string> before = Tree(config);
+        const std::vector<std::string> told = {U8(u8":ファイルを読み込めませんでした。\n") + scratch + "/" + c.shown +
+                                               U8(u8"/tavrin/\nファイル名に使えない文字が含まれています。")};
+        ScriptedMessageBoxes boxes;
+        CTavrinApp app;
+        ASSERT_TRUE(StartWithoutProject(app));
+        EXPECT_EQ(boxes.m_shown, told) << c.shown;
+        app.ExitInstance();
+        EXPECT_EQ(boxes.m_shown, told) << c.shown;
+        EXPECT_EQ(Tree(config), before) << c.shown;
+        std::set<std::string> top;
+        for (const auto& entry : std::filesystem::directory_iterator(scratch)) top.insert(entry.path().filename());
+        EXPECT_EQ(top, (std::set<std::string>{"config", c.name, "run"})) << c.shown;
+    }
 }
 
 // The temporary of a save that a kill cut short, in any folder, goes when the
