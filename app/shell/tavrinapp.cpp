@@ -20,6 +20,7 @@
 #include "app/shell/tavrinprojectdoc.h"
 #include "platform/cfile.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/qtstring.h"
 #include "platform/savejournal.h"
 #include "result/pages/resultobject.h"
@@ -88,7 +89,7 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!LockSingleInstance(FromQFileName(runtime.isEmpty() ? QDir::tempPath() : runtime))) return FALSE;
     m_pPrintTestTemplate = std::make_unique<CPrintTestTemplate>();
-    m_strProgramDir = FromQFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    m_strProgramDir = ProgramFolderName();
     // A project named on the command line (one path; spaces stay part of it),
     // taken before the program folder becomes the working folder, in which
     // the profile's relative names are found.
@@ -190,7 +191,7 @@ void CTavrinApp::ChangeToDataFolder(int nKind)
 
 void CTavrinApp::RestoreFolder()
 {
-    QDir::setCurrent(ToQString(m_strProgramDir));
+    EnterProgramFolder();
 }
 
 int CTavrinApp::ExitInstance()
