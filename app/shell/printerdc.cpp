@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
@@ -13,6 +14,9 @@
 
 #include "app/shell/filedialogs.h"
 #include "app/shell/pdflanguage.h"
+#include "platform/cfile.h"
+#include "platform/fileerror.h"
+#include "platform/msgbox.h"
 #include "platform/qtstring.h"
 
 namespace {
@@ -76,6 +80,11 @@ std::unique_ptr<CDC> DefaultPrinterDC(const CString& strDocName)
                                          "PDFファイル （*.pdf）|*.pdf;*.PDF|すべてのファイル （*.*）|*.*||"};
         CString path;
         if (!RunFileDialog(request, path)) return nullptr;
+        // A name the system cannot be given is refused as any save's: nothing is written.
+        if (!CFile::HasSystemName(path)) {
+            AfxMessageBox(FileErrorMessage(kFileWriteFailed, path, EILSEQ), MB_OK | MB_ICONSTOP);
+            return nullptr;
+        }
         file = ToQString(path);
         LastPdfFolder() = QFileInfo(file).absolutePath();
     }
