@@ -256,7 +256,9 @@ TEST(ProgramFolder, ACopyInAFolderNamedOutsideCodePage932ReachesItsOwnFiles)
 {
     const std::string names[] = {U8(u8"caf\u00e9"), "\x83\x5E\x83\x75\x83\x8A\x83\x93", "\xFF"};
     for (const std::string& name : names) {
-        QTemporaryDir dir;
+        // Beside this program, where programs may run (a temporary folder may not let them).
+        QTemporaryDir dir(QFile::decodeName(ProgramFolder().c_str()) + QStringLiteral("folder-XXXXXX"));
+        ASSERT_TRUE(dir.isValid());
         const std::string scratch = QFile::encodeName(dir.path()).toStdString();
         const auto remove = qScopeGuard([&scratch, &name] { std::filesystem::remove_all(scratch + "/" + name); });
         const std::string program = CopyProgram(scratch, name);
