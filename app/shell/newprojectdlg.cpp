@@ -11,6 +11,8 @@
 #include "app/common/numbertext.h"
 #include "app/shell/dialogbuttons.h"
 #include "app/shell/tavrinapp.h"
+#include "platform/cfile.h"
+#include "platform/programfolder.h"
 #include "platform/qtstring.h"
 
 namespace {
@@ -22,7 +24,7 @@ constexpr int kCellMargin = 16;
 CString DataFolder()
 {
     const CTavrinApp* pApp = GetTavrinApp();
-    return pApp ? pApp->m_strProgramDir + "Data" : GetProgramDirectory() + "/Data";
+    return (pApp ? pApp->m_strProgramDir : ProgramFolderName()) + "Data";
 }
 
 } // namespace
@@ -66,14 +68,17 @@ BOOL CNewProjectDlg::OnInitDialog()
     // Each label gets a cell as wide as the widest, so no two labels overlap.
     int nWidest = 0;
     for (const QString& file : files) {
+        // A template whose name the system could not be given is not offered.
+        const CString strFile = FromQFileName(file);
+        if (!CFile::HasSystemName(m_strFolder + "/" + strFile)) continue;
         m_lbFiles->addItem(file);
-        const QString label = ToQString(MakeSafeFileName(FromQString(file)));
+        const QString label = ToQString(MakeSafeFileName(strFile));
         nWidest = std::max(nWidest, m_lcTemplates->fontMetrics().horizontalAdvance(label));
         m_lcTemplates->addItem(new QListWidgetItem(icon, label));
     }
     const int nCell = std::max(nWidest, m_lcTemplates->iconSize().width()) + kCellMargin;
     m_lcTemplates->setGridSize(QSize(nCell, m_lcTemplates->iconSize().height() + 2 * m_lcTemplates->fontMetrics().height() + kCellMargin));
-    if (files.isEmpty()) return FALSE;
+    if (m_lbFiles->count() == 0) return FALSE;
     // The first template is chosen already: OK takes it at once.
     m_lcTemplates->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     return TRUE;
@@ -89,7 +94,7 @@ void CNewProjectDlg::accept()
 {
     const int nItem = m_lcTemplates->currentRow();
     if (nItem < 0 || !m_lcTemplates->item(nItem)->isSelected()) return;
-    m_strFileName = FromQString(m_lbFiles->item(nItem)->text());
+    m_strFileName = FromQFileName(m_lbFiles->item(nItem)->text());
     QDialog::accept();
 }
 

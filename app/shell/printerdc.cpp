@@ -6,11 +6,17 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 #include "app/shell/filedialogs.h"
 #include "app/shell/pdflanguage.h"
+#include "platform/cfile.h"
+#include "platform/fileerror.h"
+#include "platform/msgbox.h"
 #include "platform/qtstring.h"
 
 namespace {
@@ -74,11 +80,34 @@ std::unique_ptr<CDC> DefaultPrinterDC(const CString& strDocName)
                                          "PDFファイル （*.pdf）|*.pdf;*.PDF|すべてのファイル （*.*）|*.*||"};
         CString path;
         if (!RunFileDialog(request, path)) return nullptr;
+        // A name the system cannot be given is refused as any save's: nothing is written.
+        if (!CFile::HasSystemName(path)) {
+            AfxMessageBox(FileErrorMessage(kFileWriteFailed, path, EILSEQ), MB_OK | MB_ICONSTOP);
+            return nullptr;
+        }
         file = ToQString(path);
         LastPdfFolder() = QFileInfo(file).absolutePath();
     }
     return std::make_unique<CPrinterDC>(mode, printer, file);
 }
+
+// The current folder, held open and made current again when the keeper
+// goes: its name may be one the toolkit cannot write.
+class CurrentFolderKeeper {
+public:
+    CurrentFolderKeeper() : m_fd(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~CurrentFolderKeeper()
+    {
+        if (m_fd < 0) return;
+        [[maybe_unused]] const int nEntered = ::fchdir(m_fd);
+        ::close(m_fd);
+    }
+    CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
+    CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
+
+private:
+    int m_fd;
+};
 
 PrinterDCFactory& Factory()
 {
@@ -238,9 +267,7 @@ PrinterDCFactory SetPrinterDCFactory(PrinterDCFactory factory)
 std::unique_ptr<CDC> CreatePrinterDC(const CString& strDocName, const CString& strProjectPath)
 {
     // A PDF file is asked for in its folder, as any file dialog in the folder of its file.
-    const QString saved = QDir::currentPath();
+    const CurrentFolderKeeper kept;
     QDir::setCurrent(PdfFolder(strProjectPath));
-    std::unique_ptr<CDC> pDC = Factory()(strDocName);
-    QDir::setCurrent(saved);
-    return pDC;
+    return Factory()(strDocName);
 }

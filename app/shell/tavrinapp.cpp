@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -19,7 +18,9 @@
 #include "app/shell/printtestview.h"
 #include "app/shell/splashwnd.h"
 #include "app/shell/tavrinprojectdoc.h"
+#include "platform/cfile.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/qtstring.h"
 #include "platform/savejournal.h"
 #include "result/pages/resultobject.h"
@@ -88,7 +89,7 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!LockSingleInstance(FromQFileName(runtime.isEmpty() ? QDir::tempPath() : runtime))) return FALSE;
     m_pPrintTestTemplate = std::make_unique<CPrintTestTemplate>();
-    m_strProgramDir = FromQFileName(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    m_strProgramDir = ProgramFolderName();
     // A project named on the command line (one path; spaces stay part of it),
     // taken before the program folder becomes the working folder, in which
     // the profile's relative names are found.
@@ -97,9 +98,10 @@ BOOL CTavrinApp::InitInstance(int argc, char** argv)
     const QString strCommandFile = args.isEmpty() ? QString() : QFileInfo(args.join(QLatin1Char(' '))).absoluteFilePath();
     RestoreFolder();
     StoreToday();
-    // Temporaries of saves a killed run left behind go before anything is read or saved.
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    SetSaveJournalFolder(QFile::encodeName(config + QStringLiteral("/tavrin/saving")).toStdString());
+    // Temporaries of saves a killed run left behind go before anything is read
+    // or saved. Saves are noted in the settings folder, and not at all when
+    // the system cannot be given its name (an empty system name).
+    SetSaveJournalFolder(CFile::SystemFileName(SettingsFolder() + "saving"));
     RemoveStaleTemporaries();
     LoadProfile();
     InitDataPrintFont();
@@ -189,7 +191,7 @@ void CTavrinApp::ChangeToDataFolder(int nKind)
 
 void CTavrinApp::RestoreFolder()
 {
-    QDir::setCurrent(ToQString(m_strProgramDir));
+    EnterProgramFolder();
 }
 
 int CTavrinApp::ExitInstance()

@@ -126,6 +126,12 @@ bool DecidesTheAddend(const CProfileEntry& entry)
     return entry.strKey == "DecimalNum" || entry.strKey == "DecimalVal" || entry.strKey == "DecimalFlag";
 }
 
+// The folder of a file, ending in "/".
+CString FolderOf(const CString& strPath)
+{
+    return strPath.Left(strPath.ReverseFind('/') + 1);
+}
+
 // The profile exists when its name does, even as a link that leads nowhere.
 bool ProfileExists(const CString& strPath)
 {
@@ -173,24 +179,36 @@ CString CTavrinProfile::ProgramIniPath() const
     return m_strProgramDir + kIniName;
 }
 
+CString CTavrinProfile::SettingsFolder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return FromQFileName(dir + QStringLiteral("/tavrin/"));
+}
+
 void CTavrinProfile::BuildIniPath()
 {
-    if (!m_strIniPath.IsEmpty()) return;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    m_strIniPath = FromQFileName(dir + QStringLiteral("/tavrin/")) + kIniName;
+    if (m_strIniPath.IsEmpty()) m_strIniPath = SettingsFolder() + kIniName;
 }
 
 int CTavrinProfile::LoadProfile()
 {
     BuildIniPath();
-    RemoveIfStale(m_strIniPath + kOldTempSuffix);
-    const CString source = ProfileExists(m_strIniPath) ? m_strIniPath : ProgramIniPath();
+    // A folder the system cannot be given by its name is not used in this
+    // run: told once, by its name as given; the profile beside the program
+    // gives the values.
+    const BOOL bUsable = CFile::HasSystemName(m_strIniPath);
+    if (bUsable)
+        RemoveIfStale(m_strIniPath + kOldTempSuffix);
+    else
+        AfxMessageBox(FileErrorMessage(kFileReadFailed, FolderOf(m_strIniPath), EILSEQ), MB_OK | MB_ICONSTOP);
+    const CString source = bUsable && ProfileExists(m_strIniPath) ? m_strIniPath : ProgramIniPath();
     int nError = 0;
     const FileRefusal eRefusal = m_profile.Load(source, &nError);
-    // A profile that cannot be read leaves the defaults, told once, and is
-    // never written over in this run.
-    m_bProfileRefused = eRefusal != FileRefusal::none && eRefusal != FileRefusal::missing;
-    if (m_bProfileRefused) AfxMessageBox(RefusalMessage(eRefusal, source, nError), MB_OK | MB_ICONSTOP);
+    // A profile that cannot be read leaves the defaults, told once.
+    const BOOL bUnread = eRefusal != FileRefusal::none && eRefusal != FileRefusal::missing;
+    if (bUnread) AfxMessageBox(RefusalMessage(eRefusal, source, nError), MB_OK | MB_ICONSTOP);
+    // Either way it is never written over in this run.
+    m_bProfileRefused = !bUsable || bUnread;
     ReadValues();
     return 1;
 }

@@ -44,6 +44,9 @@ public:
     int LoadProfile();
     int SaveProfile();
     CString GetTaxFileName() const { return m_strTaxFileName; }
+    // The per-user settings folder, ending in "/", as a code page 932 file
+    // name; one the system cannot be given (CFile::HasSystemName) is not used.
+    static CString SettingsFolder();
     std::vector<CProfileEntry> ProfileEntries();
     // Rounding addend of nDecimals places and rounding mode nFlag; dOld for an unknown mode.
     static double DecimalValFor(int nDecimals, int nFlag, double dOld);
@@ -66,7 +69,8 @@ public:
     CRecentFileList m_recentFileList;
     // The profile as read at the start, and as written at each settings save.
     CProfile m_profile;
-    // TRUE when the profile could not be read: it is then never written.
+    // TRUE when the profile could not be read, or its folder cannot be used:
+    // it is then never written.
     BOOL m_bProfileRefused = FALSE;
     // The error of the last failed settings save, told once.
     int m_nProfileSaveError = 0;

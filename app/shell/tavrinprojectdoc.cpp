@@ -24,6 +24,7 @@
 #include "file/filetax.h"
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/resource.h"
 #include "platform/qtstring.h"
 #include "result/pages/tavresult.h"
@@ -376,7 +377,7 @@ CString CTavrinProjectDoc::DefaultTaxFileName()
 
 CString CTavrinProjectDoc::ShippedTaxFileName()
 {
-    return GetProgramDirectory() + "/Data/標準税率.tax";
+    return ProgramFolderName() + "Data/標準税率.tax";
 }
 
 BOOL CTavrinProjectDoc::ReadTaxFile(CString strPath)

@@ -327,6 +327,24 @@ TEST_F(PrintToPdf, AbortedJobLeavesNoPartialFile)
     EXPECT_EQ(QDir(m_dir.path()).entryList({"*.pdf", "*.part"}, QDir::Files), QStringList{QStringLiteral("old.pdf")});
 }
 
+// A PDF named with a character outside code page 932 is refused as any
+// save is: the message names it as given, and nothing is written.
+TEST_F(PrintToPdf, ANameOutsideCodePage932IsRefusedAndNothingWritten)
+{
+    const QString folder = FilePath(U8(u8"caf\u00e9").c_str());
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/x.pdf");
+    m_strDialogPath = FromQFileName(path);
+    m_boxes.m_texts.clear();
+    AnswerPrintDialog(nullptr);
+    m_pDoc->OnPrintData();
+    std::vector<std::string> texts;
+    for (const CString& text : m_boxes.m_texts) texts.push_back(CP932ToUtf8(text));
+    EXPECT_EQ(texts, std::vector<std::string>{U8(u8"ファイルに保存できませんでした。\n") + path.toStdString() +
+                                              U8(u8"\nファイル名に使えない文字が含まれています。")});
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 // The part file of a job is noted while the job runs, so that a killed job's
 // part goes at the next start; the note goes with the job.
 TEST_F(PrintToPdf, JobNotesItsPartFileWhileItRuns)

@@ -3,21 +3,33 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFile>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "app/shell/commandids.h"
+#include "app/shell/helpwindow.h"
 #include "app/shell/mainframe.h"
+#include "app/shell/newprojectdlg.h"
 #include "app/shell/splashwnd.h"
 #include "app/shell/tavrinapp.h"
 #include "app/shell/tavrinprojectdoc.h"
+#include "platform/programfolder.h"
 #include "platform/qtstring.h"
 #include "platform/savejournal.h"
 #include "shelltest.h"
@@ -103,23 +115,47 @@ TEST(StartUp, ReadsTheProfileShowsTheWindowAndWritesTheProfileOnExit)
     EXPECT_NE(text.find("PaperSize=12\r\n"), std::string::npos);
 }
 
-// A settings folder named with a character without a code page 932 form is
-// taken as named, never as another folder: its profile cannot be kept, which
-// the save at the end says once, naming the file as given; nothing is written.
-TEST(StartUp, ASettingsFolderNamedOutsideCodePage932IsToldAndNoOtherIsWritten)
+// The files and folders under a folder, by their names' own bytes.
+std::set<std::string> Tree(const std::string& strFolder)
 {
-    ScratchUserFolders folders(QStringLiteral("jos\u00e9"));
-    const QStringList before = QDir(folders.ScratchDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    ScriptedMessageBoxes boxes;
-    CTavrinApp app;
-    ASSERT_TRUE(StartWithoutProject(app));
-    EXPECT_TRUE(boxes.m_shown.empty());
-    app.ExitInstance();
-    const std::string ini = QString(folders.ConfigDir() + QStringLiteral("/tavrin/TavrinSysytemV8.ini")).toStdString();
-    EXPECT_EQ(boxes.m_shown, std::vector<std::string>{U8(u8":ファイルに保存できませんでした。\n") + ini +
-                                                      U8(u8"\nファイル名に使えない文字が含まれています。")});
-    EXPECT_EQ(QDir(folders.ScratchDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(ini)));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(strFolder))
+        names.insert(entry.path().lexically_relative(strFolder).string());
+    return names;
+}
+
+// A settings folder named with a character outside code page 932, or with
+// bytes that are no text, is not used: the start says so once, naming it as
+// given, and nothing is made or written in it or under another name.
+TEST(StartUp, ASettingsFolderTheSystemCannotBeGivenIsToldOnceAndLeftAlone)
+{
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {{U8(u8"jos\u00e9"), U8(u8"jos\u00e9")}, {"cfg\xFF", U8(u8"cfg\uFFFD")}};
+    for (const auto& c : cases) {
+        ScratchUserFolders folders;
+        const std::string scratch = QFile::encodeName(folders.ScratchDir()).toStdString();
+        const std::string config = scratch + "/" + c.name;
+        // The toolkit cannot remove a folder named by bytes that are no text.
+        const auto remove = qScopeGuard([&config] { std::filesystem::remove_all(config); });
+        std::filesystem::create_directories(config + "/tavrin");
+        KeptVariables variables;
+        variables.Set("XDG_CONFIG_HOME", config);
+        const std::set<std::string> before = Tree(config);
+        const std::vector<std::string> told = {U8(u8":ファイルを読み込めませんでした。\n") + scratch + "/" + c.shown +
+                                               U8(u8"/tavrin/\nファイル名に使えない文字が含まれています。")};
+        ScriptedMessageBoxes boxes;
+        CTavrinApp app;
+        ASSERT_TRUE(StartWithoutProject(app));
+        EXPECT_EQ(boxes.m_shown, told) << c.shown;
+        app.ExitInstance();
+        EXPECT_EQ(boxes.m_shown, told) << c.shown;
+        EXPECT_EQ(Tree(config), before) << c.shown;
+        std::set<std::string> top;
+        for (const auto& entry : std::filesystem::directory_iterator(scratch)) top.insert(entry.path().filename());
+        EXPECT_EQ(top, (std::set<std::string>{"config", c.name, "run"})) << c.shown;
+    }
 }
 
 // The temporary of a save that a kill cut short, in any folder, goes when the
@@ -144,6 +180,141 @@ TEST(StartUp, RemovesTheTemporaryOfASaveAKillCutShort)
     EXPECT_TRUE(QDir(folders.ConfigDir() + QStringLiteral("/tavrin/saving")).isEmpty());
     app.ExitInstance();
     SetSaveJournalFolder(std::string());
+}
+
+// A template whose name the system could not be given is not offered.
+TEST(ProgramFolder, OffersNoTemplateNamedOutsideCodePage932)
+{
+    QTemporaryDir dir;
+    for (const char8_t* pszName : {u8"賃貸.ETD", u8"caf\u00e9.ETD"})
+        ASSERT_TRUE(QFile(dir.filePath(QString::fromStdString(U8(pszName)))).open(QIODevice::WriteOnly));
+    CNewProjectDlg dlg(nullptr, FromQString(dir.path()));
+    dlg.OnInitDialog();
+    ASSERT_EQ(dlg.m_lcTemplates->count(), 1);
+    EXPECT_EQ(dlg.m_lcTemplates->item(0)->text().toStdString(), U8(u8"賃貸"));
+}
+
+const char kProgramCopy[] = "shell_tests";
+const char kInCopy[] = "ProgramFolder.DISABLED_StartedFromThisCopy";
+
+// A copy of this test program in the folder strName of strDir, with the
+// program's Data and help folders, a template named outside code page 932
+// and a profile beside it; its path.
+std::string CopyProgram(const std::string& strDir, const std::string& strName)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(strDir) / strName, built(ProgramFolder());
+    fs::create_directory(folder);
+    fs::copy_file("/proc/self/exe", folder / kProgramCopy);
+    for (const char* pszFolder : {"Data", "help"})
+        fs::copy(built / pszFolder, folder / pszFolder, fs::copy_options::recursive);
+    std::ofstream(folder / "Data" / U8(u8"caf\u00e9.ETD")) << "template";
+    std::ofstream(folder / "TavrinSysytemV8.ini", std::ios::binary) << "[Office]\r\nCalcYear=17\r\n";
+    return (folder / kProgramCopy).string();
+}
+
+// Another folder to start from, with a profile and a template of its own.
+std::string DecoyFolder(const std::string& strDir)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(strDir) / "elsewhere";
+    fs::create_directories(folder / "Data");
+    std::ofstream(folder / "Data" / "decoy.ETD") << "template";
+    std::ofstream(folder / "TavrinSysytemV8.ini", std::ios::binary) << "[Office]\r\nCalcYear=3\r\n";
+    return folder.string();
+}
+
+// Runs the program at strProgram (named by its bytes) in the folder
+// strFolder with the arguments; its exit status, and what it wrote.
+std::pair<int, std::string> RunProgram(const std::string& strProgram, const std::string& strFolder,
+                                std::vector<std::string> args)
+{
+    const std::string output = strFolder + "/output.txt";
+    const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return {-1, "cannot write " + output};
+    args.insert(args.begin(), strProgram);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(strFolder.c_str()) == 0 && ::dup2(fd, 1) == 1 && ::dup2(fd, 2) == 2) ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fd);
+    int nStatus = -1;
+    ::waitpid(child, &nStatus, 0);
+    std::ifstream in(output, std::ios::binary);
+    return {nStatus, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+}
+
+// The program unpacked into a folder named with a character outside code
+// page 932, in Shift_JIS bytes (as an archive made on Windows unpacks), or
+// with a byte that is no text, and started from another folder, reaches its
+// own files there and no others.
+TEST(ProgramFolder, ACopyInAFolderNamedOutsideCodePage932ReachesItsOwnFiles)
+{
+    const std::string names[] = {U8(u8"caf\u00e9"), "\x83\x5E\x83\x75\x83\x8A\x83\x93", "\xFF"};
+    for (const std::string& name : names) {
+        // Beside this program, where programs may run (a temporary folder may not let them).
+        QTemporaryDir dir(QFile::decodeName(ProgramFolder().c_str()) + QStringLiteral("folder-XXXXXX"));
+        ASSERT_TRUE(dir.isValid());
+        const std::string scratch = QFile::encodeName(dir.path()).toStdString();
+        const auto remove = qScopeGuard([&scratch, &name] { std::filesystem::remove_all(scratch + "/" + name); });
+        const std::string program = CopyProgram(scratch, name);
+        const auto [nStatus, output] =
+            RunProgram(program, DecoyFolder(scratch), {"--gtest_also_run_disabled_tests", std::string("--gtest_filter=") + kInCopy});
+        EXPECT_EQ(nStatus, 0) << output;
+        EXPECT_NE(output.find(std::string("[       OK ] ") + kInCopy), std::string::npos) << output;
+        for (const std::string& entry : Tree(scratch))
+            EXPECT_EQ(entry.find("\xEF\xBF\xBD"), std::string::npos) << entry;
+    }
+}
+
+// Run by the test above in a copy of this program: started there, the
+// program takes its folder for the current one and reads the profile beside
+// it, lists the templates of its Data folder and opens each with its tax-rate
+// table, and shows its help, all without a message.
+TEST(ProgramFolder, DISABLED_StartedFromThisCopy)
+{
+    ScratchUserFolders folders;
+    ScriptedMessageBoxes boxes;
+    CTavrinApp app;
+    ASSERT_TRUE(StartWithoutProject(app));
+    struct stat current {}, program {};
+    ASSERT_EQ(::stat(".", &current), 0);
+    ASSERT_EQ(::stat(ProgramFolder().c_str(), &program), 0);
+    EXPECT_TRUE(current.st_dev == program.st_dev && current.st_ino == program.st_ino);
+    EXPECT_EQ(app.m_nCalcYear, 17);
+
+    std::vector<std::string> labels;
+    for (int i = 0; i == 0 || i < int(labels.size()); ++i) {
+        WhenModalShown([&labels, i](QWidget* modal) {
+            auto* dlg = dynamic_cast<CNewProjectDlg*>(modal);
+            if (!dlg) return CloseModal(modal);
+            labels.clear();
+            for (int n = 0; n < dlg->m_lcTemplates->count(); ++n)
+                labels.push_back(dlg->m_lcTemplates->item(n)->text().toStdString());
+            dlg->m_lcTemplates->setCurrentRow(i);
+            dlg->accept();
+        });
+        EXPECT_NE(app.OnFileNew(), nullptr) << i;
+    }
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{U8(u8"中小法人の賃貸ビル"), U8(u8"個人地主のアパート")}));
+    ASSERT_FALSE(CTavrinProjectDoc::Documents().isEmpty());
+    EXPECT_TRUE(CTavrinProjectDoc::Documents().first()->ReadTaxFile(CTavrinProjectDoc::ShippedTaxFileName()));
+
+    // The help's index, and a page reached by a link of the contents.
+    app.ShowHelpContext(0);
+    QTextBrowser* browser = app.HelpWindow()->Browser();
+    EXPECT_GT(app.HelpWindow()->Index()->count(), 0);
+    browser->setSource(browser->source().resolved(QUrl(QStringLiteral("tavrinapp00000027.htm"))));
+    EXPECT_TRUE(browser->toPlainText().contains(QString::fromStdString(U8(u8"建設資金の調達"))));
+    EXPECT_TRUE(boxes.m_shown.empty()) << boxes.m_shown.front();
+    delete app.HelpWindow();
+    while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+    app.ExitInstance();
 }
 
 // The event loop ended from outside (a desktop ending the session) with a

@@ -1,0 +1,20 @@
+// The running program's folder, which holds the program's own files: the
+// tax-rate table and templates of its Data folder, its help and the profile
+// that gives the defaults.
+#pragma once
+
+#include <string>
+
+#include "platform/afxtypes.h"
+#include "platform/cstring.h"
+
+// The folder as the system names it, ending in "/": its own bytes, whatever
+// they are.
+std::string ProgramFolder();
+// Makes the folder the current one by those bytes; FALSE when it cannot be entered.
+BOOL EnterProgramFolder();
+// The code page 932 name under which the program reaches its own files,
+// ending in "/": the folder's name, or "./" when code page 932 cannot write
+// that name or the name is no text at all; the current folder is then the
+// program's folder (EnterProgramFolder), and the files are named relative to it.
+CString ProgramFolderName();
