@@ -88,7 +88,7 @@ BOOL ShowTypedNumber(const CFieldDesc& field, QLineEdit* pEdit)
     const CString str = NumberText(pEdit, true);
     double dValue = 0;
     if (str.IsEmpty() || (IsPlainNumber(str) && str[0] != '+') || !TakenValue(field, str, dValue)) return FALSE;
-    CString strShown = PlainNumberText(dValue);
+    CString strShown = ExactNumberText(dValue);
     if (field.style == NumberStyle::Comma) InsertComma(strShown);
     SetWindowText(pEdit, strShown);
     return TRUE;
@@ -105,7 +105,7 @@ void LeaveNumber(CFormWidget* pForm, const CFieldDesc& field, QLineEdit* pEdit)
     if (ShowTypedNumber(field, pEdit)) return;
     if (field.style == NumberStyle::Comma) return FormatEditNumber(pEdit, field.dEmpty);
     const CString str = NumberText(pEdit, field.style == NumberStyle::Plain);
-    SetWindowText(pEdit, str.IsEmpty() ? DoubleToStr(-1, field.dEmpty, TRUE) : str);
+    SetWindowText(pEdit, str.IsEmpty() ? ExactNumberText(field.dEmpty) : str);
 }
 
 } // namespace

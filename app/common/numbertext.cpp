@@ -94,6 +94,12 @@ CString PlainNumberText(double dValue)
     return CString(QByteArray::number(dShown, 'f', QLocale::FloatingPointShortest).constData());
 }
 
+CString ExactNumberText(double dValue)
+{
+    const CString strShown = FormatNonZeroDecimal(dValue, TRUE);
+    return CommaStrToDouble(strShown) == dValue ? strShown : PlainNumberText(dValue);
+}
+
 double CommaStrToDouble(CString str)
 {
     DeleteComma(str);

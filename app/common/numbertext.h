@@ -25,6 +25,10 @@ BOOL IsPlainNumber(const CString& str);
 // fewest digits that read back as the value ("100000" for 1e5, "0.0000001"
 // for 1e-7, "0" for -0).
 CString PlainNumberText(double dValue);
+// The value as a field shows it (FormatNumber with all decimals, without
+// separators: "1e-300", "100000") where that reads back as the value, else
+// PlainNumberText ("1.2345678").
+CString ExactNumberText(double dValue);
 // The text without separators read as a number; 0 for a non-number.
 double CommaStrToDouble(CString str);
 // "%f" cut (not rounded) at nDecimals places (-1: all six), trailing zeros

@@ -188,7 +188,8 @@ void CDataRentalTypeView::ShowLine()
     ApplyMethod();
 }
 
-// The count is shown for the methods that have one, with all decimals only per tsubo.
+// The count is shown for the methods that have one, as the line holds it: a
+// count of dwellings or cars with decimals keeps them too.
 void CDataRentalTypeView::ApplyMethod()
 {
     const int nMethod = std::clamp(GetCurSel(IDC_METHOD), 0, 3);
@@ -196,8 +197,6 @@ void CDataRentalTypeView::ApplyMethod()
     if (nMethod == 0) return;
     SetDlgItemText(IDC_COUNT_LABEL, kCountLabels[nMethod]);
     SetDlgItemText(IDC_COUNT_UNIT, kCountUnits[nMethod]);
-    const double dCount = HasCurrentLine() ? Line().dCount : 0;
-    SetDlgItemText(IDC_COUNT, FormatNumber(nMethod == 2 ? -1 : 0, dCount, TRUE));
 }
 
 void CDataRentalTypeView::SelectLine(int nRow)

@@ -5,7 +5,7 @@
 // stores, checks every member and that nothing else of the project moved,
 // reopens the window and reads the controls back, cancels typed values (and
 // refused ones, checked first where the window says so), and tries the edges, texts at the byte limit of
-// the project file and whole numbers beyond an int.
+// the project file, whole numbers beyond an int and tiny numbers left unchanged.
 #pragma once
 
 #include <QClipboard>
@@ -175,6 +175,16 @@ protected:
         case Input::Radio: Click(pForm, row.nID); break;
         case Input::Shown: break;
         }
+    }
+    // The user tabs into an edit and out of it again, typing nothing.
+    static void Leave(CFormWidget* pForm, UINT nID)
+    {
+        QWidget* item = pForm->GetDlgItem(nID);
+        ASSERT_NE(item, nullptr) << nID;
+        item->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        item->clearFocus();
+        QCoreApplication::processEvents();
     }
     static CString Shown(const FieldRow& row) { return row.pszShown ? row.pszShown : row.pszValue; }
     // What the row's control shows, in the terms of pszValue.

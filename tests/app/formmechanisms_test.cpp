@@ -346,8 +346,9 @@ TEST(FormMechanisms, LeavingRules)
         {2, "　１２　", "12"},
         // A number the field takes, typed with an exponent or a sign, is
         // shown as the field shows its value (separators in amounts and in
-        // whole numbers of that style); one it refuses, and any text of a
-        // count, stays as typed.
+        // whole numbers of that style, an exponent where all decimals read
+        // 0), with all its digits where that form would drop some; one it
+        // refuses, and any text of a count, stays as typed.
         {100, "1e5", "100,000"},
         {100, ".5e1", "5"},
         {100, "+5", "5"},
@@ -355,7 +356,9 @@ TEST(FormMechanisms, LeavingRules)
         {100, "１．２５e３", "1,250"},
         {100, " +1,234.5 ", "1,234.5"},
         {100, "1e10", "10,000,000,000"},
-        {100, "1e-7", "0.0000001"},
+        {100, "1e-7", "1e-07"},
+        {100, "1e-300", "1e-300"},
+        {100, "1.2345678e0", "1.2345678"},
         {1, "2.5e1", "25"},
         {1, "1e3", "1e3"},
         {1, "-1e-1", "-1e-1"},

@@ -108,6 +108,17 @@ TEST(NumberText, PlainNumberTexts)
     for (const char* psz : {"", "-", ".", "1.2.3", "1 2", "1e", "１２３あ"}) EXPECT_FALSE(IsPlainNumber(psz)) << psz;
 }
 
+// A value is shown as a field shows it on opening where that reads back as
+// the value, else with all its digits.
+TEST(NumberText, ExactNumberTexts)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1e-300, "1e-300"}, {5e-7, "5e-07"},      {-2.5e-7, "-2.5e-07"},      {1e5, "100000"},
+        {0.125, "0.125"},   {-0.0, "0"},          {1.2345678, "1.2345678"}, {1.5e-6, "0.0000015"},
+    };
+    for (const auto& [dValue, pszShown] : cases) EXPECT_EQ(ExactNumberText(dValue), pszShown) << dValue;
+}
+
 TEST(NumberText, FullWidthDigitsAndDates)
 {
     EXPECT_EQ(NumberToFullWidth(1005), "１００５");

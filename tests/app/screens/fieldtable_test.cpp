@@ -32,6 +32,36 @@ TEST_P(FieldTableTest, EveryFieldIsStoredAndShownAgain)
     });
 }
 
+// A tiny value typed into every number and stored: the reopened window shows
+// it as "1e-300" or "5e-07", each edit entered and left still reads so, and
+// OK on the unchanged window keeps every value exactly.
+TEST_P(FieldTableTest, TinyValuesReadTheSameWhenLeft)
+{
+    // The numbers shown as typed: an area shown converted to the other unit keeps its value.
+    const auto isNumber = [this](const FieldRow& row) {
+        return row.input == Input::Edit && std::holds_alternative<double*>(row.member(*m_pDoc)) &&
+               CommaStrToDouble(Shown(row)) == CommaStrToDouble(row.pszValue);
+    };
+    for (const char* pszTiny : {"1e-300", "5e-07"}) {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ForEachPlace(true, [&](CFormWidget* form, const FieldRow& row) {
+            Enter(form, row, isNumber(row) ? pszTiny : row.pszValue);
+        });
+        EXPECT_EQ(StoreWithOK(), std::vector<CString>{}) << pszTiny;
+        const QByteArray stored = Image();
+
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ForEachPlace(true, [&](CFormWidget* form, const FieldRow& row) {
+            if (!isNumber(row)) return;
+            EXPECT_EQ(CP932ToUtf8(Showing(form, row)), pszTiny) << Name(row) << " opened";
+            Leave(form, row.nID);
+            EXPECT_EQ(CP932ToUtf8(Showing(form, row)), pszTiny) << Name(row) << " left";
+        });
+        EXPECT_EQ(StoreWithOK(), std::vector<CString>{}) << pszTiny;
+        EXPECT_TRUE(Image() == stored) << pszTiny << ": an unchanged OK changed a value";
+    }
+}
+
 // Values typed and left, then キャンセル: the project keeps what it had and
 // the window shows it again (but for what a dialog keeps for its next opening).
 TEST_P(FieldTableTest, CancelDropsEveryTypedValue)

@@ -1,3 +1,4 @@
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/common/ownerdrawlist.h"
@@ -39,6 +40,23 @@ protected:
         Pump();
     }
     CString Cell(int nRow, int nCol) const { return view->List()->GetItemText(nRow, nCol); }
+    // Line 1 counted per dwelling or per car.
+    CDataRentalTermClass& Term() const { return *m_pDoc->GetDataRentalType()->GetTerm(0); }
+    // The window opened anew on line 1 counted by method nMethod, nCount of them.
+    void ReopenWithCount(int nMethod, double dCount)
+    {
+        if (ActiveViewAs<CDataRentalTypeView>()) Toolbar(ID_DATA_CANCEL);
+        Term().m_nInputMethod = nMethod;
+        Term().m_dCount = dCount;
+        Reopen();
+    }
+    // The user tabs from the count through the six amounts, typing nothing.
+    void TabThroughAmounts()
+    {
+        view->GotoDlgCtrl(10005);
+        for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Pump();
+    }
 
     CDataRentalTypeView* view = nullptr;
 };
@@ -163,4 +181,46 @@ TEST_F(RentalTypeTest, RentReachesTheCalculation)
     Toolbar(ID_DATA_SAVE);
     Calculate();
     EXPECT_NE(m_pDoc->m_objCalc.GetYearRecord(2)->m_dIncomeTotal, dBefore);
+}
+
+// Counts of dwellings or cars with decimals, per dwelling and per car.
+struct CountCase {
+    const char* pszTyped;
+    double dCount;
+    const char* pszShown;
+};
+constexpr CountCase kCounts[] = {{"2.5", 2.5, "2.5"}, {"0.1", 0.1, "0.1"}, {"5e-7", 5e-7, "5e-07"}};
+
+// A count with decimals stored in the project is shown with them, still after
+// tabbing through the amounts, and OK on the unchanged window keeps it exactly.
+TEST_F(RentalTypeTest, CountWithDecimalsIsShownAndKept)
+{
+    for (const int nMethod : {1, 3}) {
+        for (const CountCase& c : kCounts) {
+            ReopenWithCount(nMethod, c.dCount);
+            EXPECT_EQ(view->GetDlgItemText(10005), CString(c.pszShown)) << nMethod;
+            TabThroughAmounts();
+            EXPECT_EQ(view->GetDlgItemText(10005), CString(c.pszShown)) << nMethod << " tabbed through";
+            Toolbar(ID_DATA_SAVE);
+            EXPECT_EQ(Term().m_dCount, c.dCount) << nMethod << " " << c.pszShown;
+            EXPECT_FALSE(m_pDoc->IsDataEdited(8)) << nMethod << " " << c.pszShown;
+        }
+    }
+}
+
+// A count typed with decimals is taken as typed, and shown as a stored count
+// is when left ("5e-7" as "5e-07") and when the window opens again.
+TEST_F(RentalTypeTest, CountTypedWithDecimalsIsTaken)
+{
+    for (const int nMethod : {1, 3}) {
+        for (const CountCase& c : kCounts) {
+            ReopenWithCount(nMethod, 4);
+            Type(view, 10005, c.pszTyped);
+            EXPECT_EQ(view->GetDlgItemText(10005), CString(c.pszShown)) << nMethod;
+            Toolbar(ID_DATA_SAVE);
+            EXPECT_EQ(Term().m_dCount, c.dCount) << nMethod << " " << c.pszTyped;
+            Reopen();
+            EXPECT_EQ(view->GetDlgItemText(10005), CString(c.pszShown)) << nMethod << " reopened";
+        }
+    }
 }
