@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "app/shell/resultprintdlg.h"
 #include "printfixture.h"
 #include "platform/savejournal.h"
+#include "tests/support/tempfile.h"
 #include "tests/support/utf8.h"
 #include "waitfor.h"
 
@@ -424,21 +426,20 @@ QString CupsPdfFolder()
     return QString::fromLocal8Bit(pUser ? pUser->pw_dir : "/root") + QStringLiteral("/PDF");
 }
 
-// A CUPS scheduler of the test's own with a cups-pdf queue; stopped at the
-// end, when the backend has ended its jobs, and what the backend made for
-// the queue outside the test's folder goes with it.
+// A CUPS scheduler of the test's own with a cups-pdf queue, everything of it
+// in a folder of its own where the filters, run as another user, reach the
+// queue's files; stopped at the end, when the backend has ended its jobs, and
+// what the backend made for the queue outside that folder goes with it.
 class CupsScheduler {
 public:
-    explicit CupsScheduler(const QString& dir) : m_dir(dir) {}
     ~CupsScheduler()
     {
         if (m_process.state() == QProcess::NotRunning) return;
         // The backend removes its spool files when its job ends.
-        WaitFor([this] { return !HasJobs(); });
+        WaitFor([this] { return !HasJobs() || JobFailed(); });
         m_process.terminate();
         m_process.waitForFinished(5000);
-        if (!m_bHadFolder) QDir().rmdir(CupsPdfFolder());
-        if (!m_bHadLog) QFile::remove(Log());
+        for (const QString& path : m_made) QFileInfo(path).isDir() ? QDir().rmdir(path) : QFile::remove(path);
     }
 
     // Empty when the queue is ready, else why it is not.
@@ -450,8 +451,8 @@ public:
         const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd");
         if (!QFile::exists(ppd)) return QStringLiteral("printer-driver-cups-pdf is not installed");
         WriteConfig();
-        m_bHadFolder = QDir(CupsPdfFolder()).exists();
-        m_bHadLog = QFile::exists(Log());
+        for (const QString& path : {CupsPdfFolder(), QStringLiteral("/var/spool/cups-pdf/SPOOL"), Log()})
+            if (!QFileInfo::exists(path)) m_made.append(path);
         m_process.start(cupsd, {"-f", "-c", m_dir + "/cupsd.conf", "-s", m_dir + "/cups-files.conf"});
         if (!m_process.waitForStarted(kWaitCeilingMs)) return QStringLiteral("cupsd did not start");
         m_variables.Set("CUPS_SERVER", Socket().toLocal8Bit().toStdString());
@@ -465,6 +466,13 @@ public:
         return QString();
     }
     static QString Queue() { return QStringLiteral("TavrinPDF"); }
+    // Whether a job of the queue ended with errors, as when a filter fails:
+    // the scheduler keeps it, and nothing more comes of it.
+    bool JobFailed() const
+    {
+        const std::optional<QByteArray> jobs = Lpstat({"-l", "-o"});
+        return jobs && jobs->contains("job-completed-with-errors");
+    }
 
 private:
     QString Socket() const { return m_dir + QStringLiteral("/cups.sock"); }
@@ -472,19 +480,20 @@ private:
     static QString Log() { return QStringLiteral("/var/log/cups/cups-pdf-") + Queue() + QStringLiteral("_log"); }
     bool HasJobs() const
     {
-        QProcess lpstat;
-        lpstat.start(QStringLiteral("lpstat"), {"-o", Queue()});
-        return !lpstat.waitForFinished(kWaitCeilingMs) || !lpstat.readAllStandardOutput().trimmed().isEmpty();
+        const std::optional<QByteArray> jobs = Lpstat({"-o"});
+        return !jobs || !jobs->trimmed().isEmpty();
     }
-    // Everything of the scheduler below m_dir; the filters run as another
-    // user and read the queue's files.
+    // What lpstat with the options tells of the queue; none when it did not answer.
+    static std::optional<QByteArray> Lpstat(QStringList options)
+    {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), options << Queue());
+        if (!lpstat.waitForFinished(kWaitCeilingMs)) return std::nullopt;
+        return lpstat.readAllStandardOutput();
+    }
     void WriteConfig() const
     {
         for (const char* sub : {"spool", "cache", "state", "log"}) QDir(m_dir).mkpath(QString::fromLatin1(sub));
-        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
-        for (const QString& dir : {QFileInfo(m_dir).path(), m_dir}) QFile::setPermissions(dir, open);
         Write("cupsd.conf", "Listen " + Socket() + "\nLogLevel warn\n<Location />\n  Order allow,deny\n  Allow all\n"
                             "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
         QString files;
@@ -501,11 +510,13 @@ private:
         if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
     }
 
-    QString m_dir;
+    const CReachableFolder m_folder{0755};
+    const QString m_dir = QString::fromStdString(m_folder.Path());
     QProcess m_process;
     KeptVariables m_variables;
-    bool m_bHadFolder = true;
-    bool m_bHadLog = true;
+    // What the backend makes outside m_folder (its output and spool folders
+    // and the queue's log) and there was none of before the start.
+    QStringList m_made;
 };
 
 using PrintThroughCups = PrintFixture;
@@ -513,7 +524,7 @@ using PrintThroughCups = PrintFixture;
 TEST_F(PrintThroughCups, ResultReportsReachTheQueuesPdf)
 {
     if (!HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
-    CupsScheduler cups(m_dir.filePath(QStringLiteral("cups")));
+    CupsScheduler cups;
     const QString why = cups.Start();
     if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
     SetCurrentPrinterName(CupsScheduler::Queue());
@@ -527,13 +538,13 @@ TEST_F(PrintThroughCups, ResultReportsReachTheQueuesPdf)
     m_pDoc->OnPrintResult();
     EXPECT_TRUE(m_requests.empty()); // a printer: no file asked for
     QString printed;
-    const bool bPrinted = WaitFor([&] {
+    WaitFor([&] {
         const QStringList names =
             QDir(CupsPdfFolder()).entryList({QStringLiteral("*") + title + QStringLiteral("*.pdf")}, QDir::Files);
         if (!names.isEmpty()) printed = CupsPdfFolder() + QLatin1Char('/') + names.first();
-        return !names.isEmpty();
+        return !names.isEmpty() || cups.JobFailed();
     });
-    ASSERT_TRUE(bPrinted) << "no PDF from the queue";
+    ASSERT_FALSE(printed.isEmpty()) << (cups.JobFailed() ? "the job failed in the queue" : "no PDF from the queue");
     // The backend may still be writing: the cover and three pages of the basic balance table.
     EXPECT_TRUE(WaitFor([&] { return PdfPages(printed) == 4; })) << PdfPages(printed);
     QFile::remove(printed);

@@ -205,10 +205,11 @@ TEST_F(ProjectDocTest, TaxFileSaveAndLoadChangeTheTableOnlyWhenTheWholeFileWorke
 
 class ImportTest : public ProjectDocTest {
 protected:
-    // The earlier product's index and data files in a folder of the scratch folder; the index's path.
+    // The earlier product's index and data files in a folder of the scratch
+    // folder, or the one an absolute path names; the index's path.
     CString CopyIndex(const char* pszFixture, const std::string& strFolder = "sx") // UTF-8
     {
-        const QString folder = m_dir.filePath(QString::fromStdString(strFolder));
+        const QString folder = QDir(m_dir.path()).filePath(QString::fromStdString(strFolder));
         QDir().mkpath(folder);
         const QDir source(ToQString(SourceFile("tests/file/fixtures/")) + QString::fromLatin1(pszFixture));
         for (const QString& name : source.entryList(QDir::Files))
@@ -327,9 +328,10 @@ TEST_F(ImportTest, RecordWithAFigureThatIsNoNumberGivesTheMessageAndNoWindow)
 // without privileges sees it; the list stays empty.
 TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
 {
-    m_strDialogPath = CopyIndex("sx_pair");
+    const CNobodysFolder folder;
+    m_strDialogPath = CopyIndex("sx_pair", folder.Path() + "/sx");
     ASSERT_EQ(::chmod(CFile::SystemFileName(m_strDialogPath).c_str(), 0), 0);
-    CUnprivileged user(m_dir.path().toStdString());
+    CUnprivileged user(folder);
     SKIP_UNLESS_UNPRIVILEGED(user);
     WhenShown<CSXImportDlg>([this](CSXImportDlg* dlg) {
         dlg->OnFileSelect();
@@ -352,6 +354,7 @@ TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
 TEST_F(ImportTest, CurrentFolderIndexIsListedWhateverTheFolderIsCalled)
 {
     const std::string strNoIndex = Utf8("TAV.DATファイルが見つかりません。");
+    const CNobodysFolder locked;
     const struct {
         const char* pszCase;
         std::string strFolder; // UTF-8
@@ -363,19 +366,19 @@ TEST_F(ImportTest, CurrentFolderIndexIsListedWhateverTheFolderIsCalled)
         {"name outside code page 932", U8(u8"jos\u00e9"), true, false, 2, "TAVIDX.DAT"},
         {"name outside code page 932, no index", U8(u8"zo\u00eb"), false, false, 0, strNoIndex},
         // Last: it is skipped where the identity of nobody cannot be taken.
-        {"not searchable", "locked", true, true, 0, strNoIndex},
+        {"not searchable", locked.Path(), true, true, 0, strNoIndex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        const QString folder = m_dir.filePath(QString::fromStdString(c.strFolder));
+        const QString folder = QDir(m_dir.path()).filePath(QString::fromStdString(c.strFolder));
         ASSERT_TRUE(QDir().mkpath(folder));
         if (c.bIndex) CopyIndex("sx_pair", c.strFolder);
         m_boxes.m_shown.clear();
         if (c.bUnsearchable) {
-            // Searchable again afterwards, so that the scratch folder can go.
+            // Searchable again afterwards, as it was made, so that it can go.
             const auto restore = qScopeGuard(
                 [&folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
-            CUnprivileged user(folder.toStdString());
+            CUnprivileged user(locked);
             SKIP_UNLESS_UNPRIVILEGED(user);
             ASSERT_EQ(::chmod(".", 0), 0);
             StartAndCancel();

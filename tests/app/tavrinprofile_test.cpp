@@ -30,15 +30,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath(QStringLiteral("program"));
-        m_app.m_strProgramDir = FromQString(m_dir.path() + QStringLiteral("/program/"));
-        m_app.m_strIniPath = FromQString(m_dir.path() + QStringLiteral("/user/TavrinSysytemV8.ini"));
+        MoveTo(m_dir.path().toStdString());
     }
-    std::string UserPath() const { return (m_dir.path() + QStringLiteral("/user/TavrinSysytemV8.ini")).toStdString(); }
-    std::string ProgramPath() const
+    // The profile's folders in another folder the test made.
+    void MoveTo(const std::string& folder)
     {
-        return (m_dir.path() + QStringLiteral("/program/TavrinSysytemV8.ini")).toStdString();
+        m_folder = folder;
+        std::filesystem::create_directory(m_folder + "/program");
+        m_app.m_strProgramDir = FromQString(QString::fromStdString(m_folder + "/program/"));
+        m_app.m_strIniPath = FromQString(QString::fromStdString(UserPath()));
     }
+    std::string UserPath() const { return m_folder + "/user/TavrinSysytemV8.ini"; }
+    std::string ProgramPath() const { return m_folder + "/program/TavrinSysytemV8.ini"; }
     static void Write(const std::string& path, const char* pszText)
     {
         QDir().mkpath(QString::fromStdString(path).section(QLatin1Char('/'), 0, -2));
@@ -56,7 +59,7 @@ protected:
     std::vector<std::string> UserFolder() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir.path().toStdString() + "/user"))
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder + "/user"))
             names.push_back(entry.path().filename().string());
         return names;
     }
@@ -102,6 +105,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    std::string m_folder; // the profile's, in m_dir unless moved
     CTavrinApp m_app;
     ScriptedMessageBoxes m_boxes;
 };
@@ -459,7 +463,9 @@ TEST_F(AppProfileTest, ShippedDefaultsServeUntilTheUserHasAProfile)
 // the defaults and is neither read nor written in that run.
 TEST_F(AppProfileTest, ProfileThatCannotBeReadIsToldOnceAndLeftAlone)
 {
-    CUnprivileged user(m_dir.path().toStdString());
+    const CNobodysFolder folder;
+    MoveTo(folder.Path());
+    CUnprivileged user(folder);
     SKIP_UNLESS_UNPRIVILEGED(user);
     const struct {
         const char* pszName;
@@ -482,7 +488,7 @@ TEST_F(AppProfileTest, ProfileThatCannotBeReadIsToldOnceAndLeftAlone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        std::filesystem::remove_all(m_dir.path().toStdString() + "/user");
+        std::filesystem::remove_all(m_folder + "/user");
         c.make(UserPath());
         struct stat before {};
         ASSERT_EQ(::lstat(UserPath().c_str(), &before), 0);
@@ -520,9 +526,9 @@ TEST_F(AppProfileTest, ReadOnlyProfileIsReadButNeverReplaced)
 // A profile that is a link to a shared file is saved into that file; the link stays.
 TEST_F(AppProfileTest, ProfileThatIsALinkIsSavedThroughIt)
 {
-    const std::string shared = m_dir.path().toStdString() + "/shared.ini";
+    const std::string shared = m_folder + "/shared.ini";
     Write(shared, "[Office]\r\nCalcYear=30\r\n");
-    QDir(m_dir.path()).mkpath(QStringLiteral("user"));
+    std::filesystem::create_directory(m_folder + "/user");
     std::filesystem::create_symlink(shared, UserPath());
     m_app.LoadProfile();
     EXPECT_EQ(m_app.m_nCalcYear, 30);
@@ -575,15 +581,17 @@ TEST_F(AppProfileTest, FailedSaveIsToldOnceWithTheReasonAndLeavesNoTemporary)
 
 TEST_F(AppProfileTest, SaveIntoAReadOnlyFolderIsToldWithTheReason)
 {
-    CUnprivileged user(m_dir.path().toStdString());
+    const CNobodysFolder folder;
+    MoveTo(folder.Path());
+    CUnprivileged user(folder);
     SKIP_UNLESS_UNPRIVILEGED(user);
     Write(UserPath(), "[Office]\r\nCalcYear=30\r\n");
     m_app.LoadProfile();
     m_app.m_nCalcYear = 20;
-    const std::string folder = m_dir.path().toStdString() + "/user";
-    ::chmod(folder.c_str(), 0555);
+    const std::string userFolder = m_folder + "/user";
+    ::chmod(userFolder.c_str(), 0555);
     m_app.SaveProfile();
-    ::chmod(folder.c_str(), 0755);
+    ::chmod(userFolder.c_str(), 0755);
     EXPECT_EQ(m_boxes.m_texts, Told(kFileWriteFailed, EACCES));
     EXPECT_EQ(UserFolder(), std::vector<std::string>{"TavrinSysytemV8.ini"});
     EXPECT_EQ(Read(UserPath()), "[Office]\r\nCalcYear=30\r\n");

@@ -719,23 +719,6 @@ TEST_F(LegacyImport, EarlierProductFigureThatIsNoNumberIsRefused)
 
 namespace {
 
-// A folder under the system's temporary folder (one any user can pass
-// through), removed with its files.
-class CScratchFolder {
-public:
-    CScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tav-legacy-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~CScratchFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    std::string m_path;
-};
-
 // Holds an exclusive lock on a file as another program would.
 class CLockedByAnother {
 public:
@@ -767,12 +750,11 @@ CString ReadFailure(const std::string& path, const char* pszReason)
 // as a user without privileges sees it.
 TEST_F(LegacyImport, UnopenableSixteenBitFileNamesTheReason)
 {
-    CScratchFolder folder;
-    ASSERT_FALSE(folder.m_path.empty());
+    const CNobodysFolder folder;
     const std::string project = ReadFileBytes(ProjectFixture("tav16_long.dat"));
-    CUnprivileged user(folder.m_path);
+    CUnprivileged user(folder);
     SKIP_UNLESS_UNPRIVILEGED(user);
-    const std::string path = folder.m_path + "/project16.dat";
+    const std::string path = folder.Path() + "/project16.dat";
     WriteFileBytes(path, project);
     const struct {
         const char* pszCase;
@@ -797,13 +779,12 @@ TEST_F(LegacyImport, UnopenableSixteenBitFileNamesTheReason)
 
 TEST_F(LegacyImport, UnopenableEarlierProductFilesNameTheReason)
 {
-    CScratchFolder folder;
-    ASSERT_FALSE(folder.m_path.empty());
+    const CNobodysFolder folder;
     const std::string indexBytes = ReadFileBytes(ProjectFixture("sx_pair/TAVIDX.DAT"));
     const std::string dataBytes = ReadFileBytes(ProjectFixture("sx_pair/tavdat.dat"));
-    CUnprivileged user(folder.m_path);
+    CUnprivileged user(folder);
     SKIP_UNLESS_UNPRIVILEGED(user);
-    const std::string index = folder.m_path + "/TAVIDX.DAT", data = folder.m_path + "/TAVDAT.DAT";
+    const std::string index = folder.Path() + "/TAVIDX.DAT", data = folder.Path() + "/TAVDAT.DAT";
     WriteFileBytes(index, indexBytes);
     WriteFileBytes(data, dataBytes);
     const struct {

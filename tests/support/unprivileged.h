@@ -1,7 +1,8 @@
 // Permission checks as a user without privileges. A test process that runs
 // as root takes the file-system identity of nobody for as long as the object
 // lives (that identity alone: this thread's file access, nothing else), so
-// the checks run unprivileged on a root CI machine too.
+// the checks run unprivileged on a root CI machine too. What nobody must
+// reach is made in a CNobodysFolder.
 #pragma once
 
 #include <sys/fsuid.h>
@@ -11,20 +12,32 @@
 #include <string>
 
 #include "tests/support/keptstate.h"
+#include "tests/support/tempfile.h"
+
+constexpr uid_t kNobody = 65534;
+
+// A fresh folder of nobody's (when the process is root) where nobody can
+// reach it; it goes after the identity is given back.
+class CNobodysFolder : public CReachableFolder {
+public:
+    CNobodysFolder() : m_bOwned(::geteuid() != 0 || ::chown(Path().c_str(), kNobody, kNobody) == 0) {}
+
+    // FALSE when the folder could not be given to nobody.
+    bool Owned() const { return m_bOwned; }
+
+private:
+    bool m_bOwned;
+};
 
 class CUnprivileged {
 public:
-    static constexpr uid_t kNobody = 65534;
-
-    // The folder, one the test made, is given to nobody and is the current
-    // folder while the object lives: the test works there, never in the
-    // checkout or the folder it started in, which may be closed to nobody.
-    // Fixtures are read and files prepared before.
-    explicit CUnprivileged(const std::string& strFolder)
+    // The folder is the current folder while the object lives: the test works
+    // there, never in the checkout or the folder it started in, which may be
+    // closed to nobody. Fixtures are read and files prepared before.
+    explicit CUnprivileged(const CNobodysFolder& folder)
     {
         const bool bRoot = ::geteuid() == 0;
-        if (bRoot && ::chown(strFolder.c_str(), kNobody, kNobody) != 0) return;
-        if (::chdir(strFolder.c_str()) != 0) return;
+        if (!folder.Owned() || ::chdir(folder.Path().c_str()) != 0) return;
         if (!bRoot) {
             m_bActive = true;
             return;
