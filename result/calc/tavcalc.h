@@ -6,6 +6,7 @@
 
 #include "platform/cfile.h"
 #include "result/calc/amounttexts.h"
+#include "result/calc/calcrecords.h"
 #include "result/calc/calcsettings.h"
 #include "result/calc/seriesstock.h"
 #include "result/pages/resultobject.h"
@@ -367,6 +368,8 @@ public:
     CSeriesStock m_stock;
     // Texts FormatAmount made lately.
     CAmountTexts m_amountTexts;
+    // The records as the last run left them, which the export reads.
+    CCalcRecords m_records;
 
     double m_adFirstDepositAmortize[kRentalCategories];
     double m_adFirstSecurityAmortize[kRentalCategories];
@@ -400,7 +403,8 @@ private:
     BOOL CalcStep0();
     BOOL CalcStep1();
     BOOL RunStep(int nStep);
-    // Stocks the series and zeroes the totals of an earlier run; keeps the links and settings.
+    // Stocks the series and drops the totals and record copies of an earlier
+    // run; keeps the links and settings.
     void ClearResults();
     // Every record the engine reads is linked.
     BOOL HasAllRecords() const;
