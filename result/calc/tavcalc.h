@@ -267,7 +267,9 @@ public:
     BOOL MakeBalanceTax();
 
     // Text export: one TAB-separated file of every result table, lines in
-    // CP932 ended by CR LF, the file ended by 0x1A.
+    // CP932 ended by CR LF, the file ended by 0x1A. Its lines are built from
+    // the records as the last run left them (m_records), or from the linked
+    // records when no run has made its figures.
     // Writes the file; TRUE when it was written whole. FALSE and nothing
     // written when it cannot be opened; FALSE when a write fails or memory
     // runs out (status 13002; 13001 for anything else thrown) part way, with
