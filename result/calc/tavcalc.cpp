@@ -146,6 +146,7 @@ void CTavCalcClass::DestroyData()
 {
     ForEachSeries([](CDeleteObArray*& p) { delete p; p = nullptr; });
     m_stock.Clear();
+    m_records.Clear();
     InitData();
 }
 
@@ -158,6 +159,7 @@ void CTavCalcClass::ClearResults()
     const tagSETDECIMAL decimal = m_objDecimal;
     const tagSETCALCYEAR years = m_objCalcYear;
     ForEachSeries([this](CDeleteObArray*& p) { m_stock.Keep(p); });
+    m_records.Clear();
     InitData();
     m_pDataClass = pData;
     m_pOptionClass = pOption;
@@ -213,6 +215,9 @@ BOOL CTavCalcClass::Calc(int nStep)
         // figure that is not finite carries on into what later steps derive from it.
         const bool bFinite = nStep > 2 || (HasFiniteTotals() && (nStep < 2 || HasFiniteSeries()));
         if (!bFinite) return FailCalc(CALC_UNEXPECTED_ERROR);
+        // The figures are made: the records as the run leaves them (it books
+        // the automatic and land-purchase loans in them) go with them.
+        if (nStep == 2) m_records.Take(*m_pDataClass, *m_pOptionClass, *m_pTaxClass);
         return TRUE;
     } catch (const std::bad_alloc&) {
         return FailCalc(CALC_OUT_OF_MEMORY);

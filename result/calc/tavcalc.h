@@ -6,6 +6,7 @@
 
 #include "platform/cfile.h"
 #include "result/calc/amounttexts.h"
+#include "result/calc/calcrecords.h"
 #include "result/calc/calcsettings.h"
 #include "result/calc/seriesstock.h"
 #include "result/pages/resultobject.h"
@@ -266,7 +267,9 @@ public:
     BOOL MakeBalanceTax();
 
     // Text export: one TAB-separated file of every result table, lines in
-    // CP932 ended by CR LF, the file ended by 0x1A.
+    // CP932 ended by CR LF, the file ended by 0x1A. Its lines are built from
+    // the records as the last run left them (m_records), or from the linked
+    // records when no run has made its figures.
     // Writes the file; TRUE when it was written whole. FALSE and nothing
     // written when it cannot be opened; FALSE when a write fails or memory
     // runs out (status 13002; 13001 for anything else thrown) part way, with
@@ -367,6 +370,8 @@ public:
     CSeriesStock m_stock;
     // Texts FormatAmount made lately.
     CAmountTexts m_amountTexts;
+    // The records as the last run left them, which the export reads.
+    CCalcRecords m_records;
 
     double m_adFirstDepositAmortize[kRentalCategories];
     double m_adFirstSecurityAmortize[kRentalCategories];
@@ -400,7 +405,8 @@ private:
     BOOL CalcStep0();
     BOOL CalcStep1();
     BOOL RunStep(int nStep);
-    // Stocks the series and zeroes the totals of an earlier run; keeps the links and settings.
+    // Stocks the series and drops the totals and record copies of an earlier
+    // run; keeps the links and settings.
     void ClearResults();
     // Every record the engine reads is linked.
     BOOL HasAllRecords() const;

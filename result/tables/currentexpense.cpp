@@ -165,16 +165,23 @@ bool HasDecimals(double dValue)
     return std::isfinite(dValue) && dValue != std::trunc(dValue);
 }
 
-// A part of the housing fraction: a whole number, in two places when bPad;
-// any other as the line's plain numbers show it but never as 0: a part
-// under 1, which takes no separator, with an exponent where its six decimals
-// read 0 ("1e-07").
+// A part of the housing fraction as the line's plain numbers show it, but
+// in full however large ("3,000,000,000") and never as 0 when it is not 0:
+// a whole part under 100 in two places when bPad (" 1/ 6"), a part under 1,
+// which takes no separator, with an exponent where its six decimals read 0
+// ("1e-07"). Not a number reads 0, an infinite part the mark of a figure too
+// large to show.
 CString FractionPart(double dValue, bool bPad)
 {
-    if (HasDecimals(dValue))
-        return std::fabs(dValue) < 1 ? FormatNonZeroDecimal(dValue, TRUE) : PremisePlainNumber(dValue);
+    if (std::isinf(dValue)) return kFigureTooLargeMark;
+    if (HasDecimals(dValue) && std::fabs(dValue) < 1) return FormatNonZeroDecimal(dValue, TRUE);
     CString str;
-    str.Format(bPad ? "%2d" : "%d", SaturateToInt(dValue));
+    if (HasDecimals(dValue) || std::fabs(dValue) >= 100) {
+        str = FormatDecimalString(-1, dValue, TRUE);
+        InsertNumberComma(str);
+    } else {
+        str.Format(bPad ? "%2d" : "%d", SaturateToInt(dValue));
+    }
     return str;
 }
 

@@ -68,6 +68,8 @@ BOOL CTavCalcClass::WriteTextFile(CFile& file, const CString& strOffice, const C
     ClearTextLine();
     m_nTextOption = nOption;
     m_pTextFile = &file;
+    // Every line is built from the records the figures were made from.
+    const CCalcRecords::CLoan loan(m_records, m_pDataClass, m_pOptionClass, m_pTaxClass);
     // The line buffer is emptied and the file let go however the writing ends.
     struct Done {
         CTavCalcClass* p;

@@ -281,7 +281,9 @@ TEST(FinancingTable, SectionCOfTheExportFile)
     for (const int nOption : {0, 1}) {
         SupplyProject s(ConstructProject::kCorporation);
         ASSERT_TRUE(s.bBuilt);
+        // The export shows the mode the project was calculated with.
         s.p->m_data.m_pDataBasic->nFundReportMode = 2;
+        ASSERT_TRUE(s.p->Calculate(s.p->Years()));
         const std::string path = TempPath("_tav_section_c.txt");
         s.p->m_calc.SaveTextFile(path.c_str(), "office", "date", nOption);
         const std::vector<std::string> lines = TakeLines(path);

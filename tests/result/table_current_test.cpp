@@ -201,7 +201,9 @@ TEST_F(RecurringTables, LandTaxRowsFollowTheTaxSettings)
     EXPECT_EQ(Utf8(ExpenseRow(5).m_strMoney), Amount(SeriesMoney(Calc().m_pCityPlanLandTaxArray, 1)));
 
     // Whole parts take two places; beside a part with decimals neither is
-    // padded, and a part that is not 0 never shows as 0.
+    // padded, and a part that is not 0 never shows as 0. A part too large for
+    // two places shows in full, with separators as the line's other numbers.
+    // The page and the export show the same.
     Tax().m_objMunicipal.nLandHouseSpecial = 0;
     const struct {
         double dNumerator;
@@ -214,8 +216,15 @@ TEST_F(RecurringTables, LandTaxRowsFollowTheTaxSettings)
         {1e-7, 2e-7, u8"%×1e-07/2e-07×税率"},
         {5e-301, 1e-300, u8"%×5e-301/1e-300×税率"},
         {0, 2e-7, u8"%×0/2e-07×税率"},
-        // Not a number or beyond the int range: saturated.
-        {kNaN, 1e300, u8"%× 0/2147483647×税率"},
+        {100, 6, u8"%×100/ 6×税率"},
+        {1000, 6000, u8"%×1,000/6,000×税率"},
+        {3e9, 6e9, u8"%×3,000,000,000/6,000,000,000×税率"},
+        {1, 3e9, u8"%× 1/3,000,000,000×税率"},
+        {-3e9, 1.5, u8"%×-3,000,000,000/1.5×税率"},
+        {2147483648.5, 6, u8"%×2,147,483,648.5/6×税率"},
+        // Not a number reads 0; an infinite part carries the mark of a figure too large.
+        {kNaN, 1e20, u8"%× 0/100,000,000,000,000,000,000×税率"},
+        {1, HUGE_VAL, u8"%× 1/####×税率"},
     };
     for (const auto& f : fractions) {
         rates.m_dHouseLandNumerator = f.dNumerator;
@@ -223,12 +232,16 @@ TEST_F(RecurringTables, LandTaxRowsFollowTheTaxSettings)
         ASSERT_TRUE(Calc().MakeCurrentExpense());
         const std::string content = Utf8(ExpenseRow(4).m_strContent);
         EXPECT_NE(content.find(U8(f.pszFraction)), std::string::npos) << "no " << U8(f.pszFraction) << " in\n" << content;
+        const std::string line = SectionLines(Calc(), &CTavCalcClass::TextInout)[22];
+        EXPECT_EQ(Cells(line)[1], Utf8(GetResultTextLine(ExpenseRow(4).m_strContent, 1)));
+        EXPECT_EQ(line.find("2147483647"), std::string::npos) << line;
     }
 }
 
-// The land-tax row of a fraction far below 1 shows its parts beside the tax
-// figured at its value: 1e-7/2e-7 taxes as 1/2, not as 0/0 (which counts as 1).
-TEST(RecurringPremise, TinyFractionPartsShowBesideTheTaxOfTheirValue)
+// The land-tax row of a fraction far below 1 or far beyond the int range
+// shows its parts beside the tax figured at its value, on the page and in the
+// export: 1e-7/2e-7 and 3e9/6e9 tax as 1/2, not as 0/0 (which counts as 1).
+TEST(RecurringPremise, FractionPartsShowBesideTheTaxOfTheirValue)
 {
     const auto landTaxRow = [](double dNumerator, double dDenominator) {
         const auto project = CalculatedExample([=](CProjectInMemory& p) {
@@ -237,13 +250,27 @@ TEST(RecurringPremise, TinyFractionPartsShowBesideTheTaxOfTheirValue)
         });
         EXPECT_TRUE(project->m_calc.MakeCurrentExpense());
         const auto& row = *dynamic_cast<CResultItemClass*>(project->m_result.m_objCurrentExpense.m_pItemArray->GetAt(4));
+        const std::vector<std::string> exported = Cells(SectionLines(project->m_calc, &CTavCalcClass::TextInout)[22]);
+        EXPECT_EQ(exported[1], Utf8(GetResultTextLine(row.m_strContent, 1)));
+        EXPECT_EQ(exported[5], Utf8(row.m_strMoney));
         return std::make_pair(Utf8(GetResultTextLine(row.m_strContent, 1)), Utf8(row.m_strMoney));
     };
-    const auto [line, tax] = landTaxRow(1e-7, 2e-7);
-    const std::string fraction = U8(u8"×1e-07/2e-07×税率");
-    EXPECT_NE(line.find(fraction), std::string::npos) << "no " << fraction << " in " << line;
-    EXPECT_EQ(tax, landTaxRow(1, 2).second);
-    EXPECT_NE(tax, landTaxRow(0, 0).second);
+    const std::string half = landTaxRow(1, 2).second;
+    EXPECT_NE(half, landTaxRow(0, 0).second);
+    const struct {
+        double dNumerator;
+        double dDenominator;
+        const char8_t* pszFraction;
+    } cases[] = {
+        {1e-7, 2e-7, u8"×1e-07/2e-07×税率"},
+        {3e9, 6e9, u8"×3,000,000,000/6,000,000,000×税率"},
+    };
+    for (const auto& c : cases) {
+        const auto [line, tax] = landTaxRow(c.dNumerator, c.dDenominator);
+        const std::string fraction = U8(c.pszFraction);
+        EXPECT_NE(line.find(fraction), std::string::npos) << "no " << fraction << " in " << line;
+        EXPECT_EQ(tax, half) << fraction;
+    }
 }
 
 TEST_F(RecurringTables, MissingScheduleEntriesLeaveTheTaxRowsEmpty)

@@ -19,6 +19,7 @@
 #include "result/calc/tavcalc.h"
 #include "result/pages/resultprint.h"
 #include "sampleprojects.h"
+#include "tests/result/exampleproject.h"
 #include "tests/result/sectiontext.h"
 #include "tests/support/allocations.h"
 #include "tests/support/sametext.h"
@@ -289,4 +290,95 @@ TEST_F(TextExportFile, MemoryRunningOutStaysInsideAndRemovesTheFile)
         EXPECT_FALSE(std::filesystem::exists(m_path)) << k;
     }
     EXPECT_GT(runs, 8);
+}
+
+namespace {
+
+// The export of the project with option nOption, as its bytes.
+std::string ExportOf(CProjectInMemory& project, int nOption)
+{
+    const std::string path = TempPath("_tav_textexport_state.txt");
+    EXPECT_TRUE(project.m_calc.SaveTextFile(path.c_str(), "事務所", "日付", nOption));
+    const std::string bytes = ReadBytes(path);
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+// *(to.*m) = *(from.*m) for each record pointer m of a holder.
+template <class Holder, class... Members>
+void AssignRecords(Holder& to, const Holder& from, Members... members)
+{
+    ((*(to.*members) = *(from.*members)), ...);
+}
+
+// Every record of the project replaced by those of another project, as
+// reading it into the windows and loading its tax-rate table would leave them.
+void TakeRecordsOf(CProjectInMemory& to, const CProjectInMemory& from)
+{
+    using D = CDataClassObject;
+    AssignRecords(to.m_data, from.m_data, &D::m_pDataBasic, &D::m_pDataOutline, &D::m_pDataCost, &D::m_pDataSupply,
+                  &D::m_pDataRentalType, &D::m_pDataProRestOther, &D::m_pDataRestOther, &D::m_pDataTax,
+                  &D::m_pDataExpenseOther, &D::m_pDataExpense);
+    for (int i = 0; i < D::kRentalCategories; ++i) *to.m_data.m_apDataRentalBasic[i] = *from.m_data.m_apDataRentalBasic[i];
+    using O = COptionClassObject;
+    AssignRecords(to.m_option, from.m_option, &O::m_pOptionBusinessRate, &O::m_pOptionExpenseManage,
+                  &O::m_pOptionAdvance, &O::m_pOptionConsumptionCost, &O::m_pOptionConsumptionIncome,
+                  &O::m_pOptionOtherManage, &O::m_pOptionConsumptionExpense);
+    using T = CTaxClassObject;
+    AssignRecords(to.m_tax, from.m_tax, &T::m_pTaxMunicipal, &T::m_pTaxCityPlan, &T::m_pTaxBusiness,
+                  &T::m_pTaxBusinessPlace, &T::m_pTaxDepreciation, &T::m_pTaxConsumption, &T::m_pTaxLandPrice,
+                  &T::m_pTaxLicense, &T::m_pTaxRealtyGet, &T::m_pTaxCorporation, &T::m_pTaxPrefectural,
+                  &T::m_pTaxVillage, &T::m_pTaxIncome, &T::m_pTaxResidentCorporation, &T::m_pTaxTransfer,
+                  &T::m_pTaxStandardMoney);
+}
+
+// Another tax-rate table: the land rates of 2 % and the housing fractions of 0.25/0.5.
+void TakeAnotherTaxTable(CProjectInMemory& project)
+{
+    CTaxMunicipalClass& municipal = *project.m_tax.m_pTaxMunicipal;
+    CTaxCityPlanClass& cityPlan = *project.m_tax.m_pTaxCityPlan;
+    municipal.m_dLandRate = cityPlan.m_dLandRate = 2.0;
+    municipal.m_dHouseLandNumerator = cityPlan.m_dHouseLandNumerator = 0.25;
+    municipal.m_dHouseLandDenominator = cityPlan.m_dHouseLandDenominator = 0.5;
+}
+
+} // namespace
+
+// Records changed after the calculation, a tax-rate table loaded or the
+// whole project's windows filled anew, reach the export only with the next
+// calculation: until then every line is the one written right after the
+// calculation, beside the figures made with it, as on the result pages.
+TEST(TextExportState, EveryLineComesFromTheCalculation)
+{
+    const struct {
+        const char* pszChange;
+        std::function<void(CProjectInMemory&)> change;
+    } cases[] = {
+        {"another tax-rate table", TakeAnotherTaxTable},
+        {"another project's records", [](CProjectInMemory& project) {
+             CProjectInMemory other;
+             BuildSampleProject(other, {ProjectKind::kIndividual, ProjectKind::kShortLoan, 20});
+             TakeRecordsOf(project, other);
+             TakeAnotherTaxTable(project);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszChange);
+        CProjectInMemory project;
+        BuildExampleProject(project);
+        ASSERT_TRUE(project.CalculateAll(kExampleYears));
+        const std::string calculated[] = {ExportOf(project, 0), ExportOf(project, 1)};
+        ASSERT_NE(calculated[0].find("\r\n固定資産税（土地）\t(住宅)72,000千円×100%× 1/ 6×税率1.4%\t\t\t\t168\r\n"),
+                  std::string::npos);
+
+        c.change(project);
+        EXPECT_TRUE(SameText(ExportOf(project, 0), calculated[0]));
+        EXPECT_TRUE(SameText(ExportOf(project, 1), calculated[1]));
+
+        // The next calculation exports the changed records.
+        ASSERT_TRUE(project.CalculateAll(kExampleYears));
+        const std::string recalculated = ExportOf(project, 0);
+        EXPECT_NE(recalculated, calculated[0]);
+        EXPECT_NE(recalculated.find("×0.25/0.5×税率2%"), std::string::npos);
+    }
 }
