@@ -142,7 +142,7 @@ BOOL CFileDataClass::Names(CFileArray& a, CreateFn pfnCreate, int nCapacity, boo
 {
     return Rows(a, pfnCreate, kNameEntrySize, nCapacity, bStoring, [&](CBlockExchange& x, int i) {
         CString* pName = fnName(i);
-        x.Text(4, kNameTextWidth, *pName, pfnLabel(i));
+        x.Text(4, kNameTextWidth, *pName, {pfnLabel, i});
         if (!x.IsStoring() && fnCopy) fnCopy(i, *pName);
     });
 }

@@ -315,7 +315,7 @@ private:
     // The name of entry i is *fnName(i), labelled pfnLabel(i) where the
     // reader cuts it; the reader also hands it to fnCopy.
     using NameCopyFn = std::function<void(int, const CString&)>;
-    using LabelFn = CString (*)(int);
+    using LabelFn = CTextLabel::IndexFn;
     BOOL Names(CFileArray& a, CreateFn pfnCreate, int nCapacity, bool bStoring,
                const std::function<CString*(int)>& fnName, LabelFn pfnLabel, const NameCopyFn& fnCopy = {});
     // The four steps of one schedule as a flat list.

@@ -58,12 +58,12 @@ BOOL CFileDataClass::Basic(bool bStoring)
     CString& strAutoLoan = d.m_pDataSupply->m_aLoan[CDataSupplyClass::kAutoLoan].m_strBankName;
     CBlockExchange x(m_fileBasic, sizeof m_fileBasic, bStoring);
     x.NoteShortened(&m_shortened);
-    x.Text(4, 128, b.strProjectName, TextLabel::ProjectName());
-    x.Text(132, 28, b.strLogoFile, TextLabel::LogoFile());
-    x.Text(160, 30, strMain, TextLabel::Depreciation(0), kMainBuildingName);
-    x.Text(190, 30, strEquipment, TextLabel::Depreciation(1), kEquipmentName);
+    x.Text(4, 128, b.strProjectName, TextLabel::ProjectName);
+    x.Text(132, 28, b.strLogoFile, TextLabel::LogoFile);
+    x.Text(160, 30, strMain, {TextLabel::Depreciation, 0}, kMainBuildingName);
+    x.Text(190, 30, strEquipment, {TextLabel::Depreciation, 1}, kEquipmentName);
     // Read whole: the loan names, where it is kept narrower, cut it (NameLoanItem).
-    if (bStoring) x.Text(220, 40, strAutoLoan, TextLabel::Loan(CDataSupplyClass::kAutoLoan));
+    if (bStoring) x.Text(220, 40, strAutoLoan, {TextLabel::Loan, CDataSupplyClass::kAutoLoan});
     else strAutoLoan = ReadFileText(m_fileBasic + 220, 40);
     x.Int(260, b.nTaxMethod);
     x.Int(264, b.nConsumptionTaxMethod);
@@ -76,8 +76,8 @@ BOOL CFileDataClass::Basic(bool bStoring)
     for (int* pn : apnFlags) x.Int((nOffset += 4) - 4, *pn);
     for (int& n : b.anSpare) x.Int((nOffset += 4) - 4, n);
     for (int i = 0; i < 5; ++i) {
-        x.Text(400 + 128 * i, 128, b.astrSubTitle[i], TextLabel::SubTitle(i));
-        x.Text(1040 + 256 * i, 256, b.astrFileName[i], TextLabel::FileName(i));
+        x.Text(400 + 128 * i, 128, b.astrSubTitle[i], {TextLabel::SubTitle, i});
+        x.Text(1040 + 256 * i, 256, b.astrFileName[i], {TextLabel::FileName, i});
     }
     if (bStoring) return TRUE;
     if (!b.bLandRentConstructRatioSet) {
@@ -438,7 +438,7 @@ BOOL CFileDataClass::RentalTypeItem(bool bStoring)
                         return;
                     }
                     x.Int(4, pTerm->m_nCategory);
-                    x.Text(8, kNameTextWidth, pTerm->m_strName, TextLabel::RentalType(i));
+                    x.Text(8, kNameTextWidth, pTerm->m_strName, {TextLabel::RentalType, i});
                     x.Int(40, pTerm->m_nInputMethod);
                     x.Double(44, pTerm->m_dCount);
                     x.Double(52, pTerm->m_dRent);
@@ -550,7 +550,7 @@ BOOL CFileDataClass::NameExpenseOtherItem(bool bStoring)
                  [&](int i, const CString& str) { pOption->m_astrCostName[i] = str; }) &&
            Rows(m_pFileNameExpenseOtherText, &CFileDataClass::NoArray, 68, kNamedCostLines, bStoring,
                 [&](CBlockExchange& x, int i) {
-                    x.Text(4, 64, p->m_aExpenseMoney[nFirst + i].m_strComment, TextLabel::ExpenseOtherComment(i));
+                    x.Text(4, 64, p->m_aExpenseMoney[nFirst + i].m_strComment, {TextLabel::ExpenseOtherComment, i});
                 });
 }
 
@@ -574,13 +574,13 @@ BOOL CFileDataClass::NameLoanItem(bool bStoring)
     const BOOL bOK = Rows(m_pFileNameLoanItem, &CFileDataClass::CreateNameLoan, kNameEntrySize,
                           CDataSupplyClass::kLoanCount, bStoring, [&](CBlockExchange& x, int i) {
                               if (bStoring || i != nAuto)
-                                  x.Text(4, kNameTextWidth, p->m_aLoan[i].m_strBankName, TextLabel::Loan(i));
+                                  x.Text(4, kNameTextWidth, p->m_aLoan[i].m_strBankName, {TextLabel::Loan, i});
                               else
                                   strEntry = ReadFileText(x.Block() + 4, kNameTextWidth);
                           });
     if (bStoring) return bOK;
     const CString strFallback = FitFileText(strBasic, kNameTextWidth);
-    strName = m_shortened.Fit(strEntry.IsEmpty() ? strBasic : strEntry, kNameTextWidth, TextLabel::Loan(nAuto),
+    strName = m_shortened.Fit(strEntry.IsEmpty() ? strBasic : strEntry, kNameTextWidth, {TextLabel::Loan, nAuto},
                               strFallback.IsEmpty() ? kAutoLoanName : strFallback);
     return bOK;
 }
@@ -652,5 +652,7 @@ BOOL CFileDataClass::NameRestOtherItem(bool bStoring)
     return Names(m_pFileNameRestOtherItem, &CFileDataClass::CreateNameRestOther, CDataRestOtherClass::kMoneyCount,
                  bStoring, [&](int i) { return &p->m_aRestOtherMoney[i].m_strName; }, TextLabel::RestOther) &&
            Rows(m_pFileNameRestOtherText, &CFileDataClass::NoArray, 68, CDataRestOtherClass::kCommentCount, bStoring,
-                [&](CBlockExchange& x, int i) { x.Text(4, 64, p->m_astrComment[i], TextLabel::RestOtherComment(i)); });
+                [&](CBlockExchange& x, int i) {
+                    x.Text(4, 64, p->m_astrComment[i], {TextLabel::RestOtherComment, i});
+                });
 }

@@ -79,14 +79,14 @@ int NonFiniteStores()
     return t_nNonFiniteStores;
 }
 
-CString CShortenedTexts::Fit(const CString& str, int nWidth, const CString& strLabel, const char* pszDefault)
+CString CShortenedTexts::Fit(const CString& str, int nWidth, const CTextLabel& label, const char* pszDefault)
 {
     const CString strFitted = FitFileText(str, nWidth);
     const CString strRead = strFitted.IsEmpty() && pszDefault ? CString(pszDefault) : strFitted;
     if (strFitted.GetLength() == str.GetLength()) return strRead;
-    // Cut to nothing: listed under its label, as the default it takes or as left empty.
-    m_texts.push_back(!strFitted.IsEmpty() ? strFitted
-                                           : strLabel + "：" + strRead + (pszDefault ? kCutToDefault : kCutToEmpty));
+    // Cut to nothing: as the default it takes or as left empty.
+    const char* pszWhy = !strFitted.IsEmpty() ? "" : pszDefault ? kCutToDefault : kCutToEmpty;
+    m_texts.push_back(label.Make() + "：" + strRead + pszWhy);
     return strRead;
 }
 
@@ -129,7 +129,7 @@ void CBlockExchange::Float(int nOffset, double& dValue)
     else dValue = CountLoad(LoadScalar<float, std::uint32_t>(m_pBlock + nOffset));
 }
 
-void CBlockExchange::Text(int nOffset, int nWidth, CString& str, const CString& strLabel, const char* pszDefault)
+void CBlockExchange::Text(int nOffset, int nWidth, CString& str, const CTextLabel& label, const char* pszDefault)
 {
     assert(nOffset + nWidth <= m_nSize);
     if (m_bStoring) {
@@ -138,7 +138,7 @@ void CBlockExchange::Text(int nOffset, int nWidth, CString& str, const CString& 
     }
     CShortenedTexts unnoted;
     str = (m_pShortened ? *m_pShortened : unnoted)
-              .Fit(ReadFileText(m_pBlock + nOffset, nWidth), nWidth, strLabel, pszDefault);
+              .Fit(ReadFileText(m_pBlock + nOffset, nWidth), nWidth, label, pszDefault);
 }
 
 void CBlockExchange::Count(int nOffset, int nValue)

@@ -34,15 +34,31 @@ double CountLoad(double dValue);
 // field counting a double beyond the float's range: a writer compares them.
 int NonFiniteStores();
 
-// The texts a reader cut to today's fields, as they read after the cut; one
-// cut to nothing under the label its window gives it, as the default it
+// The label a window gives a text, made only when the text is cut: a label
+// function alone, or one of an array with the text's index.
+class CTextLabel {
+public:
+    using Fn = CString (*)();
+    using IndexFn = CString (*)(int);
+    CTextLabel(Fn pfn) : m_pfn(pfn) {}
+    CTextLabel(IndexFn pfnIndex, int nIndex) : m_pfnIndex(pfnIndex), m_nIndex(nIndex) {}
+    CString Make() const { return m_pfn ? m_pfn() : m_pfnIndex(m_nIndex); }
+
+private:
+    Fn m_pfn = nullptr;
+    IndexFn m_pfnIndex = nullptr;
+    int m_nIndex = 0;
+};
+
+// The texts a reader cut to today's fields, each under the label its window
+// gives it, as it reads after the cut; one cut to nothing as the default it
 // takes or as left empty, and why.
 class CShortenedTexts {
 public:
     // str as a field of nWidth bytes holds it: at most nWidth - 1 bytes and
     // never the lead byte of a character without its trail byte; pszDefault,
     // when given, where that is nothing. A text that loses anything is noted.
-    CString Fit(const CString& str, int nWidth, const CString& strLabel, const char* pszDefault = nullptr);
+    CString Fit(const CString& str, int nWidth, const CTextLabel& label, const char* pszDefault = nullptr);
     const std::vector<CString>& Texts() const { return m_texts; }
     void Clear() { m_texts.clear(); }
 
@@ -66,9 +82,9 @@ public:
     void Float(int nOffset, double& dValue);
     // A NUL-ended text of nWidth bytes: stored cut to nWidth - 1 bytes on a
     // character boundary, loaded up to the NUL and cut the same way, noted
-    // under strLabel in the list given to NoteShortened; loaded as
+    // under its label in the list given to NoteShortened; loaded as
     // pszDefault, when given, where that leaves nothing.
-    void Text(int nOffset, int nWidth, CString& str, const CString& strLabel, const char* pszDefault = nullptr);
+    void Text(int nOffset, int nWidth, CString& str, const CTextLabel& label, const char* pszDefault = nullptr);
     void NoteShortened(CShortenedTexts* pShortened) { m_pShortened = pShortened; }
     // A count the writer stores as a constant; the reader takes it from the file.
     void Count(int nOffset, int nValue);

@@ -443,7 +443,8 @@ TEST_F(ProjectDocTest, OpeningAFileWithLongerNamesSaysOnceWhichWereCut)
     auto* doc = new ExampleDoc;
     ASSERT_TRUE(doc->OnOpenDocument(strPath));
     ASSERT_EQ(m_boxes.m_texts.size(), 2u); // then the offer to calculate
-    EXPECT_EQ(m_boxes.m_texts[0], "長すぎる名前を短くして読み込みました。\n" + strPath + "\n・株式会社みずほ銀行東京都世田谷");
+    EXPECT_EQ(m_boxes.m_texts[0], "長すぎる名前を短くして読み込みました。\n" + strPath +
+                                      "\n・自動借入金の金融機関名：株式会社みずほ銀行東京都世田谷");
     EXPECT_EQ(m_boxes.m_types[0] & MB_ICONINFORMATION, MB_ICONINFORMATION);
     EXPECT_EQ(doc->m_objDataClass.m_pDataSupply->m_aLoan[8].m_strBankName, "株式会社みずほ銀行東京都世田谷");
     delete doc;

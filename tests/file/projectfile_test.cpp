@@ -472,16 +472,38 @@ void Put(std::string& bytes, size_t nAt, const CString& str)
     bytes.replace(nAt, size_t(str.GetLength()), str.str());
 }
 
+// The lines a message lists, each after its bullet.
+CString Bulleted(const std::vector<CString>& lines)
+{
+    CString str;
+    for (const CString& strLine : lines) str += "\n・" + strLine;
+    return str;
+}
+
+// Where the texts of a version 7 file are: the basic block's fields, the
+// rental types (120 bytes each) and the name lists (entries of 36 bytes,
+// each list after a header of 8 bytes, the other costs' and the other
+// items' comments of 68 bytes after their names).
 constexpr size_t kBasicBlock = 314;
-constexpr size_t kLoanNames = 28866;   // the first loan name of a version 7 file
+constexpr size_t kSubTitles = kBasicBlock + 400, kFileNames = kBasicBlock + 1040;
+constexpr size_t kRentalTypeNames = 16654;
+constexpr size_t kLoanNames = 28866; // the first loan name
+constexpr size_t kExpenseOtherNames = kLoanNames - 8 - 8 * 68 - 8 * 36;
+constexpr size_t kExpenseOtherTexts = kExpenseOtherNames + 8 * 36;
+constexpr size_t kDepreciationNames = kExpenseOtherNames - 8 - 4 * 36;
 constexpr size_t kCostNames = kLoanNames + 9 * 36 + 8; // the first running cost name
-constexpr size_t kV2LoanNames = 86490; // the first loan name of the version 2 fixture
+constexpr size_t kRentalNames = kCostNames + 10 * 36 + 8;
+constexpr size_t kOtherIncomeNames = kRentalNames + 8 * 36 + 8;
+constexpr size_t kRestOtherNames = kOtherIncomeNames + 6 * 36 + 8;
+constexpr size_t kRestOtherTexts = kRestOtherNames + 8 * 36;
+constexpr size_t kV2LoanNames = 86490; // the first loan name of the version 2 fixture, in entries of 260 bytes
 
 } // namespace
 
 // Texts a file holds longer than today's fields (names of older versions,
 // fields without their NUL) are cut when read, never inside a double-byte
-// character, and the reader lists them as they now read; the message says
+// character, and the reader lists each under its label as it now reads, a
+// version 2 name of one byte more than today's field too; the message says
 // so once, with the file, and counts what it does not list.
 TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
 {
@@ -498,9 +520,26 @@ TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
     Put(lead, kLoanNames, "みずほ\x82");
     lead[kLoanNames + 7] = '\0'; // the NUL follows a lead byte
 
-    std::vector<CString> v2Cut(6, CString(kLongNameCut));
-    std::vector<CString> v7Cut = {DoubleBytes(63), DoubleBytes(14)};
-    v7Cut.insert(v7Cut.end(), 9, DoubleBytes(15));
+    // The second lender of version 2 one byte longer than today's field,
+    // which holds 31 bytes: cut where a character ends. One byte less fits.
+    const CString strFits = DoubleBytes(15) + "A";
+    const std::string v2 = ReadFileBytes(ProjectFixture("v2.prj"));
+    std::string v2Longer = v2, v2Fits = v2;
+    Put(v2Longer, kV2LoanNames + 260, strFits + "B");
+    Put(v2Fits, kV2LoanNames + 260, strFits);
+
+    const CString strLong = kLongNameCut;
+    const std::vector<CString> v2Cut = {
+        "３行目の償却項目名：" + strLong,   "７行目の項目名：" + strLong, "借入金－１の金融機関名：" + strLong,
+        "その他の経費１の名称：" + strLong, "１番目の種別：" + strLong,   "その他の収入１の名称：" + strLong,
+    };
+    std::vector<CString> v2LongerCut = v2Cut;
+    v2LongerCut.insert(v2LongerCut.begin() + 3, "借入金－２の金融機関名：" + strFits);
+    std::vector<CString> v7Cut = {"プロジェクト名：" + DoubleBytes(63), "１行目の償却項目名：" + DoubleBytes(14)};
+    const CString strDigits = "１２３４５６７８";
+    for (int i = 0; i < 8; ++i)
+        v7Cut.push_back("借入金－" + strDigits.Mid(2 * i, 2) + "の金融機関名：" + DoubleBytes(15));
+    v7Cut.push_back("自動借入金の金融機関名：" + DoubleBytes(15));
     const struct {
         const char* pszCase;
         std::string bytes;
@@ -508,16 +547,15 @@ TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
         CString strAutoLoan;
         CString strListed;
     } kCases[] = {
-        {"automatic loan of version 4", v4, {"株式会社みずほ銀行東京都世田谷"}, "株式会社みずほ銀行東京都世田谷",
-         "\n・株式会社みずほ銀行東京都世田谷"},
-        {"names of version 2", ReadFileBytes(ProjectFixture("v2.prj")), v2Cut, "自動借入金",
-         CString("\n・") + kLongNameCut + "\n・" + kLongNameCut + "\n・" + kLongNameCut + "\n・" + kLongNameCut +
-             "\n・" + kLongNameCut + "\n・" + kLongNameCut},
+        {"automatic loan of version 4", v4, {"自動借入金の金融機関名：株式会社みずほ銀行東京都世田谷"},
+         "株式会社みずほ銀行東京都世田谷", "\n・自動借入金の金融機関名：株式会社みずほ銀行東京都世田谷"},
+        {"names of version 2", v2, v2Cut, "自動借入金", Bulleted(v2Cut)},
+        {"name of version 2 one byte longer", v2Longer, v2LongerCut, "自動借入金", Bulleted(v2LongerCut)},
+        {"name of version 2 as long as the field", v2Fits, v2Cut, "自動借入金", Bulleted(v2Cut)},
         {"fields of version 7 without NUL", v7, v7Cut, DoubleBytes(15),
-         "\n・" + DoubleBytes(63) + "\n・" + DoubleBytes(14) + CString('\n') + "・" + DoubleBytes(15) + "\n・" +
-             DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) +
-             "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\n・" + DoubleBytes(15) + "\nほか1件"},
-        {"name ending in a lead byte", lead, {"みずほ"}, "自動借入金", "\n・みずほ"},
+         Bulleted({v7Cut.begin(), v7Cut.begin() + 10}) + "\nほか1件"},
+        {"name ending in a lead byte", lead, {"借入金－１の金融機関名：みずほ"}, "自動借入金",
+         "\n・借入金－１の金融機関名：みずほ"},
         {"nothing longer", ReadFileBytes(ProjectFixture("v7.prj")), {}, "自動借入金", ""},
     };
     const std::string path = ProjectTempPath("longer.prj"), saved = ProjectTempPath("longer_saved.prj");
@@ -546,8 +584,9 @@ TEST(ProjectFile, LongerTextsAreCutWhenReadAndListed)
 // A name cut to nothing (a lone lead byte) is listed under the label its
 // window gives it, with the default name it now reads as, or as left empty
 // where it has none, never as an empty item; a name cut to something is
-// listed as it now reads. The automatic loan, kept in two places, is one
-// name and listed once.
+// listed under its label as it now reads, so that two names cut to the same
+// text are told apart. The automatic loan, kept in two places, is one name
+// and listed once.
 TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
 {
     const auto autoLoan = [](const CProjectInMemory& p) { return p.m_data.m_pDataSupply->m_aLoan[8].m_strBankName; };
@@ -580,14 +619,17 @@ TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
          [](const CProjectInMemory& p) { return p.m_data.m_pDataBasic->strProjectName; }, "",
          "・プロジェクト名：（短くすると何も残らないため空欄）\n"
          "・借入金－３の金融機関名：（短くすると何も残らないため空欄）"},
-        {"lender cut to something", {{kLoanNames, "みずほ\x82"}}, firstLender, "みずほ", "・みずほ"},
+        {"lender cut to something", {{kLoanNames, "みずほ\x82"}}, firstLender, "みずほ",
+         "・借入金－１の金融機関名：みずほ"},
+        {"two lenders cut to the same name", {{kLoanNames, "みずほ\x82"}, {kLoanNames + 36, "みずほ\x82"}},
+         firstLender, "みずほ", "・借入金－１の金融機関名：みずほ\n・借入金－２の金融機関名：みずほ"},
         {"first other running cost", {{kCostNames + 36 * 4, "\x8E"}},
          [](const CProjectInMemory& p) { return p.m_data.m_pDataCost->m_aCostItem[4].m_strOtherName; }, "",
          "・その他の経費１の名称：（短くすると何も残らないため空欄）"},
         {"lender of version 2", {{kV2LoanNames, "\x8E"}}, firstLender, "",
-         CString("・") + kLongNameCut + "\n・" + kLongNameCut +
-             "\n・借入金－１の金融機関名：（短くすると何も残らないため空欄）\n・" + kLongNameCut + "\n・" +
-             kLongNameCut + "\n・" + kLongNameCut,
+         CString("・３行目の償却項目名：") + kLongNameCut + "\n・７行目の項目名：" + kLongNameCut +
+             "\n・借入金－１の金融機関名：（短くすると何も残らないため空欄）\n・その他の経費１の名称：" +
+             kLongNameCut + "\n・１番目の種別：" + kLongNameCut + "\n・その他の収入１の名称：" + kLongNameCut,
          "v2.prj"},
     };
     const std::string path = ProjectTempPath("cut.prj");
@@ -603,6 +645,60 @@ TEST(ProjectFile, NameCutToNothingIsListedWithWhatItReadsAs)
         EXPECT_EQ(CP932ToUtf8(file.ShortenedMessage(path.c_str())),
                   CP932ToUtf8("長すぎる名前を短くして読み込みました。\n" + CString(path.c_str()) + "\n" + c.strListed));
     }
+    std::filesystem::remove(path);
+}
+
+// Each named text is listed under the label of its own row, tab or field,
+// whether cut to nothing or to something: the cover's heading after the
+// four subtitles, the named other costs after the six fixed lines, the
+// named depreciation rows after the main building and its equipment.
+TEST(ProjectFile, EachCutTextIsListedUnderItsOwnLabel)
+{
+    const struct {
+        size_t nAt;
+        const char* pszLabel;
+    } kCases[] = {
+        {kBasicBlock + 132, "図案ファイル名"},
+        {kSubTitles, "１行目のサブタイトル"},
+        {kSubTitles + 128 * 3, "４行目のサブタイトル"},
+        {kSubTitles + 128 * 4, "帳票表紙の見出し"},
+        {kFileNames, "現在の税率ファイル"},
+        {kFileNames + 256 * 2, "３番目のファイル名"},
+        {kDepreciationNames, "３行目の償却項目名"},
+        {kDepreciationNames + 36 * 3, "６行目の償却項目名"},
+        {kExpenseOtherNames, "７行目の項目名"},
+        {kExpenseOtherNames + 36 * 2, "９行目の項目名"},
+        {kExpenseOtherTexts + 68 * 7, "１４行目のコメント（内容欄）"},
+        {kLoanNames + 36 * 7, "借入金－８の金融機関名"},
+        {kCostNames + 36, "地代の名称"},
+        {kCostNames + 36 * 9, "その他の経費６の名称"},
+        {kRentalTypeNames + 120 * 2, "番号３のタイプの名称"},
+        {kRentalNames + 36 * 7, "８番目の種別"},
+        {kOtherIncomeNames + 36 * 5, "その他の収入６の名称"},
+        {kRestOtherNames + 36 * 7, "ﾌﾟﾛｼﾞｪｸﾄ外の項目８の名称"},
+        {kRestOtherTexts, "近隣対策費のコメント（内容欄）"},
+        {kRestOtherTexts + 68, "不動産手数料のコメント（内容欄）"},
+        {kRestOtherTexts + 68 * 4, "５番目のコメント"},
+    };
+    const struct {
+        std::string text; // put with its NUL
+        const char* pszListed;
+    } kCuts[] = {{"\x8E", "（短くすると何も残らないため空欄）"}, {"みずほ\x82", "みずほ"}};
+    const std::string v7 = ReadFileBytes(ProjectFixture("v7.prj"));
+    const std::string path = ProjectTempPath("label.prj");
+    for (const auto& c : kCases)
+        for (const auto& cut : kCuts) {
+            SCOPED_TRACE(CP932ToUtf8(CString(c.pszLabel) + "：" + cut.pszListed));
+            std::string bytes = v7;
+            bytes.replace(c.nAt, cut.text.size() + 1, cut.text + '\0');
+            WriteFileBytes(path, bytes);
+            CProjectInMemory p;
+            CFileDataClass file;
+            ASSERT_TRUE(file.ReadProject(path.c_str(), &p.m_data, &p.m_option));
+            EXPECT_EQ(CP932ToUtf8(file.ShortenedMessage(path.c_str())),
+                      CP932ToUtf8("長すぎる名前を短くして読み込みました。\n" + CString(path.c_str()) + "\n・" +
+                                  c.pszLabel + "：" + cut.pszListed));
+        }
     std::filesystem::remove(path);
 }
 
