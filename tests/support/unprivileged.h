@@ -90,7 +90,7 @@ private:
         ::unlink(szProbe);
         if (reopened < 0) return;
         ::close(reopened);
-        m_strFailure = "user " + std::to_string(::geteuid()) + " opens files closed to it";
+        m_strFailure = "a file of mode 0 still opens for user " + std::to_string(m_bSwitched ? kNobody : ::geteuid());
         m_bPrivilegedUser = !m_bSwitched;
     }
 
