@@ -25,7 +25,8 @@
 namespace {
 
 // An X server of the test's own (Xvfb with the keyboard extension) on a
-// display it picks free; m_strDisplay is empty when none started.
+// display it picks free, reached by its abstract socket alone: a socket file
+// would leave the /tmp/.X11-unix it makes; m_strDisplay is empty when none started.
 class XServer {
 public:
     XServer()
@@ -36,8 +37,8 @@ public:
         int fds[2];
         if (program.empty() || ::pipe2(fds, O_CLOEXEC) != 0) return;
         const std::string fd = std::to_string(fds[1]);
-        const char* const argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-nolisten", "tcp",
-                                    "+extension", "XKEYBOARD",  "-noreset", nullptr};
+        const char* const argv[] = {"Xvfb", "-displayfd", fd.c_str(),  "-nolisten", "tcp",  "-nolisten",
+                                    "unix", "+extension", "XKEYBOARD", "-noreset",  nullptr};
         m_pid = ::fork();
         if (m_pid == 0) {
             // The server writes its display number to the pipe once it listens.

@@ -332,7 +332,7 @@ TEST_F(ImportTest, IndexThatCannotBeOpenedIsToldWithTheReason)
     m_strDialogPath = CopyIndex("sx_pair", folder.Path() + "/sx");
     ASSERT_EQ(::chmod(CFile::SystemFileName(m_strDialogPath).c_str(), 0), 0);
     CUnprivileged user(folder);
-    SKIP_UNLESS_UNPRIVILEGED(user);
+    ASSERT_UNPRIVILEGED(user);
     WhenShown<CSXImportDlg>([this](CSXImportDlg* dlg) {
         dlg->OnFileSelect();
         m_bOkAfter = OkEnabled(dlg);
@@ -365,7 +365,7 @@ TEST_F(ImportTest, CurrentFolderIndexIsListedWhateverTheFolderIsCalled)
     } cases[] = {
         {"name outside code page 932", U8(u8"jos\u00e9"), true, false, 2, "TAVIDX.DAT"},
         {"name outside code page 932, no index", U8(u8"zo\u00eb"), false, false, 0, strNoIndex},
-        // Last: it is skipped where the identity of nobody cannot be taken.
+        // Last: the test ends there where it cannot check without privileges.
         {"not searchable", locked.Path(), true, true, 0, strNoIndex},
     };
     for (const auto& c : cases) {
@@ -379,7 +379,7 @@ TEST_F(ImportTest, CurrentFolderIndexIsListedWhateverTheFolderIsCalled)
             const auto restore = qScopeGuard(
                 [&folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
             CUnprivileged user(locked);
-            SKIP_UNLESS_UNPRIVILEGED(user);
+            ASSERT_UNPRIVILEGED(user);
             ASSERT_EQ(::chmod(".", 0), 0);
             StartAndCancel();
         } else {

@@ -18,7 +18,9 @@ bool OnDisplay()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-// Runs this test again in a program of its own on a virtual X display.
+// Runs this test again in a program of its own on a virtual X display,
+// reached by its abstract socket alone: a socket file would leave the
+// /tmp/.X11-unix it makes.
 void RunUnderXvfb(const char* pszTest)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
@@ -28,8 +30,8 @@ void RunUnderXvfb(const char* pszTest)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x960x24"),
-                       QCoreApplication::applicationFilePath(),
+    child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
+                       QStringLiteral("-nolisten unix -screen 0 1280x960x24"), QCoreApplication::applicationFilePath(),
                        QStringLiteral("--gtest_filter=*%1").arg(QString::fromLatin1(pszTest))});
     if (!child.waitForStarted()) GTEST_SKIP() << "xvfb-run could not be started";
     ASSERT_TRUE(child.waitForFinished(120000));

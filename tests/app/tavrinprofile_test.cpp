@@ -466,7 +466,7 @@ TEST_F(AppProfileTest, ProfileThatCannotBeReadIsToldOnceAndLeftAlone)
     const CNobodysFolder folder;
     MoveTo(folder.Path());
     CUnprivileged user(folder);
-    SKIP_UNLESS_UNPRIVILEGED(user);
+    ASSERT_UNPRIVILEGED(user);
     const struct {
         const char* pszName;
         std::function<void(const std::string&)> make;
@@ -584,7 +584,7 @@ TEST_F(AppProfileTest, SaveIntoAReadOnlyFolderIsToldWithTheReason)
     const CNobodysFolder folder;
     MoveTo(folder.Path());
     CUnprivileged user(folder);
-    SKIP_UNLESS_UNPRIVILEGED(user);
+    ASSERT_UNPRIVILEGED(user);
     Write(UserPath(), "[Office]\r\nCalcYear=30\r\n");
     m_app.LoadProfile();
     m_app.m_nCalcYear = 20;

@@ -753,7 +753,7 @@ TEST_F(LegacyImport, UnopenableSixteenBitFileNamesTheReason)
     const CNobodysFolder folder;
     const std::string project = ReadFileBytes(ProjectFixture("tav16_long.dat"));
     CUnprivileged user(folder);
-    SKIP_UNLESS_UNPRIVILEGED(user);
+    ASSERT_UNPRIVILEGED(user);
     const std::string path = folder.Path() + "/project16.dat";
     WriteFileBytes(path, project);
     const struct {
@@ -783,7 +783,7 @@ TEST_F(LegacyImport, UnopenableEarlierProductFilesNameTheReason)
     const std::string indexBytes = ReadFileBytes(ProjectFixture("sx_pair/TAVIDX.DAT"));
     const std::string dataBytes = ReadFileBytes(ProjectFixture("sx_pair/tavdat.dat"));
     CUnprivileged user(folder);
-    SKIP_UNLESS_UNPRIVILEGED(user);
+    ASSERT_UNPRIVILEGED(user);
     const std::string index = folder.Path() + "/TAVIDX.DAT", data = folder.Path() + "/TAVDAT.DAT";
     WriteFileBytes(index, indexBytes);
     WriteFileBytes(data, dataBytes);

@@ -21,12 +21,6 @@
 
 namespace {
 
-std::string ArtifactPath(const std::string& name)
-{
-    const char* dir = std::getenv("TAV_ARTIFACT_DIR");
-    return std::string(dir ? dir : TAV_ARTIFACT_DIR) + "/" + name;
-}
-
 class ExampleReport : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,6 +1,6 @@
 // Writes the export file and the recorded drawing of every report kind of
-// the sample projects into artifacts/snapshots/, one file each, so that a
-// change meant to move code only can be checked by diffing two runs.
+// the sample projects into the build's artifacts/snapshots/, one file each,
+// so that a change meant to move code only can be checked by diffing two runs.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,13 +10,13 @@
 
 #include "tests/result/sampleprojects.h"
 #include "tests/result/pages/resultpagetest.h"
+#include "tests/support/render.h"
 
 namespace {
 
 std::filesystem::path SnapshotDir()
 {
-    const char* dir = std::getenv("TAV_ARTIFACT_DIR");
-    const std::filesystem::path path = std::filesystem::path(dir ? dir : "artifacts") / "snapshots";
+    const std::filesystem::path path = ArtifactPath("snapshots");
     std::filesystem::create_directories(path);
     return path;
 }

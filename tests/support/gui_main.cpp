@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "processstate.h"
+#include "runtimefolder.h"
 
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const ScratchRuntimeFolder runtime;
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     GuardProcessState();

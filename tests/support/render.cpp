@@ -65,10 +65,15 @@ QImage RenderLometric(const std::function<void(CDC*)>& draw, double dWidthMm, do
     return Render(draw, dWidthMm, dHeightMm, MM_LOMETRIC, CPoint(-150, 150));
 }
 
-void SaveArtifact(const QImage& image, const std::string& name)
+std::string ArtifactPath(const std::string& name)
 {
     const char* dir = std::getenv("TAV_ARTIFACT_DIR");
-    image.save(QString::fromStdString(std::string(dir ? dir : TAV_ARTIFACT_DIR) + "/" + name + ".png"));
+    return std::string(dir ? dir : TAV_ARTIFACT_DIR) + "/" + name;
+}
+
+void SaveArtifact(const QImage& image, const std::string& name)
+{
+    image.save(QString::fromStdString(ArtifactPath(name + ".png")));
 }
 
 int CountInk(const QImage& image)

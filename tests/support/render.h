@@ -23,7 +23,9 @@ void UseSheetPrintSettings(void (*pfnFont)(LOGFONT*), void (*pfnTitleFont)(LOGFO
 QImage RenderSheet(const std::function<void(CDC*)>& draw, double dWidthMm = 210, double dHeightMm = 297);
 // The same page drawn in MM_LOMETRIC with the window origin at (-150, 150).
 QImage RenderLometric(const std::function<void(CDC*)>& draw, double dWidthMm = 210, double dHeightMm = 297);
-// Saves the image as name.png in the build's artifacts folder (or $TAV_ARTIFACT_DIR).
+// The path of name in the build's artifacts folder (or $TAV_ARTIFACT_DIR).
+std::string ArtifactPath(const std::string& name);
+// Saves the image as name.png there.
 void SaveArtifact(const QImage& image, const std::string& name);
 // Dark pixels in the image (or in a part of it).
 int CountInk(const QImage& image);

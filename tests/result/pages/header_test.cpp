@@ -1,17 +1,19 @@
 // Page header and cover page of printed result reports.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/qtstring.h"
 #include "result/pages/resultdraw.h"
 #include "result/pages/resultheader.h"
 #include "result/pages/resulttitle.h"
@@ -176,18 +178,15 @@ std::vector<std::string> VisibleTexts(const CRecordDC& dc)
     return texts;
 }
 
-// A logo file beside the result library, removed with the object.
+// A logo file in a temporary folder of its own, named relative to the result
+// library's folder as the cover takes it.
 class LogoFile {
 public:
-    explicit LogoFile(const char* pszTag)
-        : m_strName(CString("tav_logo_") + CString(std::to_string(::getpid()).c_str()) + pszTag + ".bmp"),
-          m_path(QFile::decodeName(QByteArray(static_cast<const char*>(GetModulePath()))) + "/" +
-                 QString::fromLatin1(static_cast<const char*>(m_strName)))
+    LogoFile()
+        : m_path(m_folder.filePath(QStringLiteral("logo.bmp"))),
+          m_strName(FromQFileName(QDir(ToQString(GetModulePath())).relativeFilePath(m_path)))
     {
     }
-    ~LogoFile() { QFile::remove(m_path); }
-    LogoFile(const LogoFile&) = delete;
-    LogoFile& operator=(const LogoFile&) = delete;
 
     void Write(const QByteArray& bytes)
     {
@@ -198,8 +197,9 @@ public:
     const CString& Name() const { return m_strName; }
 
 private:
-    CString m_strName;
+    QTemporaryDir m_folder;
     QString m_path;
+    CString m_strName;
 };
 
 // A bitmap file of w x h pixels: a red frame around blue.
@@ -269,7 +269,7 @@ TEST(ResultTitle, TheLogoFitsASixthOfTheSheetAboveFiveSixths)
         CSize drawn;
     } cases[] = {{400, 200, CSize(445, 222)}, {200, 400, CSize(222, 445)}, {300, 300, CSize(445, 445)}};
     for (const auto& test : cases) {
-        LogoFile logo("fit");
+        LogoFile logo;
         logo.Write(Bitmap(test.w, test.h));
         CResultTitleClass cover = MakeCover(logo.Name(), TRUE);
         CLometricRecordDC dc;
@@ -315,7 +315,7 @@ TEST(ResultTitle, ABadLogoFileDrawsNoLogoAndChangesNothingElse)
         {"lying header", true, lyingSize},
     };
     for (const auto& test : cases) {
-        LogoFile logo("bad");
+        LogoFile logo;
         if (test.bWrite) logo.Write(test.bytes);
         CResultTitleClass cover = MakeCover(logo.Name(), TRUE);
         CLometricRecordDC dc;
@@ -326,7 +326,7 @@ TEST(ResultTitle, ABadLogoFileDrawsNoLogoAndChangesNothingElse)
         EXPECT_EQ(FindText(dc, "OFFICE")->origin, FindText(expected, "OFFICE")->origin) << test.pszCase;
     }
     // The logo flag off leaves even a good file alone.
-    LogoFile logo("off");
+    LogoFile logo;
     logo.Write(good);
     CResultTitleClass cover = MakeCover(logo.Name(), FALSE);
     CLometricRecordDC dc;
@@ -358,7 +358,7 @@ TEST(ResultTitle, CopiesAndInitData)
 TEST(ResultTitle, PictureOfHeaderAndCoverWithALogo)
 {
     UseResultSheetSettings();
-    LogoFile logo("render");
+    LogoFile logo;
     logo.Write(Bitmap(400, 200));
     CString astrSub[5] = {"賃貸マンション新築計画", "収支計画書", "", "", "ご提案"};
     CResultTitleClass cover("株式会社タブリン不動産", "2026年12月10日", "（仮称）タブリンハイツ新築工事", astrSub,
