@@ -1,5 +1,7 @@
 #include "result/pages/currentexpense.h"
 
+#include <algorithm>
+
 #include "result/pages/pagerow.h"
 #include "result/pages/recurringblocks.h"
 #include "result/pages/resultdraw.h"
@@ -30,6 +32,29 @@ void DrawFrame(CDC* pDC, const CRecurringGrid& g)
     DrawPageLine(pDC, g.Right(), 0, g.Right(), g.Y(kTableUnits));
 }
 
+// Content line n of a two-unit block at the column's left. Line 1 too wide
+// for the column is drawn in its shorter form, content line 3, where there
+// is one; a line still too wide is drawn in a font narrowed to the column,
+// so that its end (the tax rate) is never cut.
+void DrawTwoUnitLine(CDC* pDC, const CRecurringGrid& g, const CString& strContent, int n, int top, int bottom)
+{
+    const int nWidth = g.C - g.a / 2;
+    CString str = GetResultTextLine(strContent, n);
+    if (n == 1 && pDC->GetTextExtent(str).cx > nWidth && CountTextLines(strContent) > 2) {
+        const CString shorter = GetResultTextLine(strContent, 3);
+        if (!shorter.IsEmpty()) str = shorter;
+    }
+    CFont narrow;
+    CFont* pOld = nullptr;
+    if (!str.IsEmpty() && pDC->GetTextExtent(str).cx > nWidth) {
+        LOGFONT lf = pDC->GetCurrentLogFont();
+        lf.lfWidth = std::max(1, nWidth / str.GetLength());
+        if (narrow.CreateFontIndirect(&lf)) pOld = pDC->SelectObject(&narrow);
+    }
+    DrawPageCell(pDC, str, g.I, top, g.ContentRight(), bottom, DT_LEFT, g.a / 2);
+    if (pOld) pDC->SelectObject(pOld);
+}
+
 // The land and building taxes: the two-line name one line per unit, or
 // fitted over the block (the land value tax); two content lines at the left.
 void DrawTwoUnitBlock(CDC* pDC, const CRecurringGrid& g, const CResultItemClass& row, int nTop, BOOL bSplitName)
@@ -38,7 +63,7 @@ void DrawTwoUnitBlock(CDC* pDC, const CRecurringGrid& g, const CResultItemClass&
         const int top = g.Y(nTop + n - 1), bottom = g.Y(nTop + n);
         if (bSplitName)
             DrawPageCell(pDC, GetResultTextLine(row.m_strItem, n), 0, top, g.I, bottom, DT_CENTER | DT_VCENTER);
-        DrawPageCell(pDC, GetResultTextLine(row.m_strContent, n), g.I, top, g.ContentRight(), bottom, DT_LEFT, g.a / 2);
+        DrawTwoUnitLine(pDC, g, row.m_strContent, n, top, bottom);
     }
     if (!bSplitName) DrawBlockItem(pDC, g, row.m_strItem, nTop, 2);
     DrawBlockMoney(pDC, g, row.m_strMoney, nTop, 2);

@@ -24,6 +24,11 @@ CString FormatDecimalString(int nDecimals, double dValue, BOOL bTrimZeros)
 CString FormatNonZeroDecimal(double dValue, BOOL bTrimZeros)
 {
     if (dValue == 0 || ReadDecimalText(-1, dValue) != 0) return FormatDecimalString(-1, dValue, bTrimZeros);
+    return FormatExponentNumber(dValue);
+}
+
+CString FormatExponentNumber(double dValue)
+{
     char buffer[32];
     const std::to_chars_result end = std::to_chars(std::begin(buffer), std::end(buffer), dValue, std::chars_format::scientific);
     return CString(buffer, int(end.ptr - buffer));

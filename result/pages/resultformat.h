@@ -7,9 +7,11 @@
 // trailing zeros dropped when bTrimZeros is set, "-" in front of a negative value.
 CString FormatDecimalString(int nDecimals, double dValue, BOOL bTrimZeros);
 // FormatDecimalString at all six places, or, where that would show a value
-// other than 0 as 0, the value with an exponent in the fewest digits that
-// read back as it ("1e-07", "5e-301").
+// other than 0 as 0, FormatExponentNumber ("1e-07", "5e-301").
 CString FormatNonZeroDecimal(double dValue, BOOL bTrimZeros);
+// The value with an exponent in the fewest digits that read back as it
+// ("1e-07", "3e+09", "1.5e+300").
+CString FormatExponentNumber(double dValue);
 // Groups the integer digits by three from the right; commas already there are removed first.
 void InsertNumberComma(CString& str);
 // Mark of a figure too large to show: what lies beyond the int range would

@@ -185,17 +185,29 @@ CString FractionPart(double dValue, bool bPad)
     return str;
 }
 
-// Whole parts in two places (" 1/ 6"); beside a part with decimals neither
-// is padded ("0.333333/1"), so a fraction of 0.25/0.5 is not shown as 0/0.
-CString FractionText(const CPropertyTax& t)
+// FractionPart, or the value's exponent form where that is shorter
+// ("3e+09"): for a page column too narrow for the whole line.
+CString ShortFractionPart(double dValue, bool bPad)
 {
-    const bool bPad = !HasDecimals(t.dNumerator) && !HasDecimals(t.dDenominator);
-    return FractionPart(t.dNumerator, bPad) + "/" + FractionPart(t.dDenominator, bPad);
+    const CString str = FractionPart(dValue, bPad);
+    if (!std::isfinite(dValue)) return str;
+    const CString exponent = FormatExponentNumber(dValue);
+    return exponent.GetLength() < str.GetLength() ? exponent : str;
 }
 
-CString HouseLine(const CPropertyTax& t)
+using FractionPartText = CString (*)(double, bool);
+
+// Whole parts in two places (" 1/ 6"); beside a part with decimals neither
+// is padded ("0.333333/1"), so a fraction of 0.25/0.5 is not shown as 0/0.
+CString FractionText(const CPropertyTax& t, FractionPartText part)
 {
-    const CString fraction = "×" + FractionText(t) + "×税率";
+    const bool bPad = !HasDecimals(t.dNumerator) && !HasDecimals(t.dDenominator);
+    return part(t.dNumerator, bPad) + "/" + part(t.dDenominator, bPad);
+}
+
+CString HouseLine(const CPropertyTax& t, FractionPartText part = FractionPart)
+{
+    const CString fraction = "×" + FractionText(t, part) + "×税率";
     return "(住宅)" + BaseText(t) + "千円×" + PremisePlainNumber(t.dShare * 100) + LoadResultString(kPercentId) + fraction +
            PremisePlainNumber(t.dRate) + "%";
 }
@@ -235,7 +247,9 @@ void SetPropertyTaxRow(CTavCalcClass& calc, CResultItemClass& row, int nTax)
     } else if (!SeriesItem(t.pBase, t.nBaseEntry)) {
         return;
     } else if (t.bSplit) {
-        row.SetContent(HouseLine(t) + "\n" + GeneralLine(t) + "\n");
+        // Line 3: the house line's shorter form, where it has one.
+        const CString house = HouseLine(t), shorter = HouseLine(t, ShortFractionPart);
+        row.SetContent(house + "\n" + GeneralLine(t) + "\n" + (shorter != house ? shorter : CString()));
     } else {
         row.SetContent("\n" + UnsplitLine(t) + "\n");
     }

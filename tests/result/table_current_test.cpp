@@ -25,6 +25,7 @@
 #include "result/tables/itemtext.h"
 #include "tax/taxmunicipal.h"
 #include "tests/result/exampleproject.h"
+#include "tests/result/examplereport.h"
 #include "tests/result/sectiontext.h"
 #include "tests/result/pages/resultpagetest.h"
 #include "tests/result/pages/yeartabletest.h"
@@ -270,6 +271,79 @@ TEST(RecurringPremise, FractionPartsShowBesideTheTaxOfTheirValue)
         const std::string fraction = U8(c.pszFraction);
         EXPECT_NE(line.find(fraction), std::string::npos) << "no " << fraction << " in " << line;
         EXPECT_EQ(tax, half) << fraction;
+    }
+}
+
+// The land-tax line as the printed page draws it on A4 and B4 with the
+// program's print fonts. A line that fits its column is drawn as the export
+// writes it; a fraction part too long for the column shows in its shorter
+// exponent form, and a line that still does not fit is drawn in a narrower
+// font. Either way the line ends inside the column with the whole tax rate,
+// while the export keeps the whole line.
+TEST(RecurringPremise, TheLandTaxLineKeepsItsRateInsideTheColumn)
+{
+    const struct {
+        double dNumerator;
+        double dDenominator;
+        const char8_t* pszDrawn;
+        bool bNarrowed;
+    } cases[] = {
+        {1, 6, u8"%× 1/ 6×税率", false},
+        {0.25, 0.5, u8"%×0.25/0.5×税率", false},
+        {3e9, 6e9, u8"%×3e+09/6e+09×税率", false},
+        // Fits as it is.
+        {1, 3e9, u8"%× 1/3,000,000,000×税率", false},
+        {1e300, 6e300, u8"%×1e+300/6e+300×税率", false},
+        // No shorter form: the separators' form is the shorter.
+        {1234567890.125, 9876543210.5, u8"%×1,234,567,890.125/9,876,543,210.5×税率", true},
+    };
+    for (ReportPaper paper : {ReportPaper::kA4, ReportPaper::kB4}) {
+        const std::string paperName = paper == ReportPaper::kA4 ? "A4" : "B4";
+        for (const auto& c : cases) {
+            const auto project = CalculatedExample([&](CProjectInMemory& p) {
+                p.m_tax.m_pTaxMunicipal->m_dHouseLandNumerator = c.dNumerator;
+                p.m_tax.m_pTaxMunicipal->m_dHouseLandDenominator = c.dDenominator;
+            });
+            ASSERT_TRUE(project->m_calc.MakeCurrentExpense());
+            const std::string drawnFraction = U8(c.pszDrawn);
+            const auto& row = *dynamic_cast<CResultItemClass*>(project->m_result.m_objCurrentExpense.m_pItemArray->GetAt(4));
+            const std::string exported = Cells(SectionLines(project->m_calc, &CTavCalcClass::TextInout)[22])[1];
+            EXPECT_EQ(exported, Utf8(GetResultTextLine(row.m_strContent, 1))) << drawnFraction;
+
+            UseReportPrintSettings(paper);
+            CLometricRecordDC dc;
+            DrawReportPage(*project, paper, 2 + 4, &dc);
+            std::vector<CDrawRecord> lines;
+            for (const CDrawRecord& r : dc.RecordsOf(CDrawRecord::Text))
+                if (r.text.find(U8(u8"(住宅)")) == 0 || r.text.find(U8(u8"(一般)")) == 0) lines.push_back(r);
+            ASSERT_GE(lines.size(), 2u) << paperName << " " << drawnFraction;
+            const CDrawRecord& house = lines[0];
+            const CDrawRecord& general = lines[1];
+            const std::string name = paperName + " " + house.text;
+
+            EXPECT_NE(house.text.find(drawnFraction), std::string::npos) << name;
+            if (drawnFraction.find('e') == std::string::npos) {
+                EXPECT_EQ(house.text, exported) << name;
+            }
+            const std::string rate = U8(u8"×税率");
+            EXPECT_EQ(house.text.substr(house.text.rfind(rate)), exported.substr(exported.rfind(rate))) << name;
+            EXPECT_EQ(house.text.substr(0, house.text.find(U8(u8"%×"))), exported.substr(0, exported.find(U8(u8"%×")))) << name;
+            int nWidth = 0;
+            for (int a : house.advances) nWidth += a;
+            ASSERT_TRUE(house.clip.has_value()) << name;
+            EXPECT_LE(house.rc.left + nWidth, house.clip->right) << name;
+            EXPECT_EQ(house.clip->right, general.clip->right) << name;
+            // The line below keeps the page's font; only a line that does not fit is narrowed.
+            EXPECT_EQ(house.font.lfHeight, general.font.lfHeight) << name;
+            if (c.bNarrowed) EXPECT_LT(house.font.lfWidth, general.font.lfWidth > 0 ? general.font.lfWidth : general.font.lfHeight / 2) << name;
+            else EXPECT_EQ(house.font.lfWidth, general.font.lfWidth) << name;
+            if (house.text == exported && !c.bNarrowed) continue;
+            // For a look.
+            const CSize extent = ReportExtent(paper);
+            const QImage image = RenderLometric([&](CDC* pDC) { DrawReportPage(*project, paper, 2 + 4, pDC); },
+                                                extent.cx / 10.0 + 30, extent.cy / 10.0 + 30);
+            SaveArtifact(image, "result_recurring_landtax_" + paperName + "_" + std::to_string(&c - cases));
+        }
     }
 }
 
@@ -626,6 +700,23 @@ TEST(RecurringPages, IncomeBlocksReferenceRowsAndNotes)
                                        -25 * u,  -30 * u,  -35 * u,  -40 * u,  -45 * u,  -46 * u,  -48 * u,
                                        -49 * u,  -50 * u,  -51 * u};
     EXPECT_EQ(FullRules(dc), expected);
+}
+
+// A page too narrow for its columns (a window shrunk to nothing) still
+// draws its rows, the empty lines of the tax blocks among them.
+TEST_F(RecurringTables, APageWithoutRoomForItsColumnsStillDrawsItsRows)
+{
+    ASSERT_TRUE(Calc().MakeCurrentExpense());
+    ASSERT_EQ(Utf8(ExpenseRow(8).m_strContent), "\n");
+    SetTestPrintSettings();
+    CResultCurrentExpenseClass& page = m_project.m_result.m_objCurrentExpense;
+    for (const CSize size : {CSize(0, 2000), CSize(700, 2000)}) {
+        page.m_sizePage = size;
+        CLometricRecordDC dc;
+        page.ReportDraw(&dc);
+        const std::vector<std::string> texts = dc.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), U8(u8"清掃費")), texts.end()) << size.cx;
+    }
 }
 
 TEST(RecurringPages, PagesWithoutAllTheirRowsDrawFrameAndHeadsOnly)

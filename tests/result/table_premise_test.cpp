@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -292,6 +293,55 @@ TEST_F(PremiseTables, TaxRowsAndTheirSchedules)
     tax.m_objBusinessPlace.nTaxation = 0;
     ASSERT_TRUE(Calc().MakeTaxData());
     EXPECT_EQ(Money(page, 8), U8(u8"非課税\n\n\n\n\n"));
+}
+
+// Each acquisition-tax special case shows its own setting, whichever of the
+// three are applied: in the row, on the drawn page and in the export.
+TEST_F(PremiseTables, AcquisitionTaxRowsShowEachSpecialCaseItsOwnSetting)
+{
+    Calculate();
+    tagDATAREALTYGET& rule = Data().m_pDataTax->m_objRealtyGet;
+    // A ticked box stores 0.
+    const std::string setting[2] = {U8(u8"適用"), U8(u8"非適用")};
+    const std::string labels[3] = {U8(u8"新築住宅特例"), U8(u8"建物－住宅部分特例"), U8(u8"土地－住宅部分特例")};
+    const struct {
+        int nNewHouse;
+        int nBuilding;
+        int nLand;
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    SetTestPrintSettings();
+    Result().m_sizePaper = CSize(2670, 1744);
+    for (const auto& c : cases) {
+        rule.nNewHouseSpecial = c.nNewHouse;
+        rule.nBuildingHouseSpecial = c.nBuilding;
+        rule.nLandHouseSpecial = c.nLand;
+        const std::string shown[3] = {setting[c.nNewHouse], setting[c.nBuilding], setting[c.nLand]};
+        const std::string name = shown[0] + "/" + shown[1] + "/" + shown[2];
+        ASSERT_TRUE(Calc().MakeTaxData());
+
+        std::string row;
+        for (int k = 0; k < 3; ++k) row += labels[k] + "\n" + shown[k] + "\n";
+        EXPECT_EQ(Money(Result().m_objTaxData, 5), row) << name;
+
+        // The page draws the three labels, then each setting on its label's line.
+        Result().SetItemFlag(0);
+        CLometricRecordDC dc;
+        Result().ReportDraw(&dc, 1);
+        const std::vector<CDrawRecord> texts = dc.RecordsOf(CDrawRecord::Text);
+        const auto first = std::find_if(texts.begin(), texts.end(), [&](const CDrawRecord& r) { return r.text == labels[0]; });
+        ASSERT_GE(std::distance(first, texts.end()), 6) << name;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(first[k].text, labels[k]) << name;
+            EXPECT_EQ(first[3 + k].text, shown[k]) << name << " " << labels[k];
+            EXPECT_EQ(first[3 + k].rc.top, first[k].rc.top) << name << " " << labels[k];
+        }
+
+        const std::vector<std::string> lines = Section(&CTavCalcClass::TextBasic, 0);
+        ASSERT_EQ(lines.size(), 83u);
+        EXPECT_EQ(lines[73], U8(u8"不動産取得税\t") + labels[0] + "\t" + shown[0]) << name;
+        EXPECT_EQ(lines[74], "\t" + labels[1] + "\t" + shown[1]) << name;
+        EXPECT_EQ(lines[75], "\t" + labels[2] + "\t" + shown[2]) << name;
+    }
 }
 
 TEST_F(PremiseTables, OtherPremisesAndOutsideProjectRows)
