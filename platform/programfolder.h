@@ -18,3 +18,10 @@ BOOL EnterProgramFolder();
 // that name or the name is no text at all; the current folder is then the
 // program's folder (EnterProgramFolder), and the files are named relative to it.
 CString ProgramFolderName();
+// The current folder's code page 932 name, ending in "/": its full name, or,
+// where code page 932 cannot write that, its name relative to the program's
+// folder ("./", "./Data/"), as ProgramFolderName names the program's files.
+CString CurrentFolderName();
+// The current folder as the system names it, ending in "/": its own bytes;
+// empty when it cannot be read.
+std::string CurrentFolder();

@@ -5,11 +5,57 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cerrno>
 
 #include "app/common/numbertext.h"
+#include "platform/fileerror.h"
+#include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/qtstring.h"
 
 namespace {
+
+// The name with "/" for "\\", as the system takes it (CFile::SystemFileName).
+QString SlashedName(const CString& strName)
+{
+    return ToQString(strName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The system's name for the current folder, which the toolkit can write
+// whatever the folder is called.
+const char kCurrentFolderLink[] = "/proc/self/cwd/";
+
+// Whether code page 932 can write the current folder's full name.
+bool IsCurrentFolderNamed()
+{
+    return CurrentFolderName().Left(1) == "/";
+}
+
+// The current folder as the toolkit names it, ending in "/": by its name
+// where that is text, else through the system's link to it.
+QString ToolkitCurrentFolder()
+{
+    const QByteArray folder = QByteArray::fromStdString(CurrentFolder());
+    const QString name = QFile::decodeName(folder);
+    return !folder.isEmpty() && QFile::encodeName(name) == folder ? name : QString::fromLatin1(kCurrentFolderLink);
+}
+
+// A file the toolkit's dialog chose, as the program names it: one in a
+// current folder whose name code page 932 cannot write by its name relative
+// to that folder.
+CString ChosenFileName(const QString& path)
+{
+    const QString folder = ToolkitCurrentFolder();
+    return FromQFileName(!IsCurrentFolderNamed() && path.startsWith(folder) ? path.mid(folder.size()) : path);
+}
+
+// A relative name is a file of the current folder; where code page 932
+// cannot write that folder's name (the program's own, entered by its bytes),
+// the system cannot be given the file's name either.
+bool HasNamedFolder(const CString& strPath)
+{
+    return QDir::isAbsolutePath(SlashedName(strPath)) || IsCurrentFolderNamed();
+}
 
 // "text|pattern|text|pattern||" as the Qt dialog's filter lines; the toolkit
 // shows the pattern after the text, so a pattern the text ends with in
@@ -30,14 +76,14 @@ BOOL ShowQtFileDialog(const CFileDialogRequest& request, CString& strPath)
     const QString filter = QtFilter(request.strFilter);
     // The caller has made the folder of its file the current one: start there,
     // not in the folder the toolkit visited last.
-    const QString folder = QDir::currentPath();
+    const QString folder = ToolkitCurrentFolder();
     QString path = request.bOpen ? QFileDialog::getOpenFileName(nullptr, QString(), folder, filter)
                                  : QFileDialog::getSaveFileName(
                                        nullptr, QString(), QDir(folder).filePath(ToQString(request.strFileName)), filter);
     if (path.isEmpty()) return FALSE;
     const QString ext = ToQString(request.strDefExt).section(QLatin1Char('|'), 0, 0).remove(QStringLiteral("*."));
     if (QFileInfo(path).suffix().isEmpty() && !ext.isEmpty()) path += QLatin1Char('.') + ext;
-    strPath = FromQFileName(path);
+    strPath = ChosenFileName(path);
     return TRUE;
 }
 
@@ -58,15 +104,23 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)
 
 BOOL RunFileDialog(const CFileDialogRequest& request, CString& strPath)
 {
-    return Handler()(request, strPath);
+    if (!Handler()(request, strPath)) return FALSE;
+    if (HasNamedFolder(strPath)) return TRUE;
+    // Refused as any name the system cannot be given: nothing is read or written.
+    AfxMessageBox(FileErrorMessage(request.bOpen ? kFileReadFailed : kFileWriteFailed, AbsoluteFileName(strPath), EILSEQ),
+                  MB_OK | MB_ICONSTOP);
+    return FALSE;
 }
 
 CString AbsoluteFileName(const CString& strName)
 {
-    // The system takes "\\" for "/" (CFile::SystemFileName).
-    const QString name = ToQString(strName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = SlashedName(strName);
     if (strName.IsEmpty() || QDir::isAbsolutePath(name)) return strName;
-    return FromQFileName(QDir::cleanPath(QDir::current().absoluteFilePath(name)));
+    // A folder whose name is no text is named as the program's files are.
+    const QString folder = ToolkitCurrentFolder();
+    const bool bText = folder != QLatin1String(kCurrentFolderLink);
+    const QString path = QDir::cleanPath((bText ? folder : ToQString(CurrentFolderName())) + name);
+    return FromQFileName(QDir::isAbsolutePath(path) ? path : QStringLiteral("./") + path);
 }
 
 CFileDialogRequest OpenProjectRequest()
