@@ -424,22 +424,28 @@ std::string ShownProgramFolder()
     return QFile::encodeName(QFile::decodeName(folder)) == folder ? ProgramFolder() : std::string("./");
 }
 
-// Run by the test above in a copy whose tax-rate table is missing or cannot
-// be read: a new project tells it once, by its name relative to the
-// program's folder.
-TEST(ProgramFolder, DISABLED_ItsMissingTableIsToldOnce)
+// A new project from the first template the new-project dialog lists.
+CTavrinProjectDoc* NewFromFirstTemplate(CTavrinApp& app)
 {
-    ScratchUserFolders folders;
-    ScriptedMessageBoxes boxes;
-    CTavrinApp app;
-    ASSERT_TRUE(StartWithoutProject(app));
     WhenModalShown([](QWidget* modal) {
         auto* dlg = dynamic_cast<CNewProjectDlg*>(modal);
         if (!dlg) return CloseModal(modal);
         dlg->m_lcTemplates->setCurrentRow(0);
         dlg->accept();
     });
-    app.OnFileNew();
+    return app.OnFileNew();
+}
+
+// Run by the test above in a copy whose tax-rate table is missing or cannot
+// be read: a new project tells it once, by its name as the program's
+// messages give its folder.
+TEST(ProgramFolder, DISABLED_ItsMissingTableIsToldOnce)
+{
+    ScratchUserFolders folders;
+    ScriptedMessageBoxes boxes;
+    CTavrinApp app;
+    ASSERT_TRUE(StartWithoutProject(app));
+    NewFromFirstTemplate(app);
     ASSERT_EQ(boxes.m_texts.size(), 1u);
     const QStringList lines = ToQString(boxes.m_texts[0]).split(QLatin1Char('\n'));
     ASSERT_GT(lines.size(), 1);
@@ -450,21 +456,15 @@ TEST(ProgramFolder, DISABLED_ItsMissingTableIsToldOnce)
 
 // Run in each copy by the test above: the toolkit's file dialogs start in the
 // program's data folder, the export's proposing its file there. A file chosen
-// there is refused by its name relative to the program's folder, and nothing
-// is read or written.
+// there is refused with the file-name message, by its name as the program's
+// messages give its folder, and nothing is read or written.
 TEST(ProgramFolder, DISABLED_ItsFileDialogsStartInItsDataFolder)
 {
     ScratchUserFolders folders;
     ScriptedMessageBoxes boxes;
     CTavrinApp app;
     ASSERT_TRUE(StartWithoutProject(app));
-    WhenModalShown([](QWidget* modal) {
-        auto* dlg = dynamic_cast<CNewProjectDlg*>(modal);
-        if (!dlg) return CloseModal(modal);
-        dlg->m_lcTemplates->setCurrentRow(0);
-        dlg->accept();
-    });
-    CTavrinProjectDoc* pDoc = app.OnFileNew();
+    CTavrinProjectDoc* pDoc = NewFromFirstTemplate(app);
     ASSERT_NE(pDoc, nullptr);
     pDoc->m_nCalcResult = 1; // something to export
     struct stat data {};
