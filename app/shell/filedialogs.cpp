@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/common/numbertext.h"
 #include "platform/fileerror.h"
@@ -21,32 +23,56 @@ QString SlashedName(const CString& strName)
     return ToQString(strName).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// The system's name for the current folder, which the toolkit can write
-// whatever the folder is called.
-const char kCurrentFolderLink[] = "/proc/self/cwd/";
-
 // Whether code page 932 can write the current folder's full name.
 bool IsCurrentFolderNamed()
 {
     return CurrentFolderName().Left(1) == "/";
 }
 
-// The current folder as the toolkit names it, ending in "/": by its name
-// where that is text, else through the system's link to it.
-QString ToolkitCurrentFolder()
+// The current folder's name as the toolkit writes it, ending in "/"; empty
+// when that name is no text.
+QString TextCurrentFolder()
 {
     const QByteArray folder = QByteArray::fromStdString(CurrentFolder());
     const QString name = QFile::decodeName(folder);
-    return !folder.isEmpty() && QFile::encodeName(name) == folder ? name : QString::fromLatin1(kCurrentFolderLink);
+    return !folder.isEmpty() && QFile::encodeName(name) == folder ? name : QString();
 }
 
-// A file the toolkit's dialog chose, as the program names it: one in a
-// current folder whose name code page 932 cannot write by its name relative
-// to that folder.
-CString ChosenFileName(const QString& path)
+// The current folder as the toolkit's dialog is given it, while an object of
+// this type lives: by its name where that is text; else through a descriptor
+// held open on it, with the root folder current meanwhile, since the toolkit
+// looks up typed names in the current folder by its name.
+class ToolkitFolder {
+public:
+    ToolkitFolder() : m_name(TextCurrentFolder())
+    {
+        if (!m_name.isEmpty()) return;
+        m_fd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0 || ::chdir("/") != 0) return;
+        m_name = QStringLiteral("/proc/self/fd/%1/").arg(m_fd);
+    }
+    ~ToolkitFolder()
+    {
+        if (m_fd < 0) return;
+        [[maybe_unused]] const int nEntered = ::fchdir(m_fd);
+        ::close(m_fd);
+    }
+    ToolkitFolder(const ToolkitFolder&) = delete;
+    ToolkitFolder& operator=(const ToolkitFolder&) = delete;
+    const QString& Name() const { return m_name; }
+
+private:
+    QString m_name;
+    int m_fd = -1;
+};
+
+// A file the toolkit's dialog chose in the folder it was given, as the
+// program names it: one in a current folder whose name code page 932 cannot
+// write by its name relative to that folder.
+CString ChosenFileName(const QString& path, const QString& folder)
 {
-    const QString folder = ToolkitCurrentFolder();
-    return FromQFileName(!IsCurrentFolderNamed() && path.startsWith(folder) ? path.mid(folder.size()) : path);
+    const bool bRelative = !IsCurrentFolderNamed() && !folder.isEmpty() && path.startsWith(folder);
+    return FromQFileName(bRelative ? path.mid(folder.size()) : path);
 }
 
 // A relative name is a file of the current folder; where code page 932
@@ -76,14 +102,18 @@ BOOL ShowQtFileDialog(const CFileDialogRequest& request, CString& strPath)
     const QString filter = QtFilter(request.strFilter);
     // The caller has made the folder of its file the current one: start there,
     // not in the folder the toolkit visited last.
-    const QString folder = ToolkitCurrentFolder();
-    QString path = request.bOpen ? QFileDialog::getOpenFileName(nullptr, QString(), folder, filter)
-                                 : QFileDialog::getSaveFileName(
-                                       nullptr, QString(), QDir(folder).filePath(ToQString(request.strFileName)), filter);
+    QString folder, path;
+    {
+        const ToolkitFolder current;
+        folder = current.Name();
+        path = request.bOpen ? QFileDialog::getOpenFileName(nullptr, QString(), folder, filter)
+                             : QFileDialog::getSaveFileName(
+                                   nullptr, QString(), QDir(folder).filePath(ToQString(request.strFileName)), filter);
+    }
     if (path.isEmpty()) return FALSE;
     const QString ext = ToQString(request.strDefExt).section(QLatin1Char('|'), 0, 0).remove(QStringLiteral("*."));
     if (QFileInfo(path).suffix().isEmpty() && !ext.isEmpty()) path += QLatin1Char('.') + ext;
-    strPath = ChosenFileName(path);
+    strPath = ChosenFileName(path, folder);
     return TRUE;
 }
 
@@ -117,9 +147,8 @@ CString AbsoluteFileName(const CString& strName)
     const QString name = SlashedName(strName);
     if (strName.IsEmpty() || QDir::isAbsolutePath(name)) return strName;
     // A folder whose name is no text is named as the program's files are.
-    const QString folder = ToolkitCurrentFolder();
-    const bool bText = folder != QLatin1String(kCurrentFolderLink);
-    const QString path = QDir::cleanPath((bText ? folder : ToQString(CurrentFolderName())) + name);
+    const QString folder = TextCurrentFolder();
+    const QString path = QDir::cleanPath((folder.isEmpty() ? ToQString(CurrentFolderName()) : folder) + name);
     return FromQFileName(QDir::isAbsolutePath(path) ? path : QStringLiteral("./") + path);
 }
 
