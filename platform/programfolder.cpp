@@ -1,6 +1,7 @@
 #include "platform/programfolder.h"
 
 #include <climits>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/cfile.h"
@@ -61,4 +62,13 @@ std::string CurrentFolder()
     if (!::getcwd(folder.data(), folder.size())) return std::string();
     folder.resize(folder.find('\0'));
     return folder == "/" ? folder : folder + "/";
+}
+
+CurrentFolderKeeper::CurrentFolderKeeper() : m_fd(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+CurrentFolderKeeper::~CurrentFolderKeeper()
+{
+    if (m_fd < 0) return;
+    [[maybe_unused]] const int nEntered = ::fchdir(m_fd);
+    ::close(m_fd);
 }

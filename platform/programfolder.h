@@ -25,3 +25,18 @@ CString CurrentFolderName();
 // The current folder as the system names it, ending in "/": its own bytes;
 // empty when it cannot be read.
 std::string CurrentFolder();
+
+// The current folder, held open and made current again when the keeper
+// goes: its name may be one the toolkit cannot write.
+class CurrentFolderKeeper {
+public:
+    CurrentFolderKeeper();
+    ~CurrentFolderKeeper();
+    CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
+    CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
+    // The descriptor held open on the folder; negative when it could not be opened.
+    int Descriptor() const { return m_fd; }
+
+private:
+    int m_fd;
+};

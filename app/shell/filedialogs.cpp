@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
-#include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 #include "app/common/numbertext.h"
@@ -47,23 +47,15 @@ public:
     ToolkitFolder() : m_name(TextCurrentFolder())
     {
         if (!m_name.isEmpty()) return;
-        m_fd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (m_fd < 0 || ::chdir("/") != 0) return;
-        m_name = QStringLiteral("/proc/self/fd/%1/").arg(m_fd);
+        m_kept.emplace();
+        if (m_kept->Descriptor() < 0 || ::chdir("/") != 0) return;
+        m_name = QStringLiteral("/proc/self/fd/%1/").arg(m_kept->Descriptor());
     }
-    ~ToolkitFolder()
-    {
-        if (m_fd < 0) return;
-        [[maybe_unused]] const int nEntered = ::fchdir(m_fd);
-        ::close(m_fd);
-    }
-    ToolkitFolder(const ToolkitFolder&) = delete;
-    ToolkitFolder& operator=(const ToolkitFolder&) = delete;
     const QString& Name() const { return m_name; }
 
 private:
     QString m_name;
-    int m_fd = -1;
+    std::optional<CurrentFolderKeeper> m_kept;
 };
 
 // A file the toolkit's dialog chose in the folder it was given, as the
