@@ -1,6 +1,7 @@
 #include "platform/programfolder.h"
 
 #include <climits>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/cfile.h"
@@ -19,6 +20,14 @@ std::string ReadProgramFolder()
     return exe.substr(0, exe.rfind('/') + 1);
 }
 
+// The code page 932 name of a folder named by its bytes; empty when code page
+// 932 cannot write it.
+CString FolderName(const std::string& strFolder)
+{
+    const CString name = Utf8ToCP932FileName(strFolder);
+    return CFile::HasSystemName(name) ? name : CString();
+}
+
 } // namespace
 
 std::string ProgramFolder()
@@ -34,6 +43,32 @@ BOOL EnterProgramFolder()
 
 CString ProgramFolderName()
 {
-    const CString name = Utf8ToCP932FileName(ProgramFolder());
-    return !ProgramFolder().empty() && CFile::HasSystemName(name) ? name : CString(kCurrentFolder);
+    const CString name = FolderName(ProgramFolder());
+    return !ProgramFolder().empty() && !name.IsEmpty() ? name : CString(kCurrentFolder);
+}
+
+CString CurrentFolderName()
+{
+    const std::string folder = CurrentFolder();
+    if (const CString name = FolderName(folder); !folder.empty() && !name.IsEmpty()) return name;
+    const std::string program = ProgramFolder();
+    const bool bInside = !program.empty() && folder.compare(0, program.size(), program) == 0;
+    return kCurrentFolder + (bInside ? FolderName(folder.substr(program.size())) : CString());
+}
+
+std::string CurrentFolder()
+{
+    std::string folder(PATH_MAX, '\0');
+    if (!::getcwd(folder.data(), folder.size())) return std::string();
+    folder.resize(folder.find('\0'));
+    return folder == "/" ? folder : folder + "/";
+}
+
+CurrentFolderKeeper::CurrentFolderKeeper() : m_fd(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+CurrentFolderKeeper::~CurrentFolderKeeper()
+{
+    if (m_fd < 0) return;
+    [[maybe_unused]] const int nEntered = ::fchdir(m_fd);
+    ::close(m_fd);
 }

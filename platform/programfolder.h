@@ -18,3 +18,25 @@ BOOL EnterProgramFolder();
 // that name or the name is no text at all; the current folder is then the
 // program's folder (EnterProgramFolder), and the files are named relative to it.
 CString ProgramFolderName();
+// The current folder's code page 932 name, ending in "/": its full name, or,
+// where code page 932 cannot write that, its name relative to the program's
+// folder ("./", "./Data/"), as ProgramFolderName names the program's files.
+CString CurrentFolderName();
+// The current folder as the system names it, ending in "/": its own bytes;
+// empty when it cannot be read.
+std::string CurrentFolder();
+
+// The current folder, held open and made current again when the keeper
+// goes: its name may be one the toolkit cannot write.
+class CurrentFolderKeeper {
+public:
+    CurrentFolderKeeper();
+    ~CurrentFolderKeeper();
+    CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
+    CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
+    // The descriptor held open on the folder; negative when it could not be opened.
+    int Descriptor() const { return m_fd; }
+
+private:
+    int m_fd;
+};

@@ -1,7 +1,6 @@
 #include "app/common/numbertext.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QVariant>
@@ -147,11 +146,6 @@ CString MakeSafeFileName(CString strName)
         }
     }
     return strName;
-}
-
-CString GetProgramDirectory()
-{
-    return FromQFileName(QCoreApplication::applicationDirPath());
 }
 
 void SetImeOpenStatus(QWidget* pWnd, BOOL bOpen)

@@ -44,8 +44,6 @@ CString RangeBoundText(double dValue);
 CString FormatDateFullWidth(int nYear, int nMonth, int nDay);
 // The name without its extension, each of . / : " * ? \ | replaced by "_".
 CString MakeSafeFileName(CString strName);
-// The folder of the running program, without a trailing separator.
-CString GetProgramDirectory();
 
 // Opens (name fields) or closes (numeric fields) the input method of a window.
 void SetImeOpenStatus(QWidget* pWnd, BOOL bOpen);

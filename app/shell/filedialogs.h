@@ -18,10 +18,15 @@ using FileDialogHandler = std::function<BOOL(const CFileDialogRequest& request, 
 
 // Installs the function that runs a file dialog; returns the previous one.
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
+// Runs the dialog in the current folder. A name chosen relative to a folder
+// whose name code page 932 cannot write is refused as the system cannot be
+// given it: told, and FALSE as for a cancel.
 BOOL RunFileDialog(const CFileDialogRequest& request, CString& strPath);
 
 // A file's name as the messages give it, with its folder: a relative name
-// is the file in the current folder (the program's), where it is opened.
+// is the file in the current folder (the program's), where it is opened,
+// named relative to the program's folder where the current one's name is no
+// text (CurrentFolderName).
 CString AbsoluteFileName(const CString& strName);
 
 // The dialogs of the project commands.

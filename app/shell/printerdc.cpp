@@ -8,15 +8,14 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
 
 #include "app/shell/filedialogs.h"
 #include "app/shell/pdflanguage.h"
 #include "platform/cfile.h"
 #include "platform/fileerror.h"
 #include "platform/msgbox.h"
+#include "platform/programfolder.h"
 #include "platform/qtstring.h"
 
 namespace {
@@ -90,24 +89,6 @@ std::unique_ptr<CDC> DefaultPrinterDC(const CString& strDocName)
     }
     return std::make_unique<CPrinterDC>(mode, printer, file);
 }
-
-// The current folder, held open and made current again when the keeper
-// goes: its name may be one the toolkit cannot write.
-class CurrentFolderKeeper {
-public:
-    CurrentFolderKeeper() : m_fd(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
-    ~CurrentFolderKeeper()
-    {
-        if (m_fd < 0) return;
-        [[maybe_unused]] const int nEntered = ::fchdir(m_fd);
-        ::close(m_fd);
-    }
-    CurrentFolderKeeper(const CurrentFolderKeeper&) = delete;
-    CurrentFolderKeeper& operator=(const CurrentFolderKeeper&) = delete;
-
-private:
-    int m_fd;
-};
 
 PrinterDCFactory& Factory()
 {

@@ -618,13 +618,14 @@ void CTavrinProjectDoc::OnTextFileOutput()
 {
     CTavrinApp* pApp = GetTavrinApp();
     if (!pApp || !m_nCalcResult || !SaveOpenForms()) return;
-    const CString strDefault = GetProgramDirectory() + LoadText(IDS_DATA_FOLDER) + "/TAVRIN.TXT";
-    pApp->ChangeToDataFolder(2);
+    // In the program's folder, where its name is relative (ProgramFolderName).
+    CString strFolder = pApp->m_strProgramDir;
+    strFolder.TrimRight('/');
+    const CString strDefault = strFolder + LoadText(IDS_DATA_FOLDER) + "/TAVRIN.TXT";
     CString strPath;
-    const BOOL bChosen = RunFileDialog(
-        {FALSE, "TXT", strDefault, "テキストファイル （*.TXT）|*.TXT;*.txt|すべてのファイル （*.*）|*.*||"}, strPath);
-    pApp->RestoreFolder();
-    if (!bChosen) return;
+    if (!RunFileDialog({FALSE, "TXT", strDefault, "テキストファイル （*.TXT）|*.TXT;*.txt|すべてのファイル （*.*）|*.*||"},
+                       strPath))
+        return;
     BOOL bWritten = FALSE;
     int nError = 0;
     {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <unistd.h>
 #include <utility>
 
 #include "app/common/formdialog.h"
@@ -35,6 +36,16 @@ CTavrinApp*& CurrentApp()
 
 const char kLockName[] = "TavrinV8.lock";
 const char kHelpFolder[] = "help";
+
+// Makes the folder of a file the current one, by the name the system takes
+// for it: a relative one is found in the current folder, whatever that is called.
+bool EnterFolderOf(const CString& strFile)
+{
+    const std::string name = CFile::SystemFileName(strFile);
+    const size_t nSlash = name.rfind('/');
+    const std::string folder = nSlash == std::string::npos ? std::string(".") : name.substr(0, nSlash + 1);
+    return !name.empty() && ::chdir(folder.c_str()) == 0;
+}
 
 } // namespace
 
@@ -183,10 +194,8 @@ CTavrinProjectDoc* CTavrinApp::OnFileNew()
 
 void CTavrinApp::ChangeToDataFolder(int nKind)
 {
-    const CString strFile = nKind == 0 ? m_strTaxFileName : nKind == 1 ? m_strDataFileName : CString();
-    const QString folder = QFileInfo(ToQString(strFile)).absolutePath();
-    if (!strFile.IsEmpty() && QDir::setCurrent(folder)) return;
-    QDir::setCurrent(ToQString(m_strProgramDir) + QStringLiteral("Data"));
+    if (EnterFolderOf(nKind == 0 ? m_strTaxFileName : m_strDataFileName)) return;
+    EnterFolderOf(m_strProgramDir + "Data/");
 }
 
 void CTavrinApp::RestoreFolder()

@@ -54,9 +54,8 @@ public:
     CTavrinProjectDoc* OnFileNew();
     // The document in its basic-conditions window; deleted when it was not loaded.
     CTavrinProjectDoc* ShowDocument(CTavrinProjectDoc* pDoc, BOOL bLoaded);
-    // The current folder for a file dialog: of the tax-rate file (0), of the
-    // last project (1) or of the text output (2); the program's data folder
-    // when that one is missing.
+    // The current folder for a file dialog: of the tax-rate file (0) or of
+    // the last project (1); the program's data folder when that one is missing.
     void ChangeToDataFolder(int nKind);
     void RestoreFolder();
     void OnAppAbout();

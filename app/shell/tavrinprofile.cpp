@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <sys/stat.h>
 
@@ -197,10 +198,14 @@ int CTavrinProfile::LoadProfile()
     // run: told once, by its name as given; the profile beside the program
     // gives the values.
     const BOOL bUsable = CFile::HasSystemName(m_strIniPath);
-    if (bUsable)
+    if (bUsable) {
         RemoveIfStale(m_strIniPath + kOldTempSuffix);
-    else
+    } else {
         AfxMessageBox(FileErrorMessage(kFileReadFailed, FolderOf(m_strIniPath), EILSEQ), MB_OK | MB_ICONSTOP);
+        // Nor are the toolkit's own settings (its file dialog's state) kept
+        // there: they go under a file, where no folder can be made or read.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    }
     const CString source = bUsable && ProfileExists(m_strIniPath) ? m_strIniPath : ProgramIniPath();
     int nError = 0;
     const FileRefusal eRefusal = m_profile.Load(source, &nError);

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -78,6 +81,14 @@ TEST(SingleInstance, TheRunningProgramHoldsTheLock)
     program.waitForFinished();
 }
 
+// The folder's top entries, by their names' own bytes.
+std::set<std::string> TopEntries(const std::string& strFolder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder)) names.insert(entry.path().filename());
+    return names;
+}
+
 // Starts the program in the test process as a start with no project named
 // does, without the splash window.
 BOOL StartWithoutProject(CTavrinApp& app)
@@ -124,6 +135,47 @@ std::set<std::string> Tree(const std::string& strFolder)
     return names;
 }
 
+// Runs the program at strProgram (named by its bytes) in the folder
+// strFolder with the arguments; its exit status, and what it wrote.
+std::pair<int, std::string> RunProgram(const std::string& strProgram, const std::string& strFolder,
+                                std::vector<std::string> args)
+{
+    const std::string output = strFolder + "/output.txt";
+    const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return {-1, "cannot write " + output};
+    args.insert(args.begin(), strProgram);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(strFolder.c_str()) == 0 && ::dup2(fd, 1) == 1 && ::dup2(fd, 2) == 2) ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fd);
+    int nStatus = -1;
+    ::waitpid(child, &nStatus, 0);
+    std::ifstream in(output, std::ios::binary);
+    return {nStatus, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+}
+
+// The lock is taken in the runtime folder by its name, whatever characters
+// it has, and in no folder of another name.
+TEST(SingleInstance, TheLockIsTakenInTheRuntimeFolderByItsName)
+{
+    ScratchUserFolders folders;
+    const std::string scratch = QFile::encodeName(folders.ScratchDir()).toStdString();
+    const std::string runtime = scratch + U8(u8"/run\u00e9");
+    ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+    KeptVariables variables;
+    variables.Set("XDG_RUNTIME_DIR", runtime);
+    CTavrinApp app;
+    ASSERT_TRUE(StartWithoutProject(app));
+    EXPECT_TRUE(std::filesystem::exists(runtime + "/TavrinV8.lock"));
+    app.ExitInstance();
+    EXPECT_EQ(TopEntries(scratch), (std::set<std::string>{"config", "run", U8(u8"run\u00e9")}));
+}
+
 // A settings folder named with a character outside code page 932, or with
 // bytes that are no text, is not used: the start says so once, naming it as
 // given, and nothing is made or written in it or under another name.
@@ -152,10 +204,60 @@ TEST(StartUp, ASettingsFolderTheSystemCannotBeGivenIsToldOnceAndLeftAlone)
         app.ExitInstance();
         EXPECT_EQ(boxes.m_shown, told) << c.shown;
         EXPECT_EQ(Tree(config), before) << c.shown;
-        std::set<std::string> top;
-        for (const auto& entry : std::filesystem::directory_iterator(scratch)) top.insert(entry.path().filename());
-        EXPECT_EQ(top, (std::set<std::string>{"config", c.name, "run"})) << c.shown;
+        EXPECT_EQ(TopEntries(scratch), (std::set<std::string>{"config", c.name, "run"})) << c.shown;
     }
+}
+
+// Runs the test named in a process of its own, started from strFolder; the
+// output when it did not pass, else empty.
+std::string RunAlone(const char* pszTest, const std::string& strFolder)
+{
+    const auto [nStatus, output] =
+        RunProgram("/proc/self/exe", strFolder, {"--gtest_also_run_disabled_tests", std::string("--gtest_filter=") + pszTest});
+    return nStatus == 0 && output.find(std::string("[       OK ] ") + pszTest) != std::string::npos ? std::string() : output;
+}
+
+const char kRefusedSettingsFolder[] = "TAVRIN_TEST_SETTINGS_FOLDER";
+
+// Nor does the toolkit keep its file dialog's state in a refused settings
+// folder or under another name: a process of its own, since the toolkit
+// takes its settings folder once.
+TEST(StartUp, ARefusedSettingsFolderGetsNoToolkitFile)
+{
+    for (const std::string& name : {U8(u8"jos\u00e9"), std::string("cfg\xFF")}) {
+        QTemporaryDir dir;
+        const std::string scratch = QFile::encodeName(dir.path()).toStdString();
+        const std::string config = scratch + "/" + name;
+        const auto remove = qScopeGuard([&config] { std::filesystem::remove_all(config); });
+        std::filesystem::create_directories(config + "/tavrin");
+        KeptVariables variables;
+        variables.Set(kRefusedSettingsFolder, config);
+        EXPECT_EQ(RunAlone("StartUp.DISABLED_OpensAFileDialogWithItsSettingsRefused", scratch), "");
+        EXPECT_EQ(Tree(scratch), (std::set<std::string>{name, name + "/tavrin", "output.txt"}));
+    }
+}
+
+// Run by the test above: a start with the settings folder refused, and one
+// file dialog.
+TEST(StartUp, DISABLED_OpensAFileDialogWithItsSettingsRefused)
+{
+    ScratchUserFolders folders;
+    const char* pszConfig = std::getenv(kRefusedSettingsFolder);
+    ASSERT_NE(pszConfig, nullptr);
+    KeptVariables variables;
+    variables.Set("XDG_CONFIG_HOME", pszConfig);
+    ScriptedMessageBoxes boxes;
+    CTavrinApp app;
+    ASSERT_TRUE(StartWithoutProject(app));
+    EXPECT_EQ(boxes.m_shown.size(), 1u);
+    bool bShown = false;
+    WhenModalShown([&bShown](QWidget* modal) {
+        bShown = qobject_cast<QFileDialog*>(modal) != nullptr;
+        CloseModal(modal);
+    });
+    app.OnFileOpen();
+    EXPECT_TRUE(bShown);
+    app.ExitInstance();
 }
 
 // The temporary of a save that a kill cut short, in any folder, goes when the
@@ -195,7 +297,6 @@ TEST(ProgramFolder, OffersNoTemplateNamedOutsideCodePage932)
 }
 
 const char kProgramCopy[] = "shell_tests";
-const char kInCopy[] = "ProgramFolder.DISABLED_StartedFromThisCopy";
 
 // A copy of this test program in the folder strName of strDir, with the
 // program's Data and help folders, a template named outside code page 932
@@ -224,48 +325,46 @@ std::string DecoyFolder(const std::string& strDir)
     return folder.string();
 }
 
-// Runs the program at strProgram (named by its bytes) in the folder
-// strFolder with the arguments; its exit status, and what it wrote.
-std::pair<int, std::string> RunProgram(const std::string& strProgram, const std::string& strFolder,
-                                std::vector<std::string> args)
+// The tests run in a copy of this program (below).
+const char* const kInCopy[] = {"ProgramFolder.DISABLED_StartedFromThisCopy",
+                               "ProgramFolder.DISABLED_ItsFileDialogsStartInItsDataFolder"};
+const char kMissingTableInCopy[] = "ProgramFolder.DISABLED_ItsMissingTableIsToldOnce";
+
+// Runs the tests named in the copy of this program at strProgram, started
+// from a folder of strDir; the output when one did not pass, else empty.
+std::string RunInCopy(const std::string& strProgram, const std::string& strDir, const std::vector<std::string>& tests)
 {
-    const std::string output = strFolder + "/output.txt";
-    const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return {-1, "cannot write " + output};
-    args.insert(args.begin(), strProgram);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(strFolder.c_str()) == 0 && ::dup2(fd, 1) == 1 && ::dup2(fd, 2) == 2) ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(fd);
-    int nStatus = -1;
-    ::waitpid(child, &nStatus, 0);
-    std::ifstream in(output, std::ios::binary);
-    return {nStatus, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+    std::string filter = "--gtest_filter=";
+    for (const std::string& test : tests) filter += test + ":";
+    const auto [nStatus, output] =
+        RunProgram(strProgram, DecoyFolder(strDir), {"--gtest_also_run_disabled_tests", filter});
+    const bool bPassed = nStatus == 0 && std::all_of(tests.begin(), tests.end(), [&output](const std::string& test) {
+        return output.find("[       OK ] " + test) != std::string::npos;
+    });
+    return bPassed ? std::string() : output;
 }
 
 // The program unpacked into a folder named with a character outside code
 // page 932, in Shift_JIS bytes (as an archive made on Windows unpacks), or
 // with a byte that is no text, and started from another folder, reaches its
-// own files there and no others.
+// own files there and no others, starts its file dialogs there, and tells a
+// missing or unreadable table once. Each copy is in a temporary folder of
+// its own.
 TEST(ProgramFolder, ACopyInAFolderNamedOutsideCodePage932ReachesItsOwnFiles)
 {
     const std::string names[] = {U8(u8"caf\u00e9"), "\x83\x5E\x83\x75\x83\x8A\x83\x93", "\xFF"};
     for (const std::string& name : names) {
-        // Beside this program, where programs may run (a temporary folder may not let them).
-        QTemporaryDir dir(QFile::decodeName(ProgramFolder().c_str()) + QStringLiteral("folder-XXXXXX"));
+        QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const std::string scratch = QFile::encodeName(dir.path()).toStdString();
         const auto remove = qScopeGuard([&scratch, &name] { std::filesystem::remove_all(scratch + "/" + name); });
         const std::string program = CopyProgram(scratch, name);
-        const auto [nStatus, output] =
-            RunProgram(program, DecoyFolder(scratch), {"--gtest_also_run_disabled_tests", std::string("--gtest_filter=") + kInCopy});
-        EXPECT_EQ(nStatus, 0) << output;
-        EXPECT_NE(output.find(std::string("[       OK ] ") + kInCopy), std::string::npos) << output;
+        EXPECT_EQ(RunInCopy(program, scratch, {std::begin(kInCopy), std::end(kInCopy)}), "");
+        const std::string table = scratch + "/" + name + U8(u8"/Data/標準税率.tax");
+        std::filesystem::remove(table);
+        EXPECT_EQ(RunInCopy(program, scratch, {kMissingTableInCopy}), "");
+        std::filesystem::create_directory(table);
+        EXPECT_EQ(RunInCopy(program, scratch, {kMissingTableInCopy}), "");
         for (const std::string& entry : Tree(scratch))
             EXPECT_EQ(entry.find("\xEF\xBF\xBD"), std::string::npos) << entry;
     }
@@ -313,6 +412,102 @@ TEST(ProgramFolder, DISABLED_StartedFromThisCopy)
     EXPECT_TRUE(browser->toPlainText().contains(QString::fromStdString(U8(u8"建設資金の調達"))));
     EXPECT_TRUE(boxes.m_shown.empty()) << boxes.m_shown.front();
     delete app.HelpWindow();
+    while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+    app.ExitInstance();
+}
+
+// The program's folder as its messages name it: as given where its name is
+// text, else relative to it.
+std::string ShownProgramFolder()
+{
+    const QByteArray folder = QByteArray::fromStdString(ProgramFolder());
+    return QFile::encodeName(QFile::decodeName(folder)) == folder ? ProgramFolder() : std::string("./");
+}
+
+// A new project from the first template the new-project dialog lists.
+CTavrinProjectDoc* NewFromFirstTemplate(CTavrinApp& app)
+{
+    WhenModalShown([](QWidget* modal) {
+        auto* dlg = dynamic_cast<CNewProjectDlg*>(modal);
+        if (!dlg) return CloseModal(modal);
+        dlg->m_lcTemplates->setCurrentRow(0);
+        dlg->accept();
+    });
+    return app.OnFileNew();
+}
+
+// Run by the test above in a copy whose tax-rate table is missing or cannot
+// be read: a new project tells it once, by its name as the program's
+// messages give its folder.
+TEST(ProgramFolder, DISABLED_ItsMissingTableIsToldOnce)
+{
+    ScratchUserFolders folders;
+    ScriptedMessageBoxes boxes;
+    CTavrinApp app;
+    ASSERT_TRUE(StartWithoutProject(app));
+    NewFromFirstTemplate(app);
+    ASSERT_EQ(boxes.m_texts.size(), 1u);
+    const QStringList lines = ToQString(boxes.m_texts[0]).split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(lines[1].toStdString(), ShownProgramFolder() + U8(u8"Data/標準税率.tax"));
+    while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+    app.ExitInstance();
+}
+
+// Run in each copy by the test above: the toolkit's file dialogs start in the
+// program's data folder, the export's proposing its file there. A file chosen
+// there is refused with the file-name message, by its name as the program's
+// messages give its folder, and nothing is read or written.
+TEST(ProgramFolder, DISABLED_ItsFileDialogsStartInItsDataFolder)
+{
+    ScratchUserFolders folders;
+    ScriptedMessageBoxes boxes;
+    CTavrinApp app;
+    ASSERT_TRUE(StartWithoutProject(app));
+    CTavrinProjectDoc* pDoc = NewFromFirstTemplate(app);
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->m_nCalcResult = 1; // something to export
+    struct stat data {};
+    ASSERT_EQ(::stat("Data", &data), 0);
+    const std::set<std::string> before = Tree(".");
+    const std::string inData = "\n" + ShownProgramFolder() + "Data/";
+    const std::string reason = U8(u8"\nファイル名に使えない文字が含まれています。");
+    const struct {
+        const char* pszCommand;
+        std::function<void()> run;
+        std::string typed; // empty: the name proposed
+        std::string told;
+    } commands[] = {
+        // First, while the toolkit's dialog has no last folder to fall back on.
+        {"export", [pDoc] { pDoc->OnTextFileOutput(); }, "", U8(u8"ファイルに保存できませんでした。") + inData + "TAVRIN.TXT" + reason},
+        {"open", [&app] { app.OnFileOpen(); }, "TEST.prj", U8(u8"ファイルを読み込めませんでした。") + inData + "TEST.prj" + reason},
+        {"tax file", [pDoc] { pDoc->OnTaxFileLoad(); }, U8(u8"標準税率.tax"),
+         U8(u8"ファイルを読み込めませんでした。") + inData + U8(u8"標準税率.tax") + reason},
+        {"save as", [pDoc] { pDoc->OnFileSaveAs(); }, "new.PRJ", U8(u8"ファイルに保存できませんでした。") + inData + "new.PRJ" + reason},
+    };
+    for (const auto& c : commands) {
+        QString shown;
+        struct stat folder {};
+        WhenModalShown(
+            [&](QWidget* modal) {
+                auto* dlg = qobject_cast<QFileDialog*>(modal);
+                if (!dlg) return CloseModal(modal);
+                shown = dlg->directory().absolutePath();
+                ::stat(QFile::encodeName(shown).constData(), &folder);
+                if (!c.typed.empty())
+                    dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(c.typed));
+                QMetaObject::invokeMethod(dlg, "accept");
+            },
+            true);
+        boxes.m_texts.clear();
+        c.run();
+        EXPECT_TRUE(folder.st_dev == data.st_dev && folder.st_ino == data.st_ino) << c.pszCommand << " " << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QChar(0xFFFD))) << c.pszCommand;
+        std::vector<std::string> told;
+        for (const CString& text : boxes.m_texts) told.push_back(CP932ToUtf8(text));
+        EXPECT_EQ(told, std::vector<std::string>{c.told}) << c.pszCommand;
+    }
+    EXPECT_EQ(Tree("."), before);
     while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
     app.ExitInstance();
 }
