@@ -310,6 +310,9 @@ void CTavrinProjectDoc::OfferCalculation()
     PostItemBoxSelect(ITEMBOX_DATA, 0);
     const CTavrinApp* pApp = GetTavrinApp();
     const BOOL bCommandLine = pApp && pApp->m_bOpeningCommandLine;
+    // Without a table the start does not calculate: the table's message has
+    // said that the calculation cannot run.
+    if (bCommandLine && !IsUsableTaxTable(m_objTaxClass)) return;
     if (!bCommandLine && AfxMessageBox(kIdsAskCalculate, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (pApp && pApp->m_pMainWnd) pApp->m_pMainWnd->PostCommand(ID_DATA_CALCULATE);
 }

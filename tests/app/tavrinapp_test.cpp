@@ -89,16 +89,21 @@ std::set<std::string> TopEntries(const std::string& strFolder)
     return names;
 }
 
-// Starts the program in the test process as a start with no project named
-// does, without the splash window.
-BOOL StartWithoutProject(CTavrinApp& app)
+// Starts the program in the test process as a start with the project named
+// (none when empty) does, without the splash window.
+BOOL StartOnProject(CTavrinApp& app, std::string strProject)
 {
     CSplashWnd::EnableSplashScreen(FALSE);
     char name[] = "tavrinapp";
-    char* argv[] = {name, nullptr};
-    const BOOL bStarted = app.InitInstance(1, argv);
+    char* argv[] = {name, strProject.data(), nullptr};
+    const BOOL bStarted = app.InitInstance(strProject.empty() ? 1 : 2, argv);
     CSplashWnd::EnableSplashScreen(TRUE);
     return bStarted;
+}
+
+BOOL StartWithoutProject(CTavrinApp& app)
+{
+    return StartOnProject(app, std::string());
 }
 
 TEST(StartUp, ReadsTheProfileShowsTheWindowAndWritesTheProfileOnExit)
@@ -314,13 +319,16 @@ std::string CopyProgram(const std::string& strDir, const std::string& strName)
     return (folder / kProgramCopy).string();
 }
 
-// Another folder to start from, with a profile and a template of its own.
+// Another folder to start from, with a profile and a template of its own,
+// and the sample project.
 std::string DecoyFolder(const std::string& strDir)
 {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(strDir) / "elsewhere";
     fs::create_directories(folder / "Data");
     std::ofstream(folder / "Data" / "decoy.ETD") << "template";
+    fs::copy_file(fs::path(ProgramFolder()) / "Data/TEST.prj", folder / "Data/TEST.prj",
+                  fs::copy_options::overwrite_existing);
     std::ofstream(folder / "TavrinSysytemV8.ini", std::ios::binary) << "[Office]\r\nCalcYear=3\r\n";
     return folder.string();
 }
@@ -437,21 +445,36 @@ CTavrinProjectDoc* NewFromFirstTemplate(CTavrinApp& app)
 }
 
 // Run by the test above in a copy whose tax-rate table is missing or cannot
-// be read: a new project tells it once, by its name as the program's
-// messages give its folder.
+// be read: a new project, and a start on a project named on the command line
+// (as the README starts it), which calculates it, tell it once, by its name
+// as the program's messages give its folder.
 TEST(ProgramFolder, DISABLED_ItsMissingTableIsToldOnce)
 {
-    ScratchUserFolders folders;
-    ScriptedMessageBoxes boxes;
-    CTavrinApp app;
-    ASSERT_TRUE(StartWithoutProject(app));
-    NewFromFirstTemplate(app);
-    ASSERT_EQ(boxes.m_texts.size(), 1u);
-    const QStringList lines = ToQString(boxes.m_texts[0]).split(QLatin1Char('\n'));
-    ASSERT_GT(lines.size(), 1);
-    EXPECT_EQ(lines[1].toStdString(), ShownProgramFolder() + U8(u8"Data/標準税率.tax"));
-    while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
-    app.ExitInstance();
+    const struct {
+        const char* pszPath;
+        std::function<void(CTavrinApp&)> open;
+    } paths[] = {
+        {"template", [](CTavrinApp& app) { ASSERT_TRUE(StartWithoutProject(app)); NewFromFirstTemplate(app); }},
+        {"command line", [](CTavrinApp& app) { ASSERT_TRUE(StartOnProject(app, "Data/TEST.prj")); }},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.pszPath);
+        ScratchUserFolders folders;
+        ScriptedMessageBoxes boxes;
+        CTavrinApp app;
+        p.open(app);
+        ASSERT_EQ(CTavrinProjectDoc::Documents().size(), 1);
+        // What the start posted (the calculation) runs before this.
+        bool bRan = false;
+        QTimer::singleShot(0, [&bRan] { bRan = true; });
+        ASSERT_TRUE(WaitFor([&bRan] { return bRan; }));
+        ASSERT_EQ(boxes.m_texts.size(), 1u) << (boxes.m_shown.empty() ? std::string() : boxes.m_shown.back());
+        const QStringList lines = ToQString(boxes.m_texts[0]).split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 1);
+        EXPECT_EQ(lines[1].toStdString(), ShownProgramFolder() + U8(u8"Data/標準税率.tax"));
+        while (!CTavrinProjectDoc::Documents().isEmpty()) delete CTavrinProjectDoc::Documents().first();
+        app.ExitInstance();
+    }
 }
 
 // Run in each copy by the test above: the toolkit's file dialogs start in the
